@@ -176,6 +176,7 @@ struct WrongClassCase {
   const char* name;
   void (*arrange)(vlm::Graph&, vlm::DataSet&);
   const char* error;
+  friend void PrintTo(const WrongClassCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadGraphWrongClass : public ::testing::TestWithParam<WrongClassCase> {};
