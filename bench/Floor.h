@@ -1,0 +1,19 @@
+#ifndef BENCH_FLOOR_H
+#define BENCH_FLOOR_H
+
+#include <QByteArray>
+
+#include <vlm/BoundingBox.h>
+
+#include "GraphGen.h"
+
+/// The least a QXmlStreamWriter document of the drawing can cost: the same
+/// elements, attribute names and numbers as the export, written with
+/// auto-formatting into a QString straight from plain arrays, then encoded.
+/// No host graph, no walk, no virtual calls, no name lookups.
+QByteArray floorDocument(const graphgen::GenGraph& g, const vlm::BoundingBox& bb);
+
+/// The box the walk would compute for the drawing.
+vlm::BoundingBox floorBox(const graphgen::GenGraph& g);
+
+#endif

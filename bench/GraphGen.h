@@ -1,0 +1,59 @@
+#ifndef BENCH_GRAPHGEN_H
+#define BENCH_GRAPHGEN_H
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <vlm/Color.h>
+#include <vlm/Vec3f.h>
+
+namespace vlm {
+class Graph;
+}
+
+/// Random drawings for the benchmarks, the same for a given seed on every machine.
+namespace graphgen {
+
+struct GenNode {
+  float x, y, w, h;
+  int glyph;
+  vlm::Color color, label_color, border_color;
+  double border_width, rotation;
+  std::string label;
+};
+
+struct GenEdge {
+  uint32_t source, target;
+  int shape;
+  vlm::Color color;
+  std::vector<vlm::Coord> bends;
+};
+
+struct GenGraph {
+  std::vector<GenNode> nodes;
+  std::vector<GenEdge> edges;
+};
+
+/// n nodes at random positions, 1.5 n edges between random pairs, a fifth
+/// of them with 1 to 3 bends; every glyph and edge shape, colours with alpha,
+/// short labels.
+GenGraph randomGraph(size_t n, uint64_t seed);
+
+/// Two nodes and one edge of the given shape with that many bends.
+GenGraph longEdge(size_t bends, int shape, uint64_t seed);
+
+/// The drawing as the nine view properties of a host graph.
+void buildHost(const GenGraph& g, vlm::Graph& graph);
+
+/// GraphML whose keys are the view properties, for the command-line host.
+void writeGraphML(const GenGraph& g, std::ostream& os);
+/// The same drawing as an undirected DOT graph with pinned positions, for neato -n2.
+void writeDot(const GenGraph& g, std::ostream& os);
+/// The same drawing with the attributes igraph's SVG writer reads.
+void writeIgraphGraphML(const GenGraph& g, std::ostream& os);
+
+}  // namespace graphgen
+
+#endif

@@ -1,0 +1,217 @@
+// The export alone, the graph already in memory, against the least that
+// QXmlStreamWriter needs for the same document.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <vlm/Graph.h>
+#include <vlm/PluginProgress.h>
+
+#include "ExportSvg.h"
+#include "Floor.h"
+#include "GraphGen.h"
+#include "ReadGraph.h"
+
+namespace {
+
+constexpr uint64_t seed = 7;
+
+struct Drawing {
+  graphgen::GenGraph gen;
+  vlm::Graph graph;
+  vlm::BoundingBox box;
+};
+
+// Built once per size: making a graph of 100,000 nodes takes longer than exporting it.
+Drawing& drawing(const std::string& key, graphgen::GenGraph (*make)()) {
+  static std::map<std::string, std::unique_ptr<Drawing>> cache;
+  auto found = cache.find(key);
+  if (found != cache.end()) return *found->second;
+  auto d = std::make_unique<Drawing>();
+  d->gen = make();
+  graphgen::buildHost(d->gen, d->graph);
+  d->box = floorBox(d->gen);
+  return *cache.emplace(key, std::move(d)).first->second;
+}
+
+Drawing& randomDrawing(int64_t n) {
+  static int64_t wanted;
+  wanted = n;
+  return drawing("random" + std::to_string(n), [] { return graphgen::randomGraph(size_t(wanted), seed); });
+}
+
+Drawing& bendsDrawing(int64_t bends, int64_t shape) {
+  static int64_t wanted_bends, wanted_shape;
+  wanted_bends = bends;
+  wanted_shape = shape;
+  return drawing("bends" + std::to_string(bends) + "/" + std::to_string(shape),
+                 [] { return graphgen::longEdge(size_t(wanted_bends), int(wanted_shape), seed); });
+}
+
+// As the plug-in's exportGraph does it.
+std::string exportDocument(vlm::Graph& graph) {
+  vlm::PluginProgress progress;
+  ExportSvg svg;
+  ReadGraph walk(&graph, nullptr, &progress, &svg);
+  std::ostringstream os;
+  os << walk;
+  return std::move(os).str();
+}
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n == 0 ? 0.0 : n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+void setRates(benchmark::State& state, size_t bytes) {
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+  state.counters["docs_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["out_MB"] = double(bytes) / 1e6;
+}
+
+void BM_Export(benchmark::State& state) {
+  Drawing& d = randomDrawing(state.range(0));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string doc = exportDocument(d.graph);
+    bytes = doc.size();
+    benchmark::DoNotOptimize(doc.data());
+  }
+  setRates(state, bytes);
+}
+
+void BM_Floor(benchmark::State& state) {
+  Drawing& d = randomDrawing(state.range(0));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    QByteArray doc = floorDocument(d.gen, d.box);
+    bytes = size_t(doc.size());
+    benchmark::DoNotOptimize(doc.data());
+  }
+  setRates(state, bytes);
+}
+
+// Export and floor in turns within one run, so that the ratio sees the same machine state.
+void BM_ExportOverFloor(benchmark::State& state) {
+  Drawing& d = randomDrawing(state.range(0));
+  std::vector<double> t_export, t_floor;
+  auto timeExport = [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    std::string doc = exportDocument(d.graph);
+    benchmark::DoNotOptimize(doc.data());
+    doc = std::string();
+    t_export.push_back(seconds(std::chrono::steady_clock::now() - t0));
+  };
+  auto timeFloor = [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    QByteArray base = floorDocument(d.gen, d.box);
+    benchmark::DoNotOptimize(base.data());
+    base = QByteArray();
+    t_floor.push_back(seconds(std::chrono::steady_clock::now() - t0));
+  };
+  // A B, then B A: neither always runs on the heap the other left.
+  bool export_first = true;
+  for (auto _ : state) {
+    if (export_first) {
+      timeExport();
+      timeFloor();
+    } else {
+      timeFloor();
+      timeExport();
+    }
+    export_first = !export_first;
+  }
+  state.counters["export_ms"] = median(t_export) * 1e3;
+  state.counters["floor_ms"] = median(t_floor) * 1e3;
+  state.counters["ratio"] = median(t_export) / median(t_floor);
+}
+
+void BM_ExportBends(benchmark::State& state) {
+  Drawing& d = bendsDrawing(state.range(0), state.range(1));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string doc = exportDocument(d.graph);
+    bytes = doc.size();
+    benchmark::DoNotOptimize(doc.data());
+  }
+  setRates(state, bytes);
+  // items_per_second: bends per second.
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+
+// One edge of 100,000 bends against one of 10,000, in turns: linear time gives 10.
+void BM_BendsLinearity(benchmark::State& state) {
+  Drawing& small = bendsDrawing(10000, state.range(0));
+  Drawing& large = bendsDrawing(100000, state.range(0));
+  std::vector<double> t_small, t_large;
+  auto timed = [](Drawing& d, std::vector<double>& times) {
+    auto t0 = std::chrono::steady_clock::now();
+    std::string doc = exportDocument(d.graph);
+    benchmark::DoNotOptimize(doc.data());
+    doc = std::string();
+    times.push_back(seconds(std::chrono::steady_clock::now() - t0));
+  };
+  bool small_first = true;
+  for (auto _ : state) {
+    if (small_first) timed(small, t_small);
+    timed(large, t_large);
+    if (!small_first) timed(small, t_small);
+    small_first = !small_first;
+  }
+  state.counters["ms_10k"] = median(t_small) * 1e3;
+  state.counters["ms_100k"] = median(t_large) * 1e3;
+  state.counters["ratio"] = median(t_large) / median(t_small);
+}
+
+// Edge shape 0 is "Polyline" (a polyline), 1 "Bezier Curve" (a path).
+BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Floor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportOverFloor)->Arg(10000)->Iterations(31)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportOverFloor)->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportBends)
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_BendsLinearity)->Arg(0)->Arg(1)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Says whether the floor writes the export's very document, and if not where they part.
+std::string floorAgreement() {
+  Drawing& d = randomDrawing(10000);
+  const std::string doc = exportDocument(d.graph);
+  const QByteArray base = floorDocument(d.gen, d.box);
+  const std::string floor_text(base.constData(), size_t(base.size()));
+  if (doc == floor_text) return "identical (" + std::to_string(doc.size()) + " bytes at N=10000)";
+  const auto diff = std::mismatch(doc.begin(), doc.end(), floor_text.begin(), floor_text.end());
+  const size_t at = size_t(diff.first - doc.begin());
+  const size_t from = at > 60 ? at - 60 : 0;
+  return "differ at byte " + std::to_string(at) + " (export " + std::to_string(doc.size()) + " bytes, floor " +
+         std::to_string(floor_text.size()) + "): export \"" + doc.substr(from, 120) + "\" floor \"" +
+         floor_text.substr(from, 120) + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const std::string agreement = floorAgreement();
+  std::fprintf(stderr, "floor vs export document: %s\n", agreement.c_str());
+  benchmark::AddCustomContext("floor_vs_export", agreement);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,58 @@
+// Writes a benchmark drawing as GraphML for velmora-export, DOT for neato -n2
+// and GraphML for igraph, all three the same graph.
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "GraphGen.h"
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: graphgen --nodes N [--seed S] --out PREFIX\n"
+               "       graphgen --bends K [--shape S] [--seed S] --out PREFIX\n"
+               "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml\n";
+  return 2;
+}
+
+bool writeFile(const std::string& path, void (*write)(const graphgen::GenGraph&, std::ostream&),
+               const graphgen::GenGraph& g) {
+  std::ofstream os(path, std::ios::binary);
+  if (os) write(g, os);
+  os.close();
+  if (!os) {
+    std::cerr << "graphgen: cannot write " << path << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long long nodes = -1, bends = -1, shape = 0;
+  unsigned long long seed = 7;
+  std::string prefix;
+  for (int i = 1; i < argc; ++i) {
+    const bool has_value = i + 1 < argc;
+    if (!std::strcmp(argv[i], "--nodes") && has_value) nodes = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--bends") && has_value) bends = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--shape") && has_value) shape = std::atoll(argv[++i]);
+    else if (!std::strcmp(argv[i], "--seed") && has_value) seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (!std::strcmp(argv[i], "--out") && has_value) prefix = argv[++i];
+    else return usage();
+  }
+  if (prefix.empty() || (nodes < 0) == (bends < 0)) return usage();
+  const graphgen::GenGraph g =
+      nodes >= 0 ? graphgen::randomGraph(size_t(nodes), seed) : graphgen::longEdge(size_t(bends), int(shape), seed);
+  size_t bend_count = 0;
+  for (const auto& e : g.edges) bend_count += e.bends.size();
+  if (!writeFile(prefix + ".graphml", graphgen::writeGraphML, g) || !writeFile(prefix + ".dot", graphgen::writeDot, g) ||
+      !writeFile(prefix + ".igraph.graphml", graphgen::writeIgraphGraphML, g))
+    return 1;
+  std::cout << prefix << ": " << g.nodes.size() << " nodes, " << g.edges.size() << " edges, " << bend_count
+            << " bends\n";
+  return 0;
+}
