@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -108,7 +109,8 @@ class SvgValidity : public ::testing::Test {
 protected:
   void SetUp() override {
     const DtdLookUp dtd = findSvgDtd();
-    if (!dtd.problem.empty()) GTEST_SKIP() << "cannot validate: " << dtd.problem << " (scripts/test installs it as root)";
+    if (!dtd.problem.empty())
+      GTEST_SKIP() << "cannot validate: " << dtd.problem << " (scripts/test installs it as root)";
     dtd_url = dtd.url;
   }
 
@@ -185,6 +187,7 @@ struct ValidityCase {
   const char* name;
   std::function<void(ViewGraph&)> build;
 };
+void PrintTo(const ValidityCase& c, std::ostream* os) { *os << c.name; }
 
 class GeneratedDocuments : public SvgValidity, public ::testing::WithParamInterface<ValidityCase> {};
 
@@ -233,7 +236,7 @@ TEST_F(SvgValidity, GalleryExampleExportedByTheCommandLineHost) {
   if (!fs::exists(program) || !fs::exists(example))
     GTEST_SKIP() << "not built yet: " << program << " or " << example << " is missing";
   const fs::path file = outputFolder("svg_validity") / "gallery.svg";
-  const ToolRun run = runProgram(program.string(), {example.string(), file.string()});
+  const ToolRun run = runProgram(program.string(), {example.string(), "-o", file.string()});
   ASSERT_TRUE(run.succeeded()) << program << " " << run.describe();
   const std::string document = readFile(file);
   ASSERT_FALSE(document.empty()) << file;
