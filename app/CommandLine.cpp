@@ -1,0 +1,127 @@
+#include "CommandLine.h"
+
+namespace {
+
+// An option that takes a value, as "-o FILE", "--output FILE" or "--output=FILE".
+class ArgumentCursor {
+public:
+  explicit ArgumentCursor(const std::vector<std::string>& arguments) : _arguments(arguments) {}
+
+  bool atEnd() const { return _next >= _arguments.size(); }
+  const std::string& take() { return _arguments[_next++]; }
+
+  /// When argument is one of the names: the value, from "=..." or the next argument.
+  bool value(const std::string& argument, const char* short_name, const char* long_name, std::string& value,
+             bool& missing) {
+    const std::string long_prefix = std::string(long_name) + "=";
+    if (argument.compare(0, long_prefix.size(), long_prefix) == 0) {
+      value = argument.substr(long_prefix.size());
+      return true;
+    }
+    if (argument != long_name && (!short_name || argument != short_name)) return false;
+    if (atEnd()) {
+      missing = true;
+      return true;
+    }
+    value = take();
+    return true;
+  }
+
+private:
+  const std::vector<std::string>& _arguments;
+  size_t _next = 0;
+};
+
+bool addParam(const std::string& entry, Options& options, std::string& problem) {
+  const size_t equals = entry.find('=');
+  if (equals == std::string::npos || equals == 0) {
+    problem = "--param takes KEY=VALUE, not \"" + entry + "\"";
+    return false;
+  }
+  options.params.emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
+  return true;
+}
+
+}  // namespace
+
+bool parseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& problem) {
+  ArgumentCursor cursor(arguments);
+  std::vector<std::string> inputs;
+  bool options_end = false;
+  while (!cursor.atEnd()) {
+    const std::string& argument = cursor.take();
+    std::string value;
+    bool missing = false;
+    if (options_end || argument == "-" || argument.empty() || argument[0] != '-') {
+      inputs.push_back(argument);
+    } else if (argument == "--") {
+      options_end = true;
+    } else if (cursor.value(argument, "-o", "--output", value, missing)) {
+      options.output = value;
+    } else if (cursor.value(argument, "-m", "--module", value, missing)) {
+      options.module = value;
+    } else if (cursor.value(argument, "-p", "--param", value, missing)) {
+      if (!missing && !addParam(value, options, problem)) return false;
+    } else if (cursor.value(argument, nullptr, "--plugin-dir", value, missing)) {
+      options.plugin_dir = value;
+    } else if (cursor.value(argument, nullptr, "--describe", value, missing)) {
+      options.action = Options::Action::Describe;
+      options.described = value;
+    } else if (argument == "--list") {
+      options.action = Options::Action::List;
+    } else if (argument == "-q" || argument == "--quiet") {
+      options.quiet = true;
+    } else if (argument == "-h" || argument == "--help") {
+      options.action = Options::Action::Help;
+      return true;
+    } else if (argument == "--version") {
+      options.action = Options::Action::Version;
+      return true;
+    } else {
+      problem = "unknown option " + argument;
+      return false;
+    }
+    if (missing) {
+      problem = "the option " + argument + " needs a value";
+      return false;
+    }
+  }
+  if (options.action != Options::Action::Export) {
+    if (!inputs.empty()) {
+      problem = "--list and --describe take no input file";
+      return false;
+    }
+    return true;
+  }
+  if (inputs.size() != 1) {
+    problem = inputs.empty() ? "no input file" : "more than one input file";
+    return false;
+  }
+  options.input = inputs.front();
+  if (options.input == "-") {
+    problem = "the input is a file, not standard input";
+    return false;
+  }
+  return true;
+}
+
+std::string usageText() {
+  return "Usage: velmora-export [options] INPUT.graphml [-o OUTPUT]\n"
+         "Reads a graph drawing from a GraphML file and exports it with a plug-in module.\n"
+         "\n"
+         "  -o, --output FILE      where to write; default: INPUT with its extension replaced\n"
+         "                         by the module's (.svg); \"-\" writes to standard output\n"
+         "  -m, --module NAME      export module to run; default: the module whose file\n"
+         "                         extension matches OUTPUT's\n"
+         "  -p, --param KEY=VALUE  a data-set entry for the export, repeatable; for a property\n"
+         "                         parameter VALUE names a graph property\n"
+         "      --plugin-dir DIR   where to load plug-ins from; default: the plug-in folder\n"
+         "                         beside this program\n"
+         "      --list             list the registered modules\n"
+         "      --describe NAME    a module's identity and parameters\n"
+         "  -q, --quiet            no progress display\n"
+         "  -h, --help             this text\n"
+         "      --version          the program's release\n"
+         "\n"
+         "Exit status: 0 done, 1 no such module or the export failed, 2 bad input or usage.\n";
+}

@@ -1,0 +1,31 @@
+#ifndef COMMANDLINE_H
+#define COMMANDLINE_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/// What the user asked for on the command line.
+struct Options {
+  enum class Action { Export, List, Describe, Help, Version };
+  Action action = Action::Export;
+  std::string input;
+  /// Empty: derived from the input; "-": standard output.
+  std::string output;
+  std::string module;
+  /// --param entries in the order given, as key and value.
+  std::vector<std::pair<std::string, std::string>> params;
+  /// Empty: the plug-in folder beside the program.
+  std::string plugin_dir;
+  /// The module --describe names.
+  std::string described;
+  bool quiet = false;
+};
+
+/// Reads the arguments after the program name; false with the reason in problem.
+bool parseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& problem);
+
+/// The text of --help.
+std::string usageText();
+
+#endif

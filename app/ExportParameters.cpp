@@ -1,0 +1,130 @@
+#include "ExportParameters.h"
+
+#include <charconv>
+#include <typeinfo>
+
+#include <vlm/DataSet.h>
+#include <vlm/Graph.h>
+#include <vlm/Plugin.h>
+#include <vlm/Property.h>
+#include <vlm/WithParameter.h>
+
+#include "GraphmlReader.h"
+
+namespace {
+
+// The property classes a file can fill; the shape parameter's integers are
+// glyph and edge-shape numbers, so its property also takes their names.
+bool kindOfParameter(const vlm::ParameterDescription& parameter, ValueKind& kind) {
+  const std::string& type = parameter.typeName;
+  if (type == vlm::LayoutProperty::propertyTypename)
+    kind = ValueKind::Layout;
+  else if (type == vlm::ColorProperty::propertyTypename)
+    kind = ValueKind::Color;
+  else if (type == vlm::IntegerProperty::propertyTypename)
+    kind = parameter.name == "Element's shape property" ? ValueKind::Shape : ValueKind::Integer;
+  else if (type == vlm::SizeProperty::propertyTypename)
+    kind = ValueKind::Size;
+  else if (type == vlm::StringProperty::propertyTypename)
+    kind = ValueKind::String;
+  else if (type == vlm::DoubleProperty::propertyTypename)
+    kind = ValueKind::Double;
+  else
+    return false;
+  return true;
+}
+
+bool isPropertyClass(const std::string& type) {
+  for (const char* name : {vlm::LayoutProperty::propertyTypename, vlm::ColorProperty::propertyTypename,
+                           vlm::IntegerProperty::propertyTypename, vlm::SizeProperty::propertyTypename,
+                           vlm::StringProperty::propertyTypename, vlm::DoubleProperty::propertyTypename,
+                           vlm::BooleanProperty::propertyTypename})
+    if (type == name) return true;
+  return false;
+}
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& value) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+// Values of the plain types a parameter may declare, by the names the host gives them.
+bool setPlainValue(const ParameterChoice& choice, vlm::DataSet& ds) {
+  const std::string& type = choice.type_name;
+  if (type == "string") {
+    ds.set(choice.key, choice.value);
+    return true;
+  }
+  if (type == typeid(int).name()) {
+    int value = 0;
+    if (!parseNumber(choice.value, value)) return false;
+    ds.set(choice.key, value);
+    return true;
+  }
+  if (type == typeid(double).name()) {
+    double value = 0;
+    if (!parseNumber(choice.value, value)) return false;
+    ds.set(choice.key, value);
+    return true;
+  }
+  if (type == typeid(bool).name()) {
+    if (choice.value != "true" && choice.value != "false" && choice.value != "1" && choice.value != "0")
+      return false;
+    ds.set(choice.key, choice.value == "true" || choice.value == "1");
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std::string, std::string>>& params,
+                      GraphmlReader& reader, std::vector<ParameterChoice>& choices, std::string& problem) {
+  for (size_t i = 0; i < params.size(); ++i) {
+    const auto& param = params[i];
+    // A later entry for the same key wins.
+    bool overridden = false;
+    for (size_t j = i + 1; j < params.size(); ++j) overridden = overridden || params[j].first == param.first;
+    if (overridden) continue;
+    const vlm::ParameterDescription* parameter = module.getParameter(param.first);
+    if (!parameter) {
+      problem = "the module \"" + module.name() + "\" has no parameter \"" + param.first + "\"; --describe lists them";
+      return false;
+    }
+    ParameterChoice choice{param.first, param.second, parameter->typeName, isPropertyClass(parameter->typeName)};
+    if (choice.names_property) {
+      ValueKind kind;
+      if (!kindOfParameter(*parameter, kind)) {
+        problem = "the parameter \"" + param.first + "\" takes a " + parameter->typeName +
+                  ", which no GraphML key fills";
+        return false;
+      }
+      if (!reader.requireProperty(param.second, kind, "--param \"" + param.first + "\"", problem)) return false;
+    }
+    choices.push_back(choice);
+  }
+  return true;
+}
+
+bool fillDataSet(const std::vector<ParameterChoice>& choices, vlm::Graph& graph, vlm::DataSet& ds,
+                 std::string& problem) {
+  for (const ParameterChoice& choice : choices) {
+    if (!choice.names_property) {
+      if (!setPlainValue(choice, ds)) {
+        problem = "the parameter \"" + choice.key + "\" takes a value of type " + choice.type_name + ", not \"" +
+                  choice.value + "\"";
+        return false;
+      }
+      continue;
+    }
+    vlm::PropertyInterface* property = graph.getProperty(choice.value);
+    if (!property || choice.type_name != property->getTypename()) {
+      problem = "the graph has no " + choice.type_name + " named \"" + choice.value + "\" for \"" + choice.key + "\"";
+      return false;
+    }
+    ds.set(choice.key, property);
+  }
+  return true;
+}

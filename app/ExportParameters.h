@@ -1,0 +1,37 @@
+#ifndef EXPORTPARAMETERS_H
+#define EXPORTPARAMETERS_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PropertyColumn.h"
+
+class GraphmlReader;
+
+namespace vlm {
+class DataSet;
+class Graph;
+class Plugin;
+struct ParameterDescription;
+}  // namespace vlm
+
+/// One --param entry matched with the parameter the module declares.
+struct ParameterChoice {
+  std::string key;
+  std::string value;
+  std::string type_name;
+  /// True when the value names a graph property.
+  bool names_property = false;
+};
+
+/// Matches the entries with the module's parameters, and tells the reader
+/// which properties they name and of what class. False with the reason.
+bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std::string, std::string>>& params,
+                      GraphmlReader& reader, std::vector<ParameterChoice>& choices, std::string& problem);
+
+/// The data set of the export: the named properties of graph, other values by their type.
+bool fillDataSet(const std::vector<ParameterChoice>& choices, vlm::Graph& graph, vlm::DataSet& ds,
+                 std::string& problem);
+
+#endif

@@ -1,0 +1,512 @@
+#include "GraphmlReader.h"
+
+#include <type_traits>
+#include <utility>
+
+#include <QIODevice>
+
+#include <vlm/Graph.h>
+#include <vlm/Property.h>
+
+using ValueSyntax::ValueError;
+
+namespace {
+
+const QString graphml_namespace = QStringLiteral("http://graphml.graphdrawing.org/xmlns");
+
+// Never reached while entity declarations are refused; a second guard.
+constexpr int entity_expansion_limit = 1024;
+
+// How much of a faulty value a message quotes.
+constexpr qsizetype quoted_value_length = 40;
+
+const std::pair<const char*, ValueKind> view_kinds[] = {
+    {"viewLayout", ValueKind::Layout},      {"viewColor", ValueKind::Color},
+    {"viewShape", ValueKind::Shape},        {"viewSize", ValueKind::Size},
+    {"viewLabel", ValueKind::String},       {"viewLabelColor", ValueKind::Color},
+    {"viewBorderColor", ValueKind::Color},  {"viewBorderWidth", ValueKind::Double},
+    {"viewRotation", ValueKind::Double},
+};
+
+std::string quoted(QStringView text) {
+  if (text.size() <= quoted_value_length) return "\"" + text.toString().toStdString() + "\"";
+  return "\"" + text.left(quoted_value_length).toString().toStdString() + "...\"";
+}
+
+std::string utf8(QStringView text) { return text.toString().toStdString(); }
+
+bool sameClass(ValueKind a, ValueKind b) { return std::string(propertyClassName(a)) == propertyClassName(b); }
+
+}  // namespace
+
+struct GraphmlReader::Key {
+  QString id;
+  std::string name;
+  Domain domain = Domain::All;
+  QString type;
+  InputPosition at;
+  bool has_default = false;
+  QString default_text;
+  InputPosition default_at;
+  PropertyColumn* column = nullptr;
+  Fallback fallback = Fallback::None;
+
+  bool servesNodes() const { return domain == Domain::Node || domain == Domain::All; }
+  bool servesEdges() const { return domain == Domain::Edge || domain == Domain::All; }
+};
+
+GraphmlReader::GraphmlReader() { _xml.setEntityExpansionLimit(entity_expansion_limit); }
+
+GraphmlReader::~GraphmlReader() = default;
+
+bool GraphmlReader::viewKind(const std::string& name, ValueKind& kind) {
+  for (const auto& entry : view_kinds)
+    if (name == entry.first) {
+      kind = entry.second;
+      return true;
+    }
+  return false;
+}
+
+bool GraphmlReader::requireProperty(const std::string& name, ValueKind kind, const std::string& why,
+                                    std::string& problem) {
+  ValueKind fixed;
+  if (viewKind(name, fixed)) {
+    if (!sameClass(fixed, kind)) {
+      problem = "\"" + name + "\" is a " + propertyClassName(fixed) + ", but " + why + " needs a " +
+                propertyClassName(kind);
+      return false;
+    }
+    kind = fixed;
+  }
+  auto found = _required.find(name);
+  if (found != _required.end()) {
+    if (!sameClass(found->second.kind, kind)) {
+      problem = "\"" + name + "\" cannot be a " + propertyClassName(found->second.kind) + " for " +
+                found->second.why + " and a " + propertyClassName(kind) + " for " + why;
+      return false;
+    }
+    return true;
+  }
+  _required.emplace(name, Requirement{kind, why});
+  return true;
+}
+
+bool GraphmlReader::read(QIODevice& input, vlm::Graph& graph) {
+  _graph = &graph;
+  _xml.setDevice(&input);
+  const bool ok = readDocument();
+  if (!ok && !_failed) {
+    _error.position = here();
+    _error.message = _xml.hasError() ? _xml.errorString().toStdString() : "the file ends too early";
+  }
+  _xml.setDevice(nullptr);
+  return ok;
+}
+
+// The document, its prologue and the graphml root.
+bool GraphmlReader::readDocument() {
+  while (!_xml.atEnd()) {
+    switch (_xml.readNext()) {
+      case QXmlStreamReader::DTD:
+        if (!_xml.entityDeclarations().isEmpty())
+          return fail("the file declares entities; they are refused, so that no text grows beyond the file");
+        break;
+      case QXmlStreamReader::StartElement:
+        if (_xml.name() != u"graphml") return fail("the root element is <" + utf8(_xml.name()) + ">, not <graphml>");
+        if (!readGraphml()) return false;
+        break;
+      case QXmlStreamReader::EntityReference:
+        return fail("the entity &" + utf8(_xml.name()) + "; is not expanded");
+      case QXmlStreamReader::Invalid:
+        return false;
+      default:
+        break;
+    }
+  }
+  if (_xml.hasError()) return false;
+  if (!_graph_seen) return fail("the file holds no <graph>");
+  return true;
+}
+
+bool GraphmlReader::readGraphml() {
+  while (nextChild()) {
+    const bool ours = _xml.namespaceUri().isEmpty() || _xml.namespaceUri() == graphml_namespace;
+    if (ours && _xml.name() == u"key") {
+      if (!readKey()) return false;
+    } else if (ours && _xml.name() == u"graph") {
+      if (_graph_seen) return fail("the file holds a second <graph>; only one is read");
+      if (!readGraph()) return false;
+    } else if (!skipElement()) {
+      return false;
+    }
+  }
+  return !_failed && !_xml.hasError();
+}
+
+bool GraphmlReader::readKey() {
+  if (_graph_seen) return fail("a <key> after the <graph>: keys come first");
+  const QXmlStreamAttributes attributes = _xml.attributes();
+  Key key;
+  key.at = here();
+  key.id = attributes.value(QLatin1String("id")).toString();
+  if (key.id.isEmpty()) return fail("a <key> without an id");
+  if (findKey(key.id)) return fail("a second <key> with the id \"" + key.id.toStdString() + "\"");
+  key.name = utf8(attributes.value(QLatin1String("attr.name")));
+  key.type = attributes.value(QLatin1String("attr.type")).toString();
+  const QStringView domain = attributes.value(QLatin1String("for"));
+  if (key.name.empty())
+    key.domain = Domain::Ignored;
+  else if (domain.isEmpty() || domain == u"all")
+    key.domain = Domain::All;
+  else if (domain == u"node")
+    key.domain = Domain::Node;
+  else if (domain == u"edge")
+    key.domain = Domain::Edge;
+  else
+    key.domain = Domain::Ignored;
+
+  while (nextChild()) {
+    if (_xml.name() == u"default") {
+      if (!readText()) return false;
+      key.has_default = true;
+      key.default_text = _text;
+      key.default_at = _text_start;
+    } else if (!skipElement()) {
+      return false;
+    }
+  }
+  if (_failed || _xml.hasError()) return false;
+  _keys.push_back(std::move(key));
+  return true;
+}
+
+bool GraphmlReader::readGraph() {
+  _graph_seen = true;
+  if (!resolveKeys()) return false;
+  while (nextChild()) {
+    const QStringView name = _xml.name();
+    if (name == u"node") {
+      if (!readNode()) return false;
+    } else if (name == u"edge") {
+      if (!readEdge()) return false;
+    } else if (name == u"hyperedge") {
+      return fail("hyperedges are not supported");
+    } else if (!skipElement()) {
+      return false;
+    }
+  }
+  return !_failed && !_xml.hasError();
+}
+
+bool GraphmlReader::readNode() {
+  const QStringView id = _xml.attributes().value(QLatin1String("id"));
+  if (id.isEmpty()) return fail("a <node> without an id");
+  const vlm::node n = _graph->addNode();
+  if (!_node_ids.add(id, n)) return fail("a second node with the id \"" + utf8(id) + "\"");
+  while (nextChild()) {
+    const QStringView name = _xml.name();
+    if (name == u"data") {
+      if (!readData(n)) return false;
+    } else if (name == u"graph") {
+      return fail("nested graphs are not supported");
+    } else if (name == u"port") {
+      return fail("ports are not supported");
+    } else if (!skipElement()) {
+      return false;
+    }
+  }
+  return !_failed && !_xml.hasError();
+}
+
+bool GraphmlReader::readEdge() {
+  const QXmlStreamAttributes attributes = _xml.attributes();
+  if (!attributes.value(QLatin1String("sourceport")).isEmpty() || !attributes.value(QLatin1String("targetport")).isEmpty())
+    return fail("ports are not supported");
+  const QStringView source_id = attributes.value(QLatin1String("source"));
+  const QStringView target_id = attributes.value(QLatin1String("target"));
+  if (source_id.isEmpty()) return fail("an <edge> without a source");
+  if (target_id.isEmpty()) return fail("an <edge> without a target");
+  const vlm::node source = _node_ids.find(source_id);
+  if (!source.isValid()) return fail("the edge's source \"" + utf8(source_id) + "\" is no node declared before it");
+  const vlm::node target = _node_ids.find(target_id);
+  if (!target.isValid()) return fail("the edge's target \"" + utf8(target_id) + "\" is no node declared before it");
+  const vlm::edge e = _graph->addEdge(source, target);
+  while (nextChild()) {
+    const QStringView name = _xml.name();
+    if (name == u"data") {
+      if (!readData(e)) return false;
+    } else if (name == u"graph") {
+      return fail("nested graphs are not supported");
+    } else if (!skipElement()) {
+      return false;
+    }
+  }
+  return !_failed && !_xml.hasError();
+}
+
+template <typename Element>
+bool GraphmlReader::readData(Element element) {
+  constexpr bool is_node = std::is_same_v<Element, vlm::node>;
+  const QStringView key_id = _xml.attributes().value(QLatin1String("key"));
+  if (key_id.isEmpty()) return fail("a <data> without a key");
+  Key* key = findKey(key_id);
+  if (!key) return fail("no <key> has the id \"" + utf8(key_id) + "\"");
+  if (key->domain == Domain::Ignored) return skipElement();
+  if (is_node ? !key->servesNodes() : !key->servesEdges())
+    return fail("the key \"" + key->id.toStdString() + "\" is for " + (is_node ? "edges" : "nodes") + ", not " +
+                (is_node ? "nodes" : "edges"));
+  if (!readText()) return false;
+  ValueError error;
+  bool ok;
+  if constexpr (is_node)
+    ok = key->column->setNode(element, _text, error) &&
+         (key->fallback == Fallback::None || setFallback(*key, &element, _text, error));
+  else
+    ok = key->column->setEdge(element, _text, error);
+  return ok || failInValue(_text_start, _text, error, key->name);
+}
+
+// The character content of the current element, into _text.
+bool GraphmlReader::readText() {
+  _text.truncate(0);
+  _text_start = InputPosition{_xml.lineNumber(), _xml.columnNumber() + 1};
+  while (true) {
+    switch (_xml.readNext()) {
+      case QXmlStreamReader::Characters:
+        _text.append(_xml.text());
+        break;
+      case QXmlStreamReader::EndElement:
+        return true;
+      case QXmlStreamReader::StartElement:
+        return fail("a value is text, but this one holds an element <" + utf8(_xml.name()) + ">");
+      case QXmlStreamReader::EntityReference:
+        return fail("the entity &" + utf8(_xml.name()) + "; is not expanded");
+      case QXmlStreamReader::Invalid:
+        return false;
+      default:
+        break;
+    }
+  }
+}
+
+// Moves to the next child element; false at the end of the current element or on a fault.
+bool GraphmlReader::nextChild() {
+  while (true) {
+    switch (_xml.readNext()) {
+      case QXmlStreamReader::StartElement:
+        return true;
+      case QXmlStreamReader::EntityReference:
+        fail("the entity &" + utf8(_xml.name()) + "; is not expanded");
+        return false;
+      case QXmlStreamReader::EndElement:
+      case QXmlStreamReader::EndDocument:
+      case QXmlStreamReader::Invalid:
+        return false;
+      default:
+        break;
+    }
+  }
+}
+
+bool GraphmlReader::skipElement() {
+  _xml.skipCurrentElement();
+  return !_xml.hasError();
+}
+
+// Once all keys are known: their properties, the view properties that
+// keys of other names stand in for, and the defaults.
+bool GraphmlReader::resolveKeys() {
+  for (Key& key : _keys)
+    if (key.domain != Domain::Ignored && !attachColumn(key)) return false;
+  chooseFallbacks();
+  if (!requirementsMet()) return false;
+  for (Key& key : _keys)
+    if (!applyDefault(key)) return false;
+  return true;
+}
+
+bool GraphmlReader::kindOf(const Key& key, ValueKind& kind) {
+  auto required = _required.find(key.name);
+  if (required != _required.end()) {
+    kind = required->second.kind;
+    return true;
+  }
+  if (viewKind(key.name, kind)) return true;
+  const QString& type = key.type;
+  if (type == u"int" || type == u"long")
+    kind = ValueKind::Integer;
+  else if (type == u"float" || type == u"double")
+    kind = ValueKind::Double;
+  else if (type == u"boolean")
+    kind = ValueKind::Boolean;
+  else if (type.isEmpty() || type == u"string")
+    kind = ValueKind::String;
+  else
+    return failAt(key.at, "the key \"" + key.id.toStdString() + "\" has the attr.type \"" + type.toStdString() +
+                              "\"; known are boolean, int, long, float, double and string");
+  return true;
+}
+
+bool GraphmlReader::attachColumn(Key& key) {
+  ValueKind kind;
+  if (!kindOf(key, kind)) return false;
+  auto found = _columns.find(key.name);
+  if (found != _columns.end()) {
+    if (found->second->kind() != kind)
+      return failAt(key.at, "the key \"" + key.id.toStdString() + "\" gives \"" + key.name +
+                                "\" another type than an earlier key of that name");
+    key.column = found->second.get();
+    return true;
+  }
+  std::unique_ptr<PropertyColumn> column = makeColumn(*_graph, key.name, kind);
+  if (!column)
+    return failAt(key.at, "the graph already has a property \"" + key.name + "\" of another class than " +
+                              propertyClassName(kind));
+  key.column = column.get();
+  _columns.emplace(key.name, std::move(column));
+  return true;
+}
+
+bool GraphmlReader::hasNodeKey(const std::string& name) const {
+  for (const Key& key : _keys)
+    if (key.name == name && key.servesNodes()) return true;
+  return false;
+}
+
+// Files from other tools give positions in x and y, a size, r, g, b and a
+// label; each stands in for its view property only where that has no key.
+void GraphmlReader::chooseFallbacks() {
+  auto mark = [this](const char* name, Fallback fallback) {
+    for (Key& key : _keys)
+      if (key.name == name && key.servesNodes()) key.fallback = fallback;
+  };
+  if (!hasNodeKey("viewLayout") && hasNodeKey("x") && hasNodeKey("y")) {
+    _fallback_layout = _graph->getProperty<vlm::LayoutProperty>("viewLayout");
+    mark("x", Fallback::LayoutX);
+    mark("y", Fallback::LayoutY);
+  }
+  if (!hasNodeKey("viewSize") && hasNodeKey("size")) {
+    _fallback_size = _graph->getProperty<vlm::SizeProperty>("viewSize");
+    mark("size", Fallback::SquareSize);
+  }
+  if (!hasNodeKey("viewColor") && hasNodeKey("r") && hasNodeKey("g") && hasNodeKey("b")) {
+    _fallback_color = _graph->getProperty<vlm::ColorProperty>("viewColor");
+    mark("r", Fallback::Red);
+    mark("g", Fallback::Green);
+    mark("b", Fallback::Blue);
+  }
+  if (!hasNodeKey("viewLabel") && hasNodeKey("label")) {
+    auto found = _columns.find("viewLabel");
+    if (found == _columns.end())
+      found = _columns.emplace("viewLabel", makeColumn(*_graph, "viewLabel", ValueKind::String)).first;
+    _fallback_label = found->second.get();
+    mark("label", Fallback::Label);
+  }
+}
+
+bool GraphmlReader::requirementsMet() {
+  for (const auto& required : _required)
+    if (!_graph->existProperty(required.first))
+      return fail("the file has no property \"" + required.first + "\" for " + required.second.why);
+  return true;
+}
+
+bool GraphmlReader::applyDefault(Key& key) {
+  if (!key.has_default || key.domain == Domain::Ignored) return true;
+  ValueError error;
+  const bool ok = (!key.servesNodes() || key.column->setNodeDefault(key.default_text, error)) &&
+                  (!key.servesEdges() || key.column->setEdgeDefault(key.default_text, error)) &&
+                  (key.fallback == Fallback::None || setFallback(key, nullptr, key.default_text, error));
+  return ok || failInValue(key.default_at, key.default_text, error, key.name);
+}
+
+// Sets the share of a view property that the key stands in for, of node n
+// or, without one, the default of every node.
+bool GraphmlReader::setFallback(const Key& key, const vlm::node* n, QStringView text, ValueError& error) {
+  auto update = [n](auto* property, auto change) {
+    auto value = n ? property->getNodeValue(*n) : property->getNodeDefaultValue();
+    change(value);
+    if (n)
+      property->setNodeValue(*n, value);
+    else
+      property->setAllNodeValue(value);
+  };
+  float number = 0;
+  unsigned char channel = 0;
+  switch (key.fallback) {
+    case Fallback::None:
+      return true;
+    case Fallback::LayoutX:
+    case Fallback::LayoutY:
+      if (!ValueSyntax::parseFloat(text, number, error)) return false;
+      update(_fallback_layout, [&](vlm::Coord& c) {
+        key.fallback == Fallback::LayoutX ? c.setX(number) : c.setY(number);
+      });
+      return true;
+    case Fallback::SquareSize:
+      if (!ValueSyntax::parseFloat(text, number, error)) return false;
+      update(_fallback_size, [&](vlm::Size& s) {
+        s.setW(number);
+        s.setH(number);
+      });
+      return true;
+    case Fallback::Red:
+    case Fallback::Green:
+    case Fallback::Blue:
+      if (!ValueSyntax::parseChannel(text, channel, error)) return false;
+      update(_fallback_color, [&](vlm::Color& c) {
+        if (key.fallback == Fallback::Red)
+          c.setR(channel);
+        else if (key.fallback == Fallback::Green)
+          c.setG(channel);
+        else
+          c.setB(channel);
+      });
+      return true;
+    case Fallback::Label:
+      return n ? _fallback_label->setNode(*n, text, error) : _fallback_label->setNodeDefault(text, error);
+  }
+  return true;
+}
+
+// Data usually follow the order of the keys: the search starts after the last one found.
+GraphmlReader::Key* GraphmlReader::findKey(QStringView id) {
+  const size_t count = _keys.size();
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = (_last_key + i) % count;
+    if (_keys[at].id == id) {
+      _last_key = at + 1;
+      return &_keys[at];
+    }
+  }
+  return nullptr;
+}
+
+InputPosition GraphmlReader::here() const { return InputPosition{_xml.lineNumber(), _xml.columnNumber()}; }
+
+bool GraphmlReader::fail(const std::string& message) { return failAt(here(), message); }
+
+bool GraphmlReader::failAt(InputPosition position, const std::string& message) {
+  _failed = true;
+  _error.position = position;
+  if (_error.position.column < 1) _error.position.column = 1;
+  _error.message = message;
+  return false;
+}
+
+// The place of the fault inside a value; character references count as one character.
+bool GraphmlReader::failInValue(InputPosition start, QStringView text, const ValueError& error,
+                                const std::string& what) {
+  InputPosition at = start;
+  const qsizetype end = std::min(error.offset, text.size());
+  for (qsizetype i = 0; i < end; ++i) {
+    if (text[i] == u'\n') {
+      ++at.line;
+      at.column = 1;
+    } else {
+      ++at.column;
+    }
+  }
+  return failAt(at, "the value " + quoted(text) + " of \"" + what + "\": " + error.message);
+}

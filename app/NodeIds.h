@@ -1,0 +1,30 @@
+#ifndef NODEIDS_H
+#define NODEIDS_H
+
+#include <cstdint>
+#include <vector>
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <vlm/Elements.h>
+
+/// The nodes of a file by their ids. Ids of the usual form "n" + position
+/// in the file are recognised by their number and need no stored text.
+class NodeIds {
+public:
+  /// Records the id of the next node, n; false when the id is taken.
+  bool add(QStringView id, vlm::node n);
+  /// The node of that id; an invalid node when there is none.
+  vlm::node find(QStringView id) const;
+
+private:
+  static bool usualNumber(QStringView id, uint32_t& number);
+
+  // By node id: whether the node has the usual id.
+  std::vector<bool> _usual;
+  QHash<QString, vlm::node> _others;
+};
+
+#endif

@@ -1,0 +1,91 @@
+#include "PropertyColumn.h"
+
+#include <utility>
+
+#include <vlm/Graph.h>
+#include <vlm/Property.h>
+
+using namespace ValueSyntax;
+
+namespace {
+
+template <typename T>
+using Parser = bool (*)(QStringView, T&, ValueError&);
+
+// The parsers are template arguments so that each column's calls are direct.
+template <typename P, Parser<typename P::NodeType> parse_node, Parser<typename P::EdgeType> parse_edge>
+class Column : public PropertyColumn {
+public:
+  Column(P* property, ValueKind kind) : _property(property), _kind(kind) {}
+
+  vlm::PropertyInterface* property() const override { return _property; }
+  ValueKind kind() const override { return _kind; }
+
+  bool setNode(vlm::node n, QStringView text, ValueError& error) override {
+    typename P::NodeType value{};
+    if (!parse_node(text, value, error)) return false;
+    _property->setNodeValue(n, std::move(value));
+    return true;
+  }
+  bool setEdge(vlm::edge e, QStringView text, ValueError& error) override {
+    typename P::EdgeType value{};
+    if (!parse_edge(text, value, error)) return false;
+    _property->setEdgeValue(e, std::move(value));
+    return true;
+  }
+  bool setNodeDefault(QStringView text, ValueError& error) override {
+    typename P::NodeType value{};
+    if (!parse_node(text, value, error)) return false;
+    _property->setAllNodeValue(std::move(value));
+    return true;
+  }
+  bool setEdgeDefault(QStringView text, ValueError& error) override {
+    typename P::EdgeType value{};
+    if (!parse_edge(text, value, error)) return false;
+    _property->setAllEdgeValue(std::move(value));
+    return true;
+  }
+
+private:
+  P* _property;
+  ValueKind _kind;
+};
+
+template <typename P, Parser<typename P::NodeType> parse_node, Parser<typename P::EdgeType> parse_edge>
+std::unique_ptr<PropertyColumn> column(vlm::Graph& graph, const std::string& name, ValueKind kind) {
+  P* property = graph.getProperty<P>(name);
+  if (!property) return nullptr;
+  return std::make_unique<Column<P, parse_node, parse_edge>>(property, kind);
+}
+
+}  // namespace
+
+PropertyColumn::~PropertyColumn() = default;
+
+const char* propertyClassName(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Layout: return vlm::LayoutProperty::propertyTypename;
+    case ValueKind::Color: return vlm::ColorProperty::propertyTypename;
+    case ValueKind::Shape:
+    case ValueKind::Integer:
+    case ValueKind::Boolean: return vlm::IntegerProperty::propertyTypename;
+    case ValueKind::Size: return vlm::SizeProperty::propertyTypename;
+    case ValueKind::String: return vlm::StringProperty::propertyTypename;
+    case ValueKind::Double: return vlm::DoubleProperty::propertyTypename;
+  }
+  return "";
+}
+
+std::unique_ptr<PropertyColumn> makeColumn(vlm::Graph& graph, const std::string& name, ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Layout: return column<vlm::LayoutProperty, parseCoord, parseBends>(graph, name, kind);
+    case ValueKind::Color: return column<vlm::ColorProperty, parseColor, parseColor>(graph, name, kind);
+    case ValueKind::Shape: return column<vlm::IntegerProperty, parseGlyph, parseEdgeShape>(graph, name, kind);
+    case ValueKind::Integer: return column<vlm::IntegerProperty, parseInteger, parseInteger>(graph, name, kind);
+    case ValueKind::Boolean: return column<vlm::IntegerProperty, parseBoolean, parseBoolean>(graph, name, kind);
+    case ValueKind::Size: return column<vlm::SizeProperty, parseSize, parseSize>(graph, name, kind);
+    case ValueKind::String: return column<vlm::StringProperty, parseText, parseText>(graph, name, kind);
+    case ValueKind::Double: return column<vlm::DoubleProperty, parseDouble, parseDouble>(graph, name, kind);
+  }
+  return nullptr;
+}

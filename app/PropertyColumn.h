@@ -1,0 +1,49 @@
+#ifndef PROPERTYCOLUMN_H
+#define PROPERTYCOLUMN_H
+
+#include <memory>
+#include <string>
+
+#include <QStringView>
+
+#include <vlm/Elements.h>
+
+#include "ValueSyntax.h"
+
+namespace vlm {
+class Graph;
+class PropertyInterface;
+}  // namespace vlm
+
+/// How the texts of one graph property are read, and its class.
+enum class ValueKind {
+  Layout,   // LayoutProperty: coordinates, edge bends
+  Color,    // ColorProperty
+  Shape,    // IntegerProperty: glyph and edge-shape numbers or names
+  Integer,  // IntegerProperty
+  Boolean,  // IntegerProperty holding 0 or 1
+  Size,     // SizeProperty
+  String,   // StringProperty
+  Double,   // DoubleProperty
+};
+
+/// The host class a kind fills, "ColorProperty" for instance.
+const char* propertyClassName(ValueKind kind);
+
+/// One graph property filled from value texts, by element id.
+class PropertyColumn {
+public:
+  virtual ~PropertyColumn();
+  virtual vlm::PropertyInterface* property() const = 0;
+  virtual ValueKind kind() const = 0;
+  virtual bool setNode(vlm::node n, QStringView text, ValueSyntax::ValueError& error) = 0;
+  virtual bool setEdge(vlm::edge e, QStringView text, ValueSyntax::ValueError& error) = 0;
+  virtual bool setNodeDefault(QStringView text, ValueSyntax::ValueError& error) = 0;
+  virtual bool setEdgeDefault(QStringView text, ValueSyntax::ValueError& error) = 0;
+};
+
+/// The property of that name in the graph, made when missing; nullptr when
+/// the graph has one of that name and another class.
+std::unique_ptr<PropertyColumn> makeColumn(vlm::Graph& graph, const std::string& name, ValueKind kind);
+
+#endif

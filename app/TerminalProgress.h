@@ -1,0 +1,36 @@
+#ifndef TERMINALPROGRESS_H
+#define TERMINALPROGRESS_H
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <vlm/PluginProgress.h>
+
+/// Shows the reports of a module as one line on a terminal: comment, bar,
+/// percentage and counts, redrawn a few times a second at most.
+class TerminalProgress : public vlm::PluginProgress {
+public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit TerminalProgress(std::ostream& os, std::function<Clock::time_point()> now = Clock::now);
+  ~TerminalProgress() override;
+
+  vlm::ProgressState progress(int step, int max_step) override;
+  void setComment(const std::string& comment) override;
+  /// Draws the last state and ends the line, once something was drawn.
+  void finish();
+
+private:
+  void draw(int step, int max_step);
+
+  std::ostream& _os;
+  std::function<Clock::time_point()> _now;
+  Clock::time_point _last_draw;
+  bool _drawn = false;
+  bool _comment_changed = false;
+  bool _finished = false;
+};
+
+#endif
