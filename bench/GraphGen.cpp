@@ -119,7 +119,7 @@ std::string dotEscaped(const std::string& s) {
 
 // The nearest DOT shape of each glyph number, for a drawing of comparable work.
 const char* dotShape(int glyph) {
-  static const char* const shapes[] = {"ellipse", "box",      "plus",    "diamond",  "hexagon",  "pentagon",
+  static const char* const shapes[] = {"ellipse", "box",      "octagon",    "diamond",  "hexagon",  "pentagon",
                                        "doublecircle", "box", "square",  "triangle", "box",      "triangle",
                                        "ellipse", "box3d",    "box",     "box",      "cylinder", "cylinder",
                                        "circle",  "star",     "doublecircle"};

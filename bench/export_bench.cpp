@@ -20,6 +20,12 @@
 #include "GraphGen.h"
 #include "ReadGraph.h"
 
+#ifdef VLM_BENCH_HAS_READER
+#include <QBuffer>
+
+#include "GraphmlReader.h"
+#endif
+
 namespace {
 
 constexpr uint64_t seed = 7;
@@ -187,6 +193,73 @@ BENCHMARK(BM_ExportBends)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_BendsLinearity)->Arg(0)->Arg(1)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef VLM_BENCH_HAS_READER
+// The command-line host's GraphML text of a drawing, made once per size.
+const QByteArray& graphmlText(int64_t n) {
+  static std::map<int64_t, QByteArray> texts;
+  auto found = texts.find(n);
+  if (found != texts.end()) return found->second;
+  std::ostringstream os;
+  graphgen::writeGraphML(randomDrawing(n).gen, os);
+  const std::string text = std::move(os).str();
+  return texts.emplace(n, QByteArray(text.data(), qsizetype(text.size()))).first->second;
+}
+
+// As velmora-export reads its input, from memory instead of a file.
+unsigned readGraphml(const QByteArray& text) {
+  QBuffer input;
+  input.setData(text);
+  input.open(QIODevice::ReadOnly);
+  GraphmlReader reader;
+  vlm::Graph graph;
+  if (!reader.read(input, graph)) {
+    std::fprintf(stderr, "read failed at %lld:%lld: %s\n", (long long)reader.error().position.line,
+                 (long long)reader.error().position.column, reader.error().message.c_str());
+    std::abort();
+  }
+  return graph.numberOfNodes();
+}
+
+void BM_ReadGraphml(benchmark::State& state) {
+  const QByteArray& text = graphmlText(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(readGraphml(text));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+  state.counters["in_MB"] = double(text.size()) / 1e6;
+}
+
+// Reading against exporting the same drawing, in turns.
+void BM_ReadOverExport(benchmark::State& state) {
+  const QByteArray& text = graphmlText(state.range(0));
+  Drawing& d = randomDrawing(state.range(0));
+  std::vector<double> t_read, t_export;
+  bool read_first = true;
+  auto timeRead = [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(readGraphml(text));
+    t_read.push_back(seconds(std::chrono::steady_clock::now() - t0));
+  };
+  auto timeExport = [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    std::string doc = exportDocument(d.graph);
+    benchmark::DoNotOptimize(doc.data());
+    doc = std::string();
+    t_export.push_back(seconds(std::chrono::steady_clock::now() - t0));
+  };
+  for (auto _ : state) {
+    if (read_first) timeRead();
+    timeExport();
+    if (!read_first) timeRead();
+    read_first = !read_first;
+  }
+  state.counters["read_ms"] = median(t_read) * 1e3;
+  state.counters["export_ms"] = median(t_export) * 1e3;
+  state.counters["ratio"] = median(t_read) / median(t_export);
+}
+
+BENCHMARK(BM_ReadGraphml)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadOverExport)->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 // Says whether the floor writes the export's very document, and if not where they part.
 std::string floorAgreement() {

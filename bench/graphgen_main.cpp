@@ -4,16 +4,23 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
+#include <vlm/Graph.h>
+#include <vlm/PluginProgress.h>
+
+#include "ExportSvg.h"
 #include "GraphGen.h"
+#include "ReadGraph.h"
 
 namespace {
 
 int usage() {
   std::cerr << "usage: graphgen --nodes N [--seed S] --out PREFIX\n"
                "       graphgen --bends K [--shape S] [--seed S] --out PREFIX\n"
-               "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml\n";
+               "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml; with --reference also\n"
+               "PREFIX.reference.svg, the export of the graph built in process\n";
   return 2;
 }
 
@@ -29,12 +36,22 @@ bool writeFile(const std::string& path, void (*write)(const graphgen::GenGraph&,
   return true;
 }
 
+void writeReference(const graphgen::GenGraph& g, std::ostream& os) {
+  vlm::Graph graph;
+  graphgen::buildHost(g, graph);
+  vlm::PluginProgress progress;
+  ExportSvg svg;
+  ReadGraph walk(&graph, nullptr, &progress, &svg);
+  os << walk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   long long nodes = -1, bends = -1, shape = 0;
   unsigned long long seed = 7;
   std::string prefix;
+  bool reference = false;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
     if (!std::strcmp(argv[i], "--nodes") && has_value) nodes = std::atoll(argv[++i]);
@@ -42,6 +59,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--shape") && has_value) shape = std::atoll(argv[++i]);
     else if (!std::strcmp(argv[i], "--seed") && has_value) seed = std::strtoull(argv[++i], nullptr, 10);
     else if (!std::strcmp(argv[i], "--out") && has_value) prefix = argv[++i];
+    else if (!std::strcmp(argv[i], "--reference")) reference = true;
     else return usage();
   }
   if (prefix.empty() || (nodes < 0) == (bends < 0)) return usage();
@@ -52,6 +70,7 @@ int main(int argc, char** argv) {
   if (!writeFile(prefix + ".graphml", graphgen::writeGraphML, g) || !writeFile(prefix + ".dot", graphgen::writeDot, g) ||
       !writeFile(prefix + ".igraph.graphml", graphgen::writeIgraphGraphML, g))
     return 1;
+  if (reference && !writeFile(prefix + ".reference.svg", writeReference, g)) return 1;
   std::cout << prefix << ": " << g.nodes.size() << " nodes, " << g.edges.size() << " edges, " << bend_count
             << " bends\n";
   return 0;

@@ -1,0 +1,469 @@
+"""The side-by-side benchmark behind bench/compare.
+
+On the same generated drawings it runs velmora-export end to end, neato -n2
+-Tsvg on the DOT twin and igraph's write_svg on the igraph twin, in turns
+(A B C A B C), and the in-process export benchmark with its floor; then it
+writes BENCHMARKS.md, its picture and the raw figures. Standard library only:
+run it with Debian's /usr/bin/python3.
+"""
+
+import argparse
+import datetime
+import json
+import os
+import platform
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+import xml.parsers.expat
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+import plot  # noqa: E402
+
+OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"
+TOOLS = [OURS, NEATO, IGRAPH]
+SEED = 7
+
+
+def log(*args):
+    print(*args, file=sys.stderr, flush=True)
+
+
+def run_text(cmd):
+    try:
+        return subprocess.run(cmd, capture_output=True, text=True, timeout=60).stdout.strip()
+    except (OSError, subprocess.SubprocessError):
+        return ""
+
+
+def machine():
+    cpu = ""
+    for line in run_text(["lscpu"]).splitlines():
+        if line.startswith("Model name:"):
+            cpu = line.split(":", 1)[1].strip()
+    mem_kb = 0
+    with open("/proc/meminfo") as f:
+        for line in f:
+            if line.startswith("MemTotal:"):
+                mem_kb = int(line.split()[1])
+    versions = {
+        "g++": run_text(["g++", "-dumpfullversion"]),
+        "Qt": run_text(["dpkg-query", "-W", "-f=${Version}", "libqt6core6"]),
+        "graphviz": run_text(["dpkg-query", "-W", "-f=${Version}", "graphviz"]),
+        "python3-igraph": run_text(["dpkg-query", "-W", "-f=${Version}", "python3-igraph"]),
+    }
+    return {
+        "cpu": cpu or platform.processor(),
+        "cores": os.cpu_count(),
+        "memory_gib": round(mem_kb / 1024 / 1024, 1),
+        "kernel": platform.release(),
+        "date": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"),
+        "versions": versions,
+    }
+
+
+def timed(cmd, timeout):
+    """Wall seconds, peak resident kB and exit status of one run under /usr/bin/time -v."""
+    stats = os.path.join(os.environ.get("TMPDIR", "/tmp"), "vlm-bench-time.%d" % os.getpid())
+    start = time.perf_counter()
+    try:
+        proc = subprocess.run(["/usr/bin/time", "-v", "-o", stats] + cmd, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout)
+        status = proc.returncode
+        err = proc.stderr.decode(errors="replace")[-2000:]
+    except subprocess.TimeoutExpired:
+        status, err = "timeout", "no result within %d s" % timeout
+    wall = time.perf_counter() - start
+    rss = None
+    try:
+        with open(stats) as f:
+            m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", f.read())
+            rss = int(m.group(1)) if m else None
+        os.unlink(stats)
+    except OSError:
+        pass
+    return wall, rss, status, err
+
+
+class ElementCounter:
+    """Counts the elements of an SVG file as a stream, so that large outputs fit."""
+
+    def __init__(self, path):
+        self.counts = {}
+        parser = xml.parsers.expat.ParserCreate()
+        parser.StartElementHandler = self._start
+        with open(path, "rb") as f:
+            parser.ParseFile(f)
+
+    def _start(self, name, _attrs):
+        self.counts[name] = self.counts.get(name, 0) + 1
+
+
+def check_ours(exe, graphgen, work, n):
+    """Runs velmora-export once on a small drawing: the document must be the one
+    the export makes of the same graph built in process, and well-formed."""
+    prefix = os.path.join(work, "check%d" % n)
+    subprocess.run([graphgen, "--nodes", str(n), "--seed", str(SEED), "--out", prefix, "--reference"], check=True,
+                   stdout=subprocess.DEVNULL)
+    out = prefix + ".out.svg"
+    proc = subprocess.run([exe, prefix + ".graphml", "-o", out, "-q"], capture_output=True, text=True, timeout=600)
+    if proc.returncode != 0:
+        sys.exit("bench/compare: %s failed on %s.graphml (exit %d):\n%s" % (exe, prefix, proc.returncode, proc.stderr))
+    try:
+        counts = ElementCounter(out).counts
+    except xml.parsers.expat.ExpatError as e:
+        sys.exit("bench/compare: %s wrote malformed XML for %s.graphml: %s" % (exe, prefix, e))
+    edge_figures = sum(counts.get(k, 0) for k in ("line", "polyline", "path"))
+    if counts.get("svg") != 1 or edge_figures != n + n // 2:
+        sys.exit("bench/compare: %s wrote %d edge figures for %d edges (elements: %s)"
+                 % (exe, edge_figures, n + n // 2, counts))
+    with open(out, "rb") as a, open(prefix + ".reference.svg", "rb") as b:
+        same = a.read() == b.read()
+    if not same:
+        sys.exit("bench/compare: %s made another document of %s.graphml than the export of the same graph in "
+                 "process (%s.reference.svg): the GraphML twin is not read as the same graph" % (exe, prefix, prefix))
+    for ext in (".graphml", ".dot", ".igraph.graphml", ".reference.svg", ".out.svg"):
+        os.unlink(prefix + ext)
+    return counts
+
+
+def generate(graphgen, work, n):
+    prefix = os.path.join(work, "g%d" % n)
+    stamp = prefix + ".stamp"
+    want = "%s %d %d" % (os.path.getmtime(graphgen), n, SEED)
+    files = [prefix + ext for ext in (".graphml", ".dot", ".igraph.graphml")]
+    if not (os.path.exists(stamp) and open(stamp).read() == want and all(map(os.path.exists, files))):
+        log("generating N=%d" % n)
+        subprocess.run([graphgen, "--nodes", str(n), "--seed", str(SEED), "--out", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        with open(stamp, "w") as f:
+            f.write(want)
+    return prefix
+
+
+def median(values):
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+def end_to_end(args, exe, graphgen, work):
+    results = []
+    for n in args.sizes:
+        prefix = generate(graphgen, work, n)
+        nodes, edges = n, n + n // 2
+        out = os.path.join(work, "out.svg")
+        commands = {
+            OURS: [exe, prefix + ".graphml", "-o", out, "-q"],
+            NEATO: ["neato", "-q", "-n2", "-Tsvg", prefix + ".dot", "-o", out],
+            IGRAPH: ["/usr/bin/python3", os.path.join(HERE, "igraph_svg.py"), prefix + ".igraph.graphml", out],
+        }
+        runs = {t: [] for t in TOOLS}
+        for r in range(args.runs):
+            for tool in TOOLS:
+                if os.path.exists(out):
+                    os.unlink(out)
+                wall, rss, status, err = timed(commands[tool], args.timeout)
+                size = os.path.getsize(out) if status == 0 and os.path.exists(out) else None
+                runs[tool].append({"wall_s": wall, "rss_kb": rss, "status": status, "bytes": size})
+                log("N=%-8d run %d %-17s %8.2f s  %8s MB  %s" % (
+                    n, r + 1, tool, wall, "%.0f" % (rss / 1024) if rss else "?",
+                    "ok" if status == 0 else "FAILED (%s) %s" % (status, err.strip()[-300:])))
+        if os.path.exists(out):
+            os.unlink(out)
+        row = {"n": n, "nodes": nodes, "edges": edges, "tools": {}}
+        for tool in TOOLS:
+            ok = [x for x in runs[tool] if x["status"] == 0]
+            row["tools"][tool] = {
+                "runs": runs[tool],
+                "wall_s": median([x["wall_s"] for x in ok]),
+                "rss_mb": median([x["rss_kb"] * 1024 / 1e6 for x in ok if x["rss_kb"]]),
+                "out_mb": median([x["bytes"] / 1e6 for x in ok if x["bytes"]]),
+                "failed": len(runs[tool]) - len(ok),
+            }
+        results.append(row)
+    return results
+
+
+def in_process(args, bench_exe, work):
+    out = os.path.join(work, "export_bench.json")
+    cmd = [bench_exe, "--benchmark_out=" + out, "--benchmark_out_format=json",
+           "--benchmark_repetitions=%d" % args.repetitions, "--benchmark_enable_random_interleaving=true",
+           "--benchmark_report_aggregates_only=true"]
+    log("running", " ".join(cmd))
+    subprocess.run(cmd, check=True, stdout=sys.stderr)
+    with open(out) as f:
+        data = json.load(f)
+    medians = {}
+    for b in data["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            medians[b["run_name"]] = b
+    return {"context": data.get("context", {}), "medians": medians}
+
+
+def fmt(v, digits=2):
+    if v is None:
+        return "–"
+    if abs(v) >= 100:
+        return "%.0f" % v
+    return "%.*f" % (digits, v)
+
+
+def ratio(a, b):
+    return a / b if a is not None and b else None
+
+
+def find_bench(medians, prefix):
+    for name, b in medians.items():
+        if name.startswith(prefix):
+            return b
+    return None
+
+
+def targets(e2e, inproc):
+    """Each target as (text, measured, met)."""
+    rows = []
+    by_n = {r["n"]: r["tools"] for r in e2e}
+    med = inproc["medians"] if inproc else {}
+    over = find_bench(med, "BM_ExportOverFloor/100000/")
+    if over:
+        rows.append(("export alone ≤ 1.3 × QXmlStreamWriter floor at N=100,000",
+                     "%.2f ×" % over["ratio"], over["ratio"] <= 1.3))
+    for n in (100000, 1000000):
+        t = by_n.get(n)
+        if not t:
+            continue
+        ours = t[OURS]["wall_s"]
+        for peer, need in ((NEATO, 4.0), (IGRAPH, 2.0)):
+            r = ratio(t[peer]["wall_s"], ours)
+            rows.append(("end to end at N=%s: ≥ %g × faster than %s" % (format(n, ","), need, peer),
+                         "%s ×" % fmt(r), r is not None and r >= need))
+    t = by_n.get(1000000)
+    if t:
+        mem, size = t[OURS]["rss_mb"], t[OURS]["out_mb"]
+        r = ratio(mem, size)
+        rows.append(("peak memory at N=1,000,000 ≤ 3.5 × output size",
+                     "%s MB for %s MB of output: %s ×" % (fmt(mem, 0), fmt(size, 0), fmt(r)),
+                     r is not None and r <= 3.5))
+        g = t[NEATO]["rss_mb"]
+        rows.append(("peak memory at N=1,000,000 below Graphviz's",
+                     "%s MB vs %s MB" % (fmt(mem, 0), fmt(g, 0)), mem is not None and g is not None and mem < g))
+    if by_n.get(1000000) and by_n.get(100000):
+        r = ratio(by_n[1000000][OURS]["wall_s"], by_n[100000][OURS]["wall_s"])
+        rows.append(("time at N=1,000,000 ≤ 11 × time at N=100,000", "%s ×" % fmt(r), r is not None and r <= 11))
+    read = read_split(e2e, inproc)
+    if read:
+        rows.append(("reading GraphML costs less than the export at N=100,000",
+                     "read %s ms vs export %s ms (%s)" % (fmt(read["read_ms"], 0), fmt(read["export_ms"], 0),
+                                                          read["how"]),
+                     read["read_ms"] < read["export_ms"]))
+    lin = [find_bench(med, "BM_BendsLinearity/%d/" % s) for s in (0, 1)]
+    for shape, b in zip(("polyline", "path"), lin):
+        if b:
+            rows.append(("one edge of 100,000 bends in linear time (%s)" % shape,
+                         "%.2f × the time of 10,000 bends" % b["ratio"], b["ratio"] <= 12))
+    return rows
+
+
+def read_split(e2e, inproc):
+    """Reading against exporting at N=100,000: measured in process when the
+    benchmark has the reader, otherwise the end-to-end time less the export alone
+    (an upper bound for reading, as it also holds start-up and the file write)."""
+    if not inproc:
+        return None
+    med = inproc["medians"]
+    read = find_bench(med, "BM_ReadGraphml/100000")
+    export = find_bench(med, "BM_Export/100000")
+    if read and export:
+        return {"read_ms": read["real_time"], "export_ms": export["real_time"], "how": "in process"}
+    by_n = {r["n"]: r["tools"] for r in e2e}
+    if export and 100000 in by_n and by_n[100000][OURS]["wall_s"]:
+        total_ms = by_n[100000][OURS]["wall_s"] * 1e3
+        return {"read_ms": total_ms - export["real_time"], "export_ms": export["real_time"],
+                "how": "end to end less export alone, an upper bound"}
+    return None
+
+
+def write_markdown(path, info, e2e, inproc, args, plot_rel):
+    L = []
+    L.append("# Benchmarks\n")
+    L.append("Written by `bench/compare` (see *How to reproduce*); do not edit by hand.\n")
+    v = info["versions"]
+    L.append("Machine: %s, %s cores, %s GiB memory, Linux %s; run %s. "
+             "g++ %s, Qt %s, Graphviz %s, python3-igraph %s.\n"
+             % (info["cpu"], info["cores"], info["memory_gib"], info["kernel"], info["date"], v["g++"],
+                v["Qt"], v["graphviz"], v["python3-igraph"]))
+    dates = info.get("dates") or {}
+    if dates.get("end_to_end") and dates.get("in_process") and dates["end_to_end"] != dates["in_process"]:
+        L.append("End-to-end figures from the run of %s, in-process figures from the run of %s.\n"
+                 % (dates["end_to_end"], dates["in_process"]))
+    L.append("The machine is shared: every figure is a median, and every ratio compares figures of the same run, "
+             "taken in turns.\n")
+    if e2e:
+        L.append("![Wall time and peak memory against N](%s)\n" % plot_rel)
+        L.append("## End to end\n")
+        L.append("The same generated drawing (seed %d) for all three: N nodes at random positions, 1.5 N edges, "
+                 "a fifth of them with 1 to 3 bends, every glyph and edge shape, colours with alpha, short labels. "
+                 "`velmora-export IN.graphml -o OUT.svg -q` reads GraphML, exports and writes; "
+                 "`neato -q -n2 -Tsvg` reads the DOT twin with pinned positions (no layout runs); "
+                 "igraph reads its GraphML twin and calls `Graph.write_svg` with the given layout. "
+                 "Median of %d runs each, alternating A B C A B C; peak resident memory from `/usr/bin/time -v`.\n"
+                 % (SEED, args.runs))
+        L.append("| N | program | wall time (s) | peak memory (MB) | output (MB) | time / ours | memory / ours |")
+        L.append("|---:|---|---:|---:|---:|---:|---:|")
+        for row in e2e:
+            ours = row["tools"][OURS]
+            for tool in TOOLS:
+                t = row["tools"][tool]
+                fail = " (%d of %d runs failed)" % (t["failed"], args.runs) if t["failed"] else ""
+                L.append("| %s | %s%s | %s | %s | %s | %s | %s |" % (
+                    format(row["n"], ","), tool, fail, fmt(t["wall_s"]), fmt(t["rss_mb"], 0), fmt(t["out_mb"], 1),
+                    "1" if tool == OURS else fmt(ratio(t["wall_s"], ours["wall_s"])),
+                    "1" if tool == OURS else fmt(ratio(t["rss_mb"], ours["rss_mb"]))))
+        L.append("")
+    if inproc:
+        med = inproc["medians"]
+        L.append("## Export alone, in process\n")
+        L.append("`build/bench/bin/export_bench` (Google Benchmark, %d repetitions interleaved at random, medians): "
+                 "the graph is already in memory and the export runs as the plug-in runs it "
+                 "(`ExportSvg`, `ReadGraph`, into a `std::ostringstream`). The floor is a bare `QXmlStreamWriter` "
+                 "with auto-formatting writing the same elements, attribute names and numbers (`QString::number`) "
+                 "from plain arrays into a `QString`, then `toUtf8()`: no host graph, no walk. "
+                 "Floor against export document: %s.\n"
+                 % (args.repetitions, inproc["context"].get("floor_vs_export", "not checked")))
+        L.append("| N | export (ms) | floor (ms) | export / floor, in turns | documents/s | output MB/s | floor MB/s |")
+        L.append("|---:|---:|---:|---:|---:|---:|---:|")
+        for n in (10000, 100000):
+            e = find_bench(med, "BM_Export/%d/" % n)
+            f = find_bench(med, "BM_Floor/%d/" % n)
+            o = find_bench(med, "BM_ExportOverFloor/%d/" % n)
+            if not (e and f and o):
+                continue
+            L.append("| %s | %s | %s | %.2f | %s | %s | %s |" % (
+                format(n, ","), fmt(o["export_ms"], 1), fmt(o["floor_ms"], 1), o["ratio"], fmt(e["docs_per_s"]),
+                fmt(e["bytes_per_second"] / 1e6, 1), fmt(f["bytes_per_second"] / 1e6, 1)))
+        L.append("")
+        L.append("One edge with many bends (two nodes; edge shape Polyline gives a polyline, Bezier Curve a path):\n")
+        L.append("| figure | 10,000 bends (ms) | 100,000 bends (ms) | ratio (linear: 10) |")
+        L.append("|---|---:|---:|---:|")
+        for shape, name in ((0, "polyline"), (1, "path")):
+            b = find_bench(med, "BM_BendsLinearity/%d/" % shape)
+            if b:
+                L.append("| %s | %s | %s | %.2f |" % (name, fmt(b["ms_10k"]), fmt(b["ms_100k"]), b["ratio"]))
+        L.append("")
+    rows = targets(e2e, inproc)
+    if rows:
+        L.append("## Targets\n")
+        L.append("| target | measured | met |")
+        L.append("|---|---|---|")
+        for text, measured, met in rows:
+            L.append("| %s | %s | %s |" % (text, measured, "yes" if met else "**no**"))
+        L.append("")
+    L.append("## How to reproduce\n")
+    L.append("```\nbench/compare                      # builds build/bench (Release), installs the peers, runs all\n"
+             "bench/compare --sizes 10000 --runs 3  # a quick look\n"
+             "bench/compare --in-process-only    # the export benchmark alone\n"
+             "build/bench/bin/graphgen --nodes N --out PREFIX   # PREFIX.graphml, .dot, .igraph.graphml\n```\n")
+    L.append("The raw figures of this run are in `bench/results.json`; `bench/compare --replot` rewrites this page "
+             "and the picture from them.\n")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(L))
+
+
+def render(results, args):
+    e2e, inproc = results["end_to_end"], results["in_process"]
+    plot_path = args.plot
+    if e2e:
+        xs = [r["n"] for r in e2e]
+        tools = [(t, [r["tools"][t]["wall_s"] for r in e2e], [r["tools"][t]["rss_mb"] for r in e2e])
+                 for t in TOOLS]
+        out_mb = [r["tools"][OURS]["out_mb"] for r in e2e]
+        info = results["machine"]
+        plot.write_plot(plot_path, xs, tools, out_mb,
+                        "%s, %s cores, %s GiB; %s; medians of %d alternating runs"
+                        % (info["cpu"], info["cores"], info["memory_gib"], info["date"], args.runs))
+    rel = os.path.relpath(plot_path, os.path.dirname(os.path.abspath(args.markdown)))
+    info = dict(results["machine"], dates=results.get("dates"))
+    write_markdown(args.markdown, info, e2e, inproc, args, rel)
+    log("wrote", args.markdown, "and", plot_path if e2e else "(no plot: no end-to-end figures)")
+    for text, measured, met in targets(e2e, inproc):
+        log("%-4s %s: %s" % ("ok" if met else "NO", text, measured))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
+    p.add_argument("--sizes", default="10000,100000,1000000")
+    p.add_argument("--runs", type=int, default=3)
+    p.add_argument("--repetitions", type=int, default=5, help="of each in-process benchmark")
+    p.add_argument("--timeout", type=int, default=1800, help="seconds for one run of one program")
+    p.add_argument("--work", help="for the drawings and outputs (default BUILD/compare)")
+    p.add_argument("--markdown", default=os.path.join(ROOT, "BENCHMARKS.md"))
+    p.add_argument("--plot", default=os.path.join(HERE, "benchmarks.svg"))
+    p.add_argument("--results", default=os.path.join(HERE, "results.json"))
+    p.add_argument("--in-process-only", action="store_true")
+    p.add_argument("--skip-in-process", action="store_true")
+    p.add_argument("--replot", action="store_true", help="only rewrite the page and picture from --results")
+    args = p.parse_args()
+    args.sizes = [int(s) for s in args.sizes.split(",") if s]
+
+    if args.replot:
+        with open(args.results) as f:
+            results = json.load(f)
+        args.runs = results.get("runs", args.runs)
+        args.repetitions = results.get("repetitions", args.repetitions)
+        render(results, args)
+        return
+
+    work = args.work or os.path.join(args.build, "compare")
+    os.makedirs(work, exist_ok=True)
+    bin_dir = os.path.join(args.build, "bin")
+    graphgen, bench_exe, exe = (os.path.join(bin_dir, x) for x in ("graphgen", "export_bench", "velmora-export"))
+    for tool in (graphgen, bench_exe):
+        if not os.access(tool, os.X_OK):
+            sys.exit("bench/compare: %s is missing; build with -DVLM_BUILD_BENCH=ON (bench/compare does)" % tool)
+
+    e2e = []
+    if not args.in_process_only:
+        if not os.access(exe, os.X_OK):
+            sys.exit("bench/compare: the command-line host %s is missing: it is built from app/ when "
+                     "app/CMakeLists.txt exists. Build it, or run bench/compare --in-process-only." % exe)
+        for need in ("neato", "/usr/bin/time"):
+            if not shutil.which(need):
+                sys.exit("bench/compare: %s is missing (Debian packages graphviz, time)" % need)
+        if subprocess.run(["/usr/bin/python3", "-c", "import igraph"], capture_output=True).returncode:
+            sys.exit("bench/compare: /usr/bin/python3 cannot import igraph (Debian package python3-igraph)")
+        counts = check_ours(exe, graphgen, work, 10000)
+        log("velmora-export checked at N=10000: the in-process document, byte for byte; elements %s" % counts)
+
+    inproc = None if args.skip_in_process else in_process(args, bench_exe, work)
+    if not args.in_process_only:
+        e2e = end_to_end(args, exe, graphgen, work)
+
+    info = machine()
+    results = {"machine": info, "runs": args.runs, "repetitions": args.repetitions, "seed": SEED,
+               "end_to_end": e2e, "in_process": inproc,
+               "dates": {"end_to_end": info["date"] if e2e else None, "in_process": info["date"] if inproc else None}}
+    if os.path.exists(args.results) and (not e2e or not inproc):
+        # A partial run keeps the other half of the last full one.
+        with open(args.results) as f:
+            old = json.load(f)
+        if not e2e and old.get("end_to_end"):
+            results["end_to_end"] = old["end_to_end"]
+            results["runs"] = old.get("runs", args.runs)
+            results["dates"]["end_to_end"] = old.get("dates", {}).get("end_to_end")
+            args.runs = results["runs"]
+        if not inproc and old.get("in_process"):
+            results["in_process"] = old["in_process"]
+            results["dates"]["in_process"] = old.get("dates", {}).get("in_process")
+    with open(args.results, "w") as f:
+        json.dump(results, f, indent=1)
+    render(results, args)
+
+
+if __name__ == "__main__":
+    main()
