@@ -236,7 +236,7 @@ TEST_F(SvgValidity, GalleryExampleExportedByTheCommandLineHost) {
   if (!fs::exists(program) || !fs::exists(example))
     GTEST_SKIP() << "not built yet: " << program << " or " << example << " is missing";
   const fs::path file = outputFolder("svg_validity") / "gallery.svg";
-  const ToolRun run = runProgram(program.string(), {example.string(), "-o", file.string()});
+  const ToolRun run = runProgram(program.string(), {"-q", example.string(), "-o", file.string()});
   ASSERT_TRUE(run.succeeded()) << program << " " << run.describe();
   const std::string document = readFile(file);
   ASSERT_FALSE(document.empty()) << file;
