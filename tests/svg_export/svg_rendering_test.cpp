@@ -249,33 +249,68 @@ TEST_P(RsvgEdge, ReachesItsTarget) {
 INSTANTIATE_TEST_SUITE_P(Shapes, RsvgEdge, ::testing::ValuesIn(edgeCases()), edgeCaseName);
 
 // A browser engine, headless, on the same scene.
-TEST(ChromiumRendering, SceneIsDrawnUprightWithTheNodeInTheUpperRight) {
-  const std::string chromium = findProgram("chromium");
-  if (chromium.empty())
-    GTEST_SKIP() << "chromium not found: install the Debian package chromium (scripts/test installs it as root)";
+class ChromiumRendering : public ::testing::Test {
+protected:
+  void SetUp() override {
+    chromium = findProgram("chromium");
+    if (chromium.empty())
+      GTEST_SKIP() << "chromium not found: install the Debian package chromium (scripts/test installs it as root)";
+  }
+
+  /// A screenshot of the document, at the picture size the scene has, with a fresh profile.
+  PngImage screenshot(const std::string& name, const std::string& document) {
+    const fs::path dir = outputFolder("svg_rendering");
+    const fs::path svg = dir / (name + ".svg"), png = dir / (name + ".chromium.png");
+    writeFile(svg, document);
+    fs::remove(png);
+    PngImage image;
+    QTemporaryDir profile;
+    if (!profile.isValid()) {
+      image.error = "no temporary folder for the browser profile";
+      return image;
+    }
+    std::vector<std::string> args = {"--headless", "--disable-gpu", "--no-first-run",
+                                     "--disable-background-networking",
+                                     "--user-data-dir=" + profile.path().toStdString()};
+    // The sandbox refuses to start as root.
+    if (geteuid() == 0) args.push_back("--no-sandbox");
+    args.insert(args.end(),
+                {"--hide-scrollbars", "--force-device-scale-factor=" + std::to_string(scene_zoom),
+                 "--window-size=" + std::to_string(scene_width) + "," + std::to_string(scene_height),
+                 "--screenshot=" + png.string(),
+                 QUrl::fromLocalFile(QString::fromStdString(svg.string())).toString().toStdString()});
+    const ToolRun run = runProgram(chromium, args);
+    if (!run.finished || !fs::exists(png))
+      image.error = "chromium wrote no screenshot; it " + run.describe();
+    else
+      image = decodePng(readFile(png));
+    if (!image.error.empty()) image.error += " (" + png.string() + ")";
+    return image;
+  }
+
+  std::string chromium;
+};
+
+TEST_F(ChromiumRendering, SceneIsDrawnUprightWithTheNodeInTheUpperRight) {
+  // Some headless builds paint only part of the window at some sizes (this
+  // one, at heights from 88 to 144 pixels): a black page of the scene's size
+  // must come back all black before the scene's pixels mean anything.
+  const std::string size =
+      "width=\"" + std::to_string(scene_width) + "\" height=\"" + std::to_string(scene_height) + "\"";
+  const PngImage control = screenshot("chromium_control", "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size +
+                                                              "><rect " + size + " fill=\"black\"/></svg>\n");
+  ASSERT_TRUE(control.error.empty()) << control.error;
+  ASSERT_EQ(control.width, scene_width * scene_zoom);
+  ASSERT_EQ(control.height, scene_height * scene_zoom);
+  const Ink painted = inkOf(control, [](const Rgba& p) { return p.r < 30 && p.g < 30 && p.b < 30; });
+  ASSERT_EQ(painted.count, long(control.width) * control.height)
+      << "chromium's screenshot does not show its whole window (black " << painted.text()
+      << "): the browser, not the document, is at fault";
+
   ViewGraph g;
   buildScene(g);
-  const fs::path dir = outputFolder("svg_rendering");
-  const fs::path svg = dir / "scene_chromium.svg", png = dir / "scene.chromium.png";
-  writeFile(svg, exportDocument(g.graph));
-  fs::remove(png);
-
-  QTemporaryDir profile;
-  ASSERT_TRUE(profile.isValid());
-  std::vector<std::string> args = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                                   "--user-data-dir=" + profile.path().toStdString()};
-  // The sandbox refuses to start as root.
-  if (geteuid() == 0) args.push_back("--no-sandbox");
-  args.insert(args.end(),
-              {"--hide-scrollbars", "--force-device-scale-factor=" + std::to_string(scene_zoom),
-               "--window-size=" + std::to_string(scene_width) + "," + std::to_string(scene_height),
-               "--screenshot=" + png.string(),
-               QUrl::fromLocalFile(QString::fromStdString(svg.string())).toString().toStdString()});
-  const ToolRun run = runProgram(chromium, args);
-  ASSERT_TRUE(run.finished) << "chromium " << run.describe();
-  ASSERT_TRUE(fs::exists(png)) << "chromium wrote no screenshot; " << run.describe();
-  const PngImage image = decodePng(readFile(png));
-  ASSERT_TRUE(image.error.empty()) << image.error << " (" << png << ")";
+  const PngImage image = screenshot("scene", exportDocument(g.graph));
+  ASSERT_TRUE(image.error.empty()) << image.error;
   ASSERT_EQ(image.width, scene_width * scene_zoom);
   ASSERT_EQ(image.height, scene_height * scene_zoom);
   expectRedNodeInTheUpperRight(image);
