@@ -28,9 +28,21 @@ const std::pair<const char*, ValueKind> view_kinds[] = {
     {"viewRotation", ValueKind::Double},
 };
 
+// A value as a message shows it: on one line, shortened when long.
 std::string quoted(QStringView text) {
-  if (text.size() <= quoted_value_length) return "\"" + text.toString().toStdString() + "\"";
-  return "\"" + text.left(quoted_value_length).toString().toStdString() + "...\"";
+  const bool shortened = text.size() > quoted_value_length;
+  std::string shown = "\"";
+  for (char c : text.left(quoted_value_length).toString().toStdString()) {
+    if (c == '\n')
+      shown += "\\n";
+    else if (c == '\t')
+      shown += "\\t";
+    else if (c == '\r')
+      shown += "\\r";
+    else
+      shown += c;
+  }
+  return shown + (shortened ? "...\"" : "\"");
 }
 
 std::string utf8(QStringView text) { return text.toString().toStdString(); }

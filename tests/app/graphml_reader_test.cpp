@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <vlm/Graph.h>
+#include <vlm/Property.h>
+
+#include "GraphmlReader.h"
+#include "NodeIds.h"
+
+namespace {
+
+std::string document(const std::string& keys, const std::string& body) {
+  return "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n" + keys +
+         "<graph edgedefault=\"directed\">\n" + body + "</graph>\n</graphml>\n";
+}
+
+std::string key(const std::string& id, const std::string& domain, const std::string& name,
+                const std::string& type = "string", const std::string& default_text = "") {
+  std::string text = "<key id=\"" + id + "\" for=\"" + domain + "\" attr.name=\"" + name + "\" attr.type=\"" + type + "\"";
+  return text + (default_text.empty() ? "/>\n" : "><default>" + default_text + "</default></key>\n");
+}
+
+// Reads xml into graph; the reader's error when it fails.
+testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph, GraphmlReader& reader) {
+  QByteArray bytes(xml.data(), qsizetype(xml.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  if (reader.read(buffer, graph)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
+                                     << reader.error().message;
+}
+
+testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph) {
+  GraphmlReader reader;
+  return readInto(xml, graph, reader);
+}
+
+template <typename P>
+P& property(vlm::Graph& graph, const std::string& name) {
+  auto* found = dynamic_cast<P*>(graph.getProperty(name));
+  if (!found) throw std::runtime_error("no " + std::string(P::propertyTypename) + " named " + name);
+  return *found;
+}
+
+TEST(GraphmlReader, ElementsInFileOrderWhateverTheirIds) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document("",
+                                "<node id=\"b\"/><node id=\"a\"/><node id=\"n2\"/>\n"
+                                "<edge source=\"a\" target=\"b\"/><edge id=\"x\" source=\"n2\" target=\"n2\"/>\n"),
+                       graph));
+  ASSERT_EQ(graph.numberOfNodes(), 3u);
+  ASSERT_EQ(graph.numberOfEdges(), 2u);
+  EXPECT_EQ(graph.ends(vlm::edge(0)), std::make_pair(vlm::node(1), vlm::node(0)));
+  EXPECT_EQ(graph.ends(vlm::edge(1)), std::make_pair(vlm::node(2), vlm::node(2)));
+}
+
+TEST(GraphmlReader, NodeAndEdgeKeysOfOneNameAreOneProperty) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document(key("c1", "node", "viewColor", "string", "#FF0000") +
+                                    key("c2", "edge", "viewColor", "string", "#00FF00") +
+                                    key("w", "all", "weight", "double", "2.5"),
+                                "<node id=\"n0\"><data key=\"c1\">1,2,3</data><data key=\"w\">-1</data></node>"
+                                "<node id=\"n1\"/><edge source=\"n0\" target=\"n1\"><data key=\"w\">7</data></edge>"),
+                       graph));
+  auto& colour = property<vlm::ColorProperty>(graph, "viewColor");
+  EXPECT_EQ(colour.getNodeValue(vlm::node(0)), vlm::Color(1, 2, 3, 255));
+  EXPECT_EQ(colour.getNodeValue(vlm::node(1)), vlm::Color(255, 0, 0, 255));
+  EXPECT_EQ(colour.getEdgeValue(vlm::edge(0)), vlm::Color(0, 255, 0, 255));
+  auto& weight = property<vlm::DoubleProperty>(graph, "weight");
+  EXPECT_EQ(weight.getNodeValue(vlm::node(0)), -1.0);
+  EXPECT_EQ(weight.getNodeValue(vlm::node(1)), 2.5);
+  EXPECT_EQ(weight.getEdgeValue(vlm::edge(0)), 7.0);
+}
+
+struct KeyClass {
+  const char* name;
+  std::string attr_name;
+  std::string attr_type;
+  std::string value;
+  std::string expected_class;
+};
+
+void PrintTo(const KeyClass& row, std::ostream* os) { *os << row.attr_name << " " << row.attr_type; }
+
+class PropertyClassOfKey : public testing::TestWithParam<KeyClass> {};
+
+TEST_P(PropertyClassOfKey, FollowsTheViewTableThenAttrType) {
+  const KeyClass& row = GetParam();
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document(key("k", "node", row.attr_name, row.attr_type),
+                                "<node id=\"n0\"><data key=\"k\">" + row.value + "</data></node>"),
+                       graph));
+  ASSERT_TRUE(graph.existProperty(row.attr_name));
+  EXPECT_EQ(graph.getProperty(row.attr_name)->getTypename(), row.expected_class);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PropertyClassOfKey,
+    testing::Values(KeyClass{"Int", "count", "int", "3", "IntegerProperty"},
+                    KeyClass{"Long", "count", "long", "3", "IntegerProperty"},
+                    KeyClass{"Float", "weight", "float", "0.5", "DoubleProperty"},
+                    KeyClass{"Double", "weight", "double", "0.5", "DoubleProperty"},
+                    KeyClass{"Boolean", "flag", "boolean", "true", "IntegerProperty"},
+                    KeyClass{"String", "note", "string", "3", "StringProperty"},
+                    KeyClass{"NoType", "note", "", "3", "StringProperty"},
+                    KeyClass{"ViewLayoutDespiteType", "viewLayout", "double", "1,2", "LayoutProperty"},
+                    KeyClass{"ViewColor", "viewColor", "string", "#000000", "ColorProperty"},
+                    KeyClass{"ViewLabelColor", "viewLabelColor", "int", "0,0,0", "ColorProperty"},
+                    KeyClass{"ViewBorderColor", "viewBorderColor", "", "0,0,0", "ColorProperty"},
+                    KeyClass{"ViewShape", "viewShape", "string", "2D - Ring", "IntegerProperty"},
+                    KeyClass{"ViewSize", "viewSize", "string", "1,1", "SizeProperty"},
+                    KeyClass{"ViewLabel", "viewLabel", "int", "12", "StringProperty"},
+                    KeyClass{"ViewBorderWidth", "viewBorderWidth", "string", "1", "DoubleProperty"},
+                    KeyClass{"ViewRotation", "viewRotation", "int", "1.5", "DoubleProperty"}),
+    [](const testing::TestParamInfo<KeyClass>& info) { return std::string(info.param.name); });
+
+TEST(GraphmlReader, ValuesAsTheyStand) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document(key("l", "node", "viewLabel") + key("p", "node", "viewLayout") +
+                                    key("b", "edge", "viewLayout", "string", "9,9") + key("f", "node", "flag", "boolean") +
+                                    key("s", "all", "viewShape"),
+                                "<node id=\"n0\"><data key=\"l\">  two  words\n</data><data key=\"p\"> 1e-05 , -0.5 "
+                                "</data><data key=\"f\">false</data><data key=\"s\">2D - Hexagone</data></node>"
+                                "<node id=\"n1\"><data key=\"l\">a &lt; b &amp; &#x263A;</data>"
+                                "<data key=\"s\">3</data></node>"
+                                "<edge source=\"n0\" target=\"n1\"><data key=\"b\">1,2 3,4,5</data>"
+                                "<data key=\"s\">Bezier Curve</data></edge>"
+                                "<edge source=\"n1\" target=\"n0\"/><edge source=\"n1\" target=\"n0\"><data key=\"b\"/></edge>"),
+                       graph));
+  auto& label = property<vlm::StringProperty>(graph, "viewLabel");
+  EXPECT_EQ(label.getNodeValue(vlm::node(0)), "  two  words\n");
+  EXPECT_EQ(label.getNodeValue(vlm::node(1)), "a < b & \xe2\x98\xba");
+  EXPECT_EQ(property<vlm::LayoutProperty>(graph, "viewLayout").getNodeValue(vlm::node(0)), vlm::Coord(1e-05f, -0.5f));
+  EXPECT_EQ(property<vlm::IntegerProperty>(graph, "flag").getNodeValue(vlm::node(0)), 0);
+  auto& shape = property<vlm::IntegerProperty>(graph, "viewShape");
+  EXPECT_EQ(shape.getNodeValue(vlm::node(0)), 4);
+  EXPECT_EQ(shape.getNodeValue(vlm::node(1)), 3);
+  EXPECT_EQ(shape.getEdgeValue(vlm::edge(0)), 1);
+  auto& layout = property<vlm::LayoutProperty>(graph, "viewLayout");
+  EXPECT_EQ(layout.getEdgeValue(vlm::edge(0)), (std::vector<vlm::Coord>{{1, 2, 0}, {3, 4, 5}}));
+  EXPECT_EQ(layout.getEdgeValue(vlm::edge(1)), (std::vector<vlm::Coord>{{9, 9, 0}}));
+  EXPECT_TRUE(layout.getEdgeValue(vlm::edge(2)).empty());
+}
+
+TEST(GraphmlReader, KeysWithoutNameAndForeignContentArePassedOver) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document("<key id=\"g\" for=\"node\" yfiles.type=\"nodegraphics\"/>" +
+                                    key("t", "graph", "title") + key("l", "node", "viewLabel"),
+                                "<data key=\"t\">ignored</data><desc>a graph</desc>"
+                                "<node id=\"n0\"><data key=\"g\"><y:ShapeNode xmlns:y=\"urn:y\"><y:Geometry x=\"1\"/>"
+                                "</y:ShapeNode></data><data key=\"l\">kept</data></node>"),
+                       graph));
+  EXPECT_FALSE(graph.existProperty("title"));
+  EXPECT_EQ(property<vlm::StringProperty>(graph, "viewLabel").getNodeValue(vlm::node(0)), "kept");
+}
+
+TEST(GraphmlReader, KeysOfOtherToolsStandInForMissingViewKeys) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document(key("x", "node", "x", "double") + key("y", "node", "y", "float", "7") +
+                                    key("s", "node", "size", "double") + key("r", "node", "r", "int") +
+                                    key("g", "node", "g", "int", "128") + key("b", "node", "b", "int") +
+                                    key("l", "node", "label"),
+                                "<node id=\"n0\"><data key=\"x\">1.5</data><data key=\"y\">-2</data>"
+                                "<data key=\"s\">3</data><data key=\"r\">255</data><data key=\"b\">10</data>"
+                                "<data key=\"l\">first</data></node>"
+                                "<node id=\"n1\"><data key=\"x\">4</data></node>"),
+                       graph));
+  auto& layout = property<vlm::LayoutProperty>(graph, "viewLayout");
+  EXPECT_EQ(layout.getNodeValue(vlm::node(0)), vlm::Coord(1.5f, -2));
+  EXPECT_EQ(layout.getNodeValue(vlm::node(1)), vlm::Coord(4, 7));
+  EXPECT_EQ(property<vlm::SizeProperty>(graph, "viewSize").getNodeValue(vlm::node(0)), vlm::Size(3, 3, 1));
+  auto& colour = property<vlm::ColorProperty>(graph, "viewColor");
+  EXPECT_EQ(colour.getNodeValue(vlm::node(0)), vlm::Color(255, 128, 10, 255));
+  EXPECT_EQ(colour.getNodeValue(vlm::node(1)), vlm::Color(0, 128, 0, 255));
+  EXPECT_EQ(property<vlm::StringProperty>(graph, "viewLabel").getNodeValue(vlm::node(0)), "first");
+  // The keys are properties of their own as well.
+  EXPECT_EQ(property<vlm::DoubleProperty>(graph, "x").getNodeValue(vlm::node(1)), 4.0);
+}
+
+TEST(GraphmlReader, ViewKeysWinOverKeysOfOtherTools) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document(key("x", "node", "x", "double") + key("y", "node", "y", "double") +
+                                    key("p", "node", "viewLayout") + key("l", "node", "label") +
+                                    key("v", "node", "viewLabel"),
+                                "<node id=\"n0\"><data key=\"x\">1</data><data key=\"y\">2</data>"
+                                "<data key=\"p\">5,6</data><data key=\"l\">other</data></node>"),
+                       graph));
+  EXPECT_EQ(property<vlm::LayoutProperty>(graph, "viewLayout").getNodeValue(vlm::node(0)), vlm::Coord(5, 6));
+  EXPECT_EQ(property<vlm::StringProperty>(graph, "viewLabel").getNodeValue(vlm::node(0)), "");
+}
+
+TEST(GraphmlReader, RequiredPropertyTakesTheClassAskedFor) {
+  vlm::Graph graph;
+  GraphmlReader reader;
+  std::string problem;
+  ASSERT_TRUE(reader.requireProperty("fill", ValueKind::Color, "the test", problem)) << problem;
+  ASSERT_TRUE(readInto(document(key("f", "node", "fill", "string"), "<node id=\"n0\"><data key=\"f\">#0000FF</data></node>"),
+                       graph, reader));
+  EXPECT_EQ(property<vlm::ColorProperty>(graph, "fill").getNodeValue(vlm::node(0)), vlm::Color(0, 0, 255, 255));
+}
+
+TEST(GraphmlReader, RequiredPropertyOfAnotherClassThanItsViewClassIsRefused) {
+  GraphmlReader reader;
+  std::string problem;
+  EXPECT_FALSE(reader.requireProperty("viewLabel", ValueKind::Color, "--param \"Element's color property\"", problem));
+  EXPECT_EQ(problem, "\"viewLabel\" is a StringProperty, but --param \"Element's color property\" needs a ColorProperty");
+  EXPECT_TRUE(reader.requireProperty("viewBorderColor", ValueKind::Color, "a colour", problem));
+  EXPECT_TRUE(reader.requireProperty("other", ValueKind::Double, "a width", problem));
+  EXPECT_FALSE(reader.requireProperty("other", ValueKind::Color, "a colour", problem));
+  EXPECT_EQ(problem, "\"other\" cannot be a DoubleProperty for a width and a ColorProperty for a colour");
+}
+
+TEST(NodeIds, UsualIdsNeedNoTextAndMixWithOthers) {
+  NodeIds ids;
+  EXPECT_TRUE(ids.add(u"n0", vlm::node(0)));
+  EXPECT_TRUE(ids.add(u"hub", vlm::node(1)));
+  EXPECT_TRUE(ids.add(u"n7", vlm::node(2)));  // the usual form, another position
+  EXPECT_TRUE(ids.add(u"n3", vlm::node(3)));
+  EXPECT_TRUE(ids.add(u"n04", vlm::node(4)));  // a leading zero is another id
+  EXPECT_EQ(ids.find(u"n0"), vlm::node(0));
+  EXPECT_EQ(ids.find(u"hub"), vlm::node(1));
+  EXPECT_EQ(ids.find(u"n7"), vlm::node(2));
+  EXPECT_EQ(ids.find(u"n3"), vlm::node(3));
+  EXPECT_EQ(ids.find(u"n04"), vlm::node(4));
+  EXPECT_FALSE(ids.find(u"n4").isValid());
+  EXPECT_FALSE(ids.find(u"n1").isValid());
+  EXPECT_FALSE(ids.find(u"").isValid());
+}
+
+TEST(NodeIds, EveryIdOnce) {
+  const std::vector<std::vector<const char16_t*>> runs{
+      {u"n0", u"n0"}, {u"a", u"a"}, {u"n1", u"n1"}, {u"n0", u"n1", u"n0"}, {u"x", u"n5", u"y", u"z", u"w", u"n5"}};
+  for (const auto& run : runs) {
+    NodeIds ids;
+    for (size_t i = 0; i + 1 < run.size(); ++i) ASSERT_TRUE(ids.add(run[i], vlm::node(uint32_t(i))));
+    EXPECT_FALSE(ids.add(run.back(), vlm::node(uint32_t(run.size() - 1))))
+        << "the second " << QString::fromUtf16(run.back()).toStdString();
+  }
+}
+
+}  // namespace
