@@ -123,6 +123,21 @@ const FigureCase precision[] = {
      R"~(<polygon points="1,1 1,1 1,0.999995 0.999997,0.999995 0.999995,1" )~" + style("1,1") + R"~( id="7"/>)~"},
     {"RectCornerIsADoubleDifference", glyphAt("2D - Square", {-1, -1}, tiny),
      R"~(<rect x="-1" y="-1" width="1e-05" height="1e-05" )~" + style("-1,-1") + R"~( id="7"/>)~"},
+    {"HexagonBelowZero", glyphAt("2D - Hexagone", {-1, -1}, tiny),
+     R"~(<polygon points="-1,-0.999995 -0.999995,-0.999997 -0.999995,-1 -1,-1 -1,-1 -1,-0.999997" )~" +
+         style("-1,-1") + R"~( id="7"/>)~"},
+    // The composites keep their values in single precision.
+    {"TreeValuesAreSinglePrecision", glyphAt("3D - ChristmasTree", {1, 1}, tiny),
+     "<g id=\"7\">\n"
+     R"~(    <ellipse cx="1" cy="1" rx="5e-07" ry="5e-07" )~" + style("1,1") + "/>\n"
+     R"~(    <polygon points="1,1 1,0.999997 0.999996,0.999997" fill="#1A7900"/>)~" "\n"
+     R"~(    <polygon points="0.999999,0.999997 1,0.999997 1,0.999995 0.999999,0.999995" fill="#7D7900"/>)~" "\n"
+     "</g>"},
+    {"CrossValuesAreSinglePrecision", glyphAt("2D - Cross", {1, 1}, tiny),
+     "<g id=\"7\">\n"
+     R"~(    <polygon points="0.999999,1.00001 1,1.00001 1,0.999995 0.999999,0.999995" )~" + style("1,1") + "/>\n"
+     R"~(    <polygon points="0.999995,1 1.00001,1 1.00001,0.999999 0.999995,0.999999" )~" + style("1,1") + "/>\n"
+     "</g>"},
 };
 INSTANTIATE_TEST_SUITE_P(Precision, NodeFigure, ::testing::ValuesIn(precision), caseName);
 
@@ -159,7 +174,7 @@ const FigureCase glyph_tests[] = {
     {"OtherCaseSquareDrawsNothing", glyph("2d - square"), ""},
     {"FragmentOfAListedNameGetsItsFigure", glyph("ylinde"), ellipse_ref},
     {"FragmentOfAnUnlistedNameDrawsNothing", glyph("Square"), ""},
-    {"AcrossTheEllipseListSeamAlsoGetsTheCircle", glyph("2D - Circle3D"), ellipse_ref + "\n" + circle_ref},
+    {"AcrossTheEllipseListSeamAlsoGetsTheCircle", glyph("2D - Circle3D - Co"), ellipse_ref + "\n" + circle_ref},
     {"AcrossThePolygonListSeamAlsoGetsTheCircle", glyph("Transparent2D - Tri"), box_polygon_ref + "\n" + circle_ref},
     {"AcrossACompleteListSeamOnlyDrawsNothing", glyph("Circle2D - Bill"), ""},
     {"UnknownNameGetsTheCircleOnly", glyph("3D - Star"), circle_ref},
