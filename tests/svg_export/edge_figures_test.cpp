@@ -14,9 +14,11 @@ using testing_support::edgeFigureText;
 namespace {
 
 const std::string line_ref =
-    R"~(<line x1="0" y1="0" x2="30" y2="0" stroke-width="0.5" stroke-opacity="0.501961" stroke="rgb(255,128,0)" id="7"/>)~";
+    R"~(<line x1="0" y1="0" x2="30" y2="0" stroke-width="0.5" stroke-opacity="0.501961" stroke="rgb(255,128,0)" )~"
+    R"~(id="7"/>)~";
 // What follows the points of a polyline or the data of a path.
-const std::string closing_ref = R"~(fill="none" stroke-width="0.5" stroke="rgb(255,128,0)" id="7" stroke-opacity="0.501961"/>)~";
+const std::string closing_ref =
+    R"~(fill="none" stroke-width="0.5" stroke="rgb(255,128,0)" id="7" stroke-opacity="0.501961"/>)~";
 const std::string polyline_ref = R"~(<polyline points="0,0 10,20 30,0" )~" + closing_ref;
 
 const std::vector<vlm::Coord> one_bend{{10, 20}};

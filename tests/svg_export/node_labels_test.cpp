@@ -89,8 +89,9 @@ const LabelCase cases[] = {
      "<g>\n"
      R"~(    <circle cx="10" cy="20" r="2" fill="rgb(255,128,0)" fill-opacity="0.501961" stroke="rgb(0,0,255)" )~"
      R"~(stroke-opacity="0.2" stroke-width="1" transform="rotate(0,10,20)" id="7"/>)~" "\n"
-     R"~(    <text x="9" y="-18.5" fill="rgb(0,0,0)" fill-opacity="1" font-size="1.5" transform="scale(1,-1)">n</text>)~"
-     "\n</g>"},
+     R"~(    <text x="9" y="-18.5" fill="rgb(0,0,0)" fill-opacity="1" font-size="1.5" )~"
+     R"~(transform="scale(1,-1)">n</text>)~" "\n"
+     "</g>"},
 };
 INSTANTIATE_TEST_SUITE_P(Labels, NodeLabel, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
