@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "FigureText.h"
-#include "SvgRaster.h"
+#include "ExternalTool.h"
+#include "SvgRender.h"
 #include "SvgTestSupport.h"
 
 using testing_support::EdgeArgs;
@@ -151,19 +152,21 @@ std::string twoBendDocument() {
 constexpr int zoom = 4;
 
 // The pixel under a graph point of that canvas.
-bool paintedAt(const testing_support::Raster& r, double x, double y) {
-  const uint8_t* p = r.at(int((x + 5) * zoom), int((25 - y) * zoom));
-  return p[0] < 128 && p[1] < 128 && p[2] < 128;
+bool paintedAt(const testing_support::PngImage& r, double x, double y) {
+  const testing_support::Rgba& p = r.at(int((x + 5) * zoom), int((25 - y) * zoom));
+  return p.r < 128 && p.g < 128 && p.b < 128;
 }
 
 TEST(EdgeFigures, RendererDrawsTwoBendPathUpToTheTarget) {
-  if (!testing_support::haveSvgRenderer())
+  const std::string rsvg = testing_support::findProgram("rsvg-convert");
+  if (rsvg.empty())
     GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin), so no path is rendered";
   const std::string document = twoBendDocument();
   const std::string data = R"~(d="M 0,0 Q  10,20 20,20 30,0 30,0")~";
   ASSERT_NE(document.find(data), std::string::npos) << document;
 
-  const testing_support::Raster drawn = testing_support::renderSvg(document, zoom);
+  const testing_support::PngImage drawn =
+      testing_support::renderWithRsvg(rsvg, "edge_figures", "two_bend_path", document, zoom);
   ASSERT_TRUE(drawn.error.empty()) << drawn.error;
   ASSERT_EQ(drawn.width, 40 * zoom);
   ASSERT_EQ(drawn.height, 30 * zoom);
@@ -175,7 +178,8 @@ TEST(EdgeFigures, RendererDrawsTwoBendPathUpToTheTarget) {
   // same pixel stays blank, so the check above tells the two apart.
   std::string stopped = document;
   stopped.replace(stopped.find(data), data.size(), R"~(d="M 0,0 Q  10,20 20,20 30,0")~");
-  const testing_support::Raster short_drawn = testing_support::renderSvg(stopped, zoom);
+  const testing_support::PngImage short_drawn =
+      testing_support::renderWithRsvg(rsvg, "edge_figures", "two_bend_path_stopped", stopped, zoom);
   ASSERT_TRUE(short_drawn.error.empty()) << short_drawn.error;
   EXPECT_TRUE(paintedAt(short_drawn, 10, 15));
   EXPECT_FALSE(paintedAt(short_drawn, 29.5, 1));

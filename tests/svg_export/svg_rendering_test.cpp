@@ -17,6 +17,7 @@
 
 #include "ExternalTool.h"
 #include "PngImage.h"
+#include "SvgRender.h"
 #include "SvgTestSupport.h"
 #include "ViewGraph.h"
 
@@ -127,22 +128,8 @@ protected:
                       "(scripts/test installs it as root)";
   }
 
-  /// Writes name.svg and name.rsvg.png under the test output and decodes the picture;
-  /// names differ between tests, which CTest runs in parallel.
   PngImage render(const std::string& name, const std::string& document, double zoom) {
-    const fs::path dir = outputFolder("svg_rendering");
-    const fs::path svg = dir / (name + ".svg"), png = dir / (name + ".rsvg.png");
-    writeFile(svg, document);
-    fs::remove(png);
-    const ToolRun run =
-        runProgram(rsvg, {"--format", "png", "--zoom", std::to_string(zoom), "--output", png.string(), svg.string()});
-    PngImage image;
-    if (!run.succeeded())
-      image.error = "rsvg-convert " + run.describe();
-    else
-      image = decodePng(readFile(png));
-    if (!image.error.empty()) image.error += " (" + png.string() + ")";
-    return image;
+    return renderWithRsvg(rsvg, "svg_rendering", name, document, zoom);
   }
 
   std::string rsvg;
