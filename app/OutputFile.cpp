@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -43,17 +44,25 @@ mode_t outputMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
+fs::path temporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder && *folder ? fs::path(folder) : fs::path("/tmp");
+}
+
 }  // namespace
 
 OutputFile::OutputFile(std::string path) : _path(std::move(path)) {}
 
 OutputFile::~OutputFile() { discard(); }
 
+// Standard output too gets the document only once it is complete: until
+// then it waits in a file of the temporary folder.
 bool OutputFile::open(std::string& problem) {
-  if (_path == "-") return true;
+  const bool to_stdout = _path == "-";
   const fs::path target(_path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const fs::path folder = to_stdout ? temporaryFolder() : target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string base = to_stdout ? "velmora-export" : target.filename().string();
+  std::string pattern = (folder / ("." + base + ".XXXXXX")).string();
   const int fd = mkstemp(pattern.data());
   if (fd < 0) {
     problem = "cannot write in " + folder.string() + ": " + std::strerror(errno);
@@ -61,7 +70,7 @@ bool OutputFile::open(std::string& problem) {
   }
   _temporary = pattern;
   guardTemporary(_temporary);
-  fchmod(fd, outputMode(_path));
+  if (!to_stdout) fchmod(fd, outputMode(_path));
   close(fd);
   _buffer.reset(new char[buffer_size]);
   _file.rdbuf()->pubsetbuf(_buffer.get(), buffer_size);
@@ -74,19 +83,24 @@ bool OutputFile::open(std::string& problem) {
   return true;
 }
 
-std::ostream& OutputFile::stream() { return _path == "-" ? std::cout : _file; }
+std::ostream& OutputFile::stream() { return _file; }
 
 bool OutputFile::commit(std::string& problem) {
-  if (_path == "-") {
-    std::cout.flush();
-    if (std::cout) return true;
-    problem = "cannot write to standard output";
-    return false;
-  }
   _file.close();
   if (_file.fail()) {
-    problem = "cannot write " + _path + ": " + std::strerror(errno);
+    problem = "cannot write " + (_path == "-" ? _temporary : _path) + ": " + std::strerror(errno);
     return false;
+  }
+  if (_path == "-") {
+    std::ifstream document(_temporary, std::ios::binary);
+    std::cout << document.rdbuf();
+    std::cout.flush();
+    if (!std::cout) {
+      problem = "cannot write to standard output";
+      return false;
+    }
+    discard();
+    return true;
   }
   if (std::rename(_temporary.c_str(), _path.c_str()) != 0) {
     problem = "cannot put the output in place as " + _path + ": " + std::strerror(errno);

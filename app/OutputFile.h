@@ -8,7 +8,8 @@
 
 /// Where an export goes: a temporary file in the output's folder that takes
 /// the output's place only when commit() succeeds, so that a failure leaves
-/// an existing file as it was; "-" is standard output.
+/// an existing file as it was; "-" is standard output, which is written
+/// only on commit() as well.
 class OutputFile {
 public:
   explicit OutputFile(std::string path);

@@ -168,20 +168,26 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"EdgeColour", "edge", "viewColor", "#00FF0080", "stroke-opacity=\"0.501961\" stroke=\"rgb(0,255,0)\""}),
     [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
-TEST(CommandLine, ParamChoosesAnotherColourProperty) {
+TEST(CommandLine, ParamChoosesAnotherProperty) {
   const fs::path folder = freshFolder();
+  // The chosen keys say string; the parameters make them a colour and a shape.
   writeFile(folder / "in.graphml",
             lines({graphml_head, "<key id=\"c\" for=\"node\" attr.name=\"viewColor\"/>",
-                   "<key id=\"f\" for=\"node\" attr.name=\"fill\" attr.type=\"string\"/>", "<graph>",
-                   "<node id=\"n0\"><data key=\"c\">#FF0000</data><data key=\"f\">#0000FF</data></node>", "</graph>",
-                   "</graphml>"}));
+                   "<key id=\"f\" for=\"node\" attr.name=\"fill\" attr.type=\"string\"/>",
+                   "<key id=\"g\" for=\"node\" attr.name=\"glyph\" attr.type=\"string\"/>", "<graph>",
+                   "<node id=\"n0\"><data key=\"c\">#FF0000</data><data key=\"f\">#0000FF</data>"
+                   "<data key=\"g\">2D - Square</data></node>",
+                   "</graph>", "</graphml>"}));
   const ToolRun plain = velmoraExport({(folder / "in.graphml").string(), "-o", "-"});
-  const ToolRun chosen =
-      velmoraExport({(folder / "in.graphml").string(), "-o", "-", "-p", "Element's color property=fill"});
+  const ToolRun chosen = velmoraExport({(folder / "in.graphml").string(), "-o", "-", "-p",
+                                        "Element's color property=fill", "--param=Element's shape property=glyph"});
   ASSERT_TRUE(plain.succeeded()) << plain.describe();
   ASSERT_TRUE(chosen.succeeded()) << chosen.describe();
-  EXPECT_NE(plain.out.find("fill=\"rgb(255,0,0)\""), std::string::npos) << plain.out;
-  EXPECT_NE(chosen.out.find("fill=\"rgb(0,0,255)\""), std::string::npos) << chosen.out;
+  EXPECT_NE(plain.out.find("<ellipse cx=\"0\" cy=\"0\" rx=\"0.5\" ry=\"0.5\" fill=\"rgb(255,0,0)\""), std::string::npos)
+      << plain.out;
+  EXPECT_NE(chosen.out.find("<rect x=\"-0.5\" y=\"-0.5\" width=\"1\" height=\"1\" fill=\"rgb(0,0,255)\""),
+            std::string::npos)
+      << chosen.out;
 }
 
 TEST(CommandLine, DashWritesTheDocumentToStandardOutputOnly) {
@@ -266,6 +272,12 @@ TEST(CommandLine, FailedExportSaysWhyAndLeavesTheOutputAlone) {
   EXPECT_EQ(run.err, "velmora-export: the export failed: the disk is full\n");
   EXPECT_EQ(readFile(output), "precious");
   EXPECT_EQ(filesIn(folder), std::set<std::string>{"out.fail"});
+  // Standard output gets nothing of a failed export either.
+  const ToolRun to_stdout = velmoraExport({(examples / "gallery.graphml").string(), "--plugin-dir", VLM_TEST_PLUGIN_DIR,
+                                           "-m", "Export Failing", "-o", "-"});
+  EXPECT_EQ(to_stdout.exit_code, 1) << to_stdout.describe();
+  EXPECT_EQ(to_stdout.out, "");
+  EXPECT_EQ(to_stdout.err, "velmora-export: the export failed: no reason\n");
 }
 
 TEST(CommandLine, PluginThatDoesNotLoadGivesAWarning) {
