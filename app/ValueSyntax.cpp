@@ -108,27 +108,26 @@ private:
   // Copies the characters of one number into digits, checking its form.
   bool scanNumber(char (&digits)[max_number_length + 1], int& length) {
     const qsizetype start = _pos;
+    bool too_long = false;
     auto copy = [&]() {
-      if (length == max_number_length) return false;
-      digits[length++] = char(_text[_pos++].unicode());
-      return true;
+      too_long = too_long || length == max_number_length;
+      if (!too_long) digits[length++] = char(_text[_pos].unicode());
+      ++_pos;
     };
     auto copyDigits = [&]() {
       int count = 0;
-      while (!atEnd() && isDigit(_text[_pos])) {
-        if (!copy()) return -1;
-        ++count;
-      }
+      for (; !atEnd() && isDigit(_text[_pos]); ++count) copy();
       return count;
     };
-    if (!atEnd() && (_text[_pos] == u'-' || _text[_pos] == u'+')) copy();
+    auto copySign = [&]() {
+      if (!atEnd() && (_text[_pos] == u'-' || _text[_pos] == u'+')) copy();
+    };
+    copySign();
     int mantissa = copyDigits();
-    if (mantissa >= 0 && !atEnd() && _text[_pos] == u'.') {
+    if (!atEnd() && _text[_pos] == u'.') {
       copy();
-      const int fraction = copyDigits();
-      mantissa = fraction < 0 ? -1 : mantissa + fraction;
+      mantissa += copyDigits();
     }
-    if (mantissa < 0) return failAt(start, "the number is too long");
     if (mantissa == 0) {
       if (startsWithWord(u"nan") || startsWithWord(u"inf"))
         return failAt(start, "NaN and infinite numbers are not allowed");
@@ -136,19 +135,14 @@ private:
     }
     if (!atEnd() && (_text[_pos] == u'e' || _text[_pos] == u'E')) {
       copy();
-      if (!atEnd() && (_text[_pos] == u'-' || _text[_pos] == u'+')) copy();
-      const int exponent = copyDigits();
-      if (exponent < 0) return failAt(start, "the number is too long");
-      if (exponent == 0) return failAt(start, "the exponent of the number has no digits");
+      copySign();
+      if (copyDigits() == 0) return failAt(start, "the exponent of the number has no digits");
     }
+    if (too_long) return failAt(start, "the number is too long");
     return true;
   }
 
-  bool startsWithWord(QStringView word) const {
-    qsizetype at = _pos;
-    if (at < _text.size() && (_text[at] == u'-' || _text[at] == u'+')) ++at;
-    return _text.mid(at).startsWith(word, Qt::CaseInsensitive);
-  }
+  bool startsWithWord(QStringView word) const { return _text.mid(_pos).startsWith(word, Qt::CaseInsensitive); }
 
   QStringView _text;
   ValueError& _error;
