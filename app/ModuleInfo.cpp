@@ -139,7 +139,8 @@ std::string htmlToPlainText(const std::string& html) {
       continue;
     }
     if (c != '<') {
-      raw += c;
+      // Line breaks of the source are blanks; only tags break lines.
+      raw += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
       ++at;
       continue;
     }
