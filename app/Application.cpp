@@ -47,6 +47,13 @@ std::string extensionOf(const std::string& path) {
   return extension.empty() ? extension : extension.substr(1);
 }
 
+bool samePlace(const std::string& a, const std::string& b) {
+  std::error_code failed;
+  const auto first = std::filesystem::weakly_canonical(a, failed);
+  const auto second = std::filesystem::weakly_canonical(b, failed);
+  return !failed && first == second;
+}
+
 // The module and the output of an export: a named module gives the default
 // extension, else the output's extension chooses the module.
 bool chooseModuleAndOutput(const Options& options, std::string& module, std::string& output, std::string& problem) {
@@ -86,7 +93,7 @@ int readGraph(const std::string& path, GraphmlReader& reader, vlm::Graph& graph)
 int exportGraph(const Options& options) {
   std::string module_name, output, problem;
   if (!chooseModuleAndOutput(options, module_name, output, problem)) return complain(EXIT_EXPORT_FAILED, problem);
-  if (output != "-" && std::filesystem::absolute(output) == std::filesystem::absolute(options.input))
+  if (output != "-" && samePlace(output, options.input))
     return complain(EXIT_BAD_INPUT, "the output " + output + " would replace the input");
 
   GraphmlReader reader;

@@ -299,6 +299,8 @@ TEST(CommandLine, UsageErrorsGiveStatusTwo) {
       {{input, input}, "more than one input file"},
       {{input, "--colour"}, "unknown option --colour"},
       {{input, "-o"}, "the option -o needs a value"},
+      {{input, "-m", "Export SVG", "-o", (examples / "." / "gallery.graphml").string()},
+       "the output " + (examples / "." / "gallery.graphml").string() + " would replace the input"},
       {{input, "-p", "viewColor"}, "--param takes KEY=VALUE, not \"viewColor\""},
       {{input, "-o", "-", "-p", "Colour=viewColor"},
        "the module \"Export SVG\" has no parameter \"Colour\"; --describe lists them"},
