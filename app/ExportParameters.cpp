@@ -16,22 +16,14 @@ namespace {
 // The property classes a file can fill; the shape parameter's integers are
 // glyph and edge-shape numbers, so its property also takes their names.
 bool kindOfParameter(const vlm::ParameterDescription& parameter, ValueKind& kind) {
-  const std::string& type = parameter.typeName;
-  if (type == vlm::LayoutProperty::propertyTypename)
-    kind = ValueKind::Layout;
-  else if (type == vlm::ColorProperty::propertyTypename)
-    kind = ValueKind::Color;
-  else if (type == vlm::IntegerProperty::propertyTypename)
-    kind = parameter.name == "Element's shape property" ? ValueKind::Shape : ValueKind::Integer;
-  else if (type == vlm::SizeProperty::propertyTypename)
-    kind = ValueKind::Size;
-  else if (type == vlm::StringProperty::propertyTypename)
-    kind = ValueKind::String;
-  else if (type == vlm::DoubleProperty::propertyTypename)
-    kind = ValueKind::Double;
-  else
-    return false;
-  return true;
+  for (ValueKind candidate : {ValueKind::Layout, ValueKind::Color, ValueKind::Integer, ValueKind::Size,
+                              ValueKind::String, ValueKind::Double})
+    if (parameter.typeName == propertyClassName(candidate)) {
+      kind = candidate == ValueKind::Integer && parameter.name == "Element's shape property" ? ValueKind::Shape
+                                                                                              : candidate;
+      return true;
+    }
+  return false;
 }
 
 bool isPropertyClass(const std::string& type) {
