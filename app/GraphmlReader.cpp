@@ -108,10 +108,7 @@ bool GraphmlReader::read(QIODevice& input, vlm::Graph& graph) {
   _graph = &graph;
   _xml.setDevice(&input);
   const bool ok = readDocument();
-  if (!ok && !_failed) {
-    _error.position = here();
-    _error.message = _xml.hasError() ? _xml.errorString().toStdString() : "the file ends too early";
-  }
+  if (!ok && !_failed) failAt(here(), _xml.hasError() ? _xml.errorString().toStdString() : "the file ends too early");
   _xml.setDevice(nullptr);
   return ok;
 }
