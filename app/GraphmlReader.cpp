@@ -213,19 +213,7 @@ bool GraphmlReader::readNode() {
   if (id.isEmpty()) return fail("a <node> without an id");
   const vlm::node n = _graph->addNode();
   if (!_node_ids.add(id, n)) return fail("a second node with the id \"" + utf8(id) + "\"");
-  while (nextChild()) {
-    const QStringView name = _xml.name();
-    if (name == u"data") {
-      if (!readData(n)) return false;
-    } else if (name == u"graph") {
-      return fail("nested graphs are not supported");
-    } else if (name == u"port") {
-      return fail("ports are not supported");
-    } else if (!skipElement()) {
-      return false;
-    }
-  }
-  return !_failed && !_xml.hasError();
+  return readContent(n);
 }
 
 bool GraphmlReader::readEdge() {
@@ -240,13 +228,20 @@ bool GraphmlReader::readEdge() {
   if (!source.isValid()) return fail("the edge's source \"" + utf8(source_id) + "\" is no node declared before it");
   const vlm::node target = _node_ids.find(target_id);
   if (!target.isValid()) return fail("the edge's target \"" + utf8(target_id) + "\" is no node declared before it");
-  const vlm::edge e = _graph->addEdge(source, target);
+  return readContent(_graph->addEdge(source, target));
+}
+
+// The children of a node or an edge: its data.
+template <typename Element>
+bool GraphmlReader::readContent(Element element) {
   while (nextChild()) {
     const QStringView name = _xml.name();
     if (name == u"data") {
-      if (!readData(e)) return false;
+      if (!readData(element)) return false;
     } else if (name == u"graph") {
       return fail("nested graphs are not supported");
+    } else if (name == u"port") {
+      return fail("ports are not supported");
     } else if (!skipElement()) {
       return false;
     }

@@ -73,6 +73,8 @@ private:
   bool readNode();
   bool readEdge();
   template <typename Element>
+  bool readContent(Element element);
+  template <typename Element>
   bool readData(Element element);
   bool readText();
   bool nextChild();

@@ -195,6 +195,15 @@ bool hexColor(Cursor& cursor, vlm::Color& value) {
   return true;
 }
 
+template <typename Number>
+bool wholeNumber(QStringView text, Number& value, ValueError& error) {
+  Cursor cursor(text, error);
+  Number number = 0;
+  if (!cursor.number(number) || !cursor.expectEnd()) return false;
+  value = number;
+  return true;
+}
+
 }  // namespace
 
 bool parseCoord(QStringView text, vlm::Coord& value, ValueError& error) {
@@ -256,21 +265,9 @@ bool parseInteger(QStringView text, int& value, ValueError& error) {
   return true;
 }
 
-bool parseDouble(QStringView text, double& value, ValueError& error) {
-  Cursor cursor(text, error);
-  double number = 0;
-  if (!cursor.number(number) || !cursor.expectEnd()) return false;
-  value = number;
-  return true;
-}
+bool parseDouble(QStringView text, double& value, ValueError& error) { return wholeNumber(text, value, error); }
 
-bool parseFloat(QStringView text, float& value, ValueError& error) {
-  Cursor cursor(text, error);
-  float number = 0;
-  if (!cursor.number(number) || !cursor.expectEnd()) return false;
-  value = number;
-  return true;
-}
+bool parseFloat(QStringView text, float& value, ValueError& error) { return wholeNumber(text, value, error); }
 
 bool parseBoolean(QStringView text, int& value, ValueError& error) {
   const QStringView word = text.trimmed();
