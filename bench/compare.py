@@ -276,10 +276,11 @@ def read_split(e2e, inproc):
     if not inproc:
         return None
     med = inproc["medians"]
-    read = find_bench(med, "BM_ReadGraphml/100000")
-    export = find_bench(med, "BM_Export/100000")
-    if read and export:
-        return {"read_ms": read["real_time"], "export_ms": export["real_time"], "how": "in process"}
+    turns = find_bench(med, "BM_ReadOverExport/100000/")
+    export = find_bench(med, "BM_Export/100000/")
+    if turns:
+        return {"read_ms": turns["read_ms"], "export_ms": turns["export_ms"], "ratio": turns["ratio"],
+                "how": "in process, in turns: %.2f ×" % turns["ratio"]}
     by_n = {r["n"]: r["tools"] for r in e2e}
     if export and 100000 in by_n and by_n[100000][OURS]["wall_s"]:
         total_ms = by_n[100000][OURS]["wall_s"] * 1e3
@@ -347,6 +348,14 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel):
                 format(n, ","), fmt(o["export_ms"], 1), fmt(o["floor_ms"], 1), o["ratio"], fmt(e["docs_per_s"]),
                 fmt(e["bytes_per_second"] / 1e6, 1), fmt(f["bytes_per_second"] / 1e6, 1)))
         L.append("")
+        turns = find_bench(med, "BM_ReadOverExport/100000/")
+        read = find_bench(med, "BM_ReadGraphml/100000/")
+        if turns and read:
+            L.append("Reading the GraphML of the same drawing at N=100,000 (%.1f MB) with the command-line host's "
+                     "reader from memory into a host graph, against the export, in turns: read %s ms, export %s ms, "
+                     "read / export %.2f; the reader alone runs at %s MB/s.\n"
+                     % (read["in_MB"], fmt(turns["read_ms"], 0), fmt(turns["export_ms"], 0), turns["ratio"],
+                        fmt(read["bytes_per_second"] / 1e6, 1)))
         L.append("One edge with many bends (two nodes; edge shape Polyline gives a polyline, Bezier Curve a path):\n")
         L.append("| figure | 10,000 bends (ms) | 100,000 bends (ms) | ratio (linear: 10) |")
         L.append("|---|---:|---:|---:|")
