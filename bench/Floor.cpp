@@ -290,9 +290,9 @@ vlm::BoundingBox floorBox(const graphgen::GenGraph& g) {
   return vlm::BoundingBox(vlm::Vec3f(float(lo[0]), float(lo[1])), vlm::Vec3f(float(hi[0]), float(hi[1])));
 }
 
-QByteArray floorDocument(const graphgen::GenGraph& g, const vlm::BoundingBox& bb) {
-  QString text;
-  QXmlStreamWriter w(&text);
+namespace {
+
+void writeDocument(QXmlStreamWriter& w, const graphgen::GenGraph& g, const vlm::BoundingBox& bb) {
   w.setAutoFormatting(true);
   const QString width = num(bb.width()), height = num(bb.height());
   w.writeStartDocument();
@@ -329,5 +329,20 @@ QByteArray floorDocument(const graphgen::GenGraph& g, const vlm::BoundingBox& bb
   for (size_t i = 0; i < g.nodes.size(); ++i) writeNode(w, g.nodes[i], uint32_t(i));
   w.writeEndElement();
   w.writeEndDocument();
+}
+
+}  // namespace
+
+QByteArray floorDocument(const graphgen::GenGraph& g, const vlm::BoundingBox& bb) {
+  QString text;
+  QXmlStreamWriter w(&text);
+  writeDocument(w, g, bb);
   return text.toUtf8();
+}
+
+QByteArray floorDocumentUtf8(const graphgen::GenGraph& g, const vlm::BoundingBox& bb) {
+  QByteArray bytes;
+  QXmlStreamWriter w(&bytes);
+  writeDocument(w, g, bb);
+  return bytes;
 }

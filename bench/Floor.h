@@ -13,6 +13,11 @@
 /// No host graph, no walk, no virtual calls, no name lookups.
 QByteArray floorDocument(const graphgen::GenGraph& g, const vlm::BoundingBox& bb);
 
+/// The same writer on a QByteArray, which it fills with UTF-8 as it goes:
+/// no UTF-16 copy of the document and no final conversion. Its declaration
+/// names the encoding, so it differs from the export by that attribute.
+QByteArray floorDocumentUtf8(const graphgen::GenGraph& g, const vlm::BoundingBox& bb);
+
 /// The box the walk would compute for the drawing.
 vlm::BoundingBox floorBox(const graphgen::GenGraph& g);
 

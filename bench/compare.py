@@ -348,6 +348,21 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel):
                 format(n, ","), fmt(o["export_ms"], 1), fmt(o["floor_ms"], 1), o["ratio"], fmt(e["docs_per_s"]),
                 fmt(e["bytes_per_second"] / 1e6, 1), fmt(f["bytes_per_second"] / 1e6, 1)))
         L.append("")
+        rows = [(n, find_bench(med, "BM_ExportOverFloor/%d/" % n)) for n in (10000, 100000)]
+        rows = [(n, o) for n, o in rows if o and "direct_ms" in o]
+        if rows:
+            L.append("Two writers measured in the same turns, to show what lies below the floor: the floor's "
+                     "`QXmlStreamWriter` on a `QByteArray`, which it fills with UTF-8 as it goes (no UTF-16 copy, "
+                     "no `toUtf8()`; its declaration names the encoding), and a writer without Qt that appends the "
+                     "same document to a `std::string` with `std::to_chars` (bench/DirectWriter.cpp, byte for byte "
+                     "the export's document; a measurement, not a product).\n")
+            L.append("| N | floor (ms) | floor on a QByteArray (ms) | / floor | without Qt (ms) | / floor | export / without Qt |")
+            L.append("|---:|---:|---:|---:|---:|---:|---:|")
+            for n, o in rows:
+                L.append("| %s | %s | %s | %.2f | %s | %.2f | %.2f |" % (
+                    format(n, ","), fmt(o["floor_ms"], 1), fmt(o["floor_utf8_ms"], 1), o["utf8_over_floor"],
+                    fmt(o["direct_ms"], 1), o["direct_over_floor"], o["export_ms"] / o["direct_ms"]))
+            L.append("")
         turns = find_bench(med, "BM_ReadOverExport/100000/")
         read = find_bench(med, "BM_ReadGraphml/100000/")
         if turns and read:

@@ -15,6 +15,7 @@
 #include <vlm/Graph.h>
 #include <vlm/PluginProgress.h>
 
+#include "DirectWriter.h"
 #include "ExportSvg.h"
 #include "Floor.h"
 #include "GraphGen.h"
@@ -111,7 +112,22 @@ void BM_Floor(benchmark::State& state) {
 // Export and floor in turns within one run, so that the ratio sees the same machine state.
 void BM_ExportOverFloor(benchmark::State& state) {
   Drawing& d = randomDrawing(state.range(0));
-  std::vector<double> t_export, t_floor;
+  std::vector<double> t_export, t_floor, t_utf8;
+  auto timeUtf8 = [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    QByteArray base = floorDocumentUtf8(d.gen, d.box);
+    benchmark::DoNotOptimize(base.data());
+    base = QByteArray();
+    t_utf8.push_back(seconds(std::chrono::steady_clock::now() - t0));
+  };
+  std::vector<double> t_direct;
+  auto timeDirect = [&] {
+    auto t0 = std::chrono::steady_clock::now();
+    std::string base = directDocument(d.gen, d.box);
+    benchmark::DoNotOptimize(base.data());
+    base = std::string();
+    t_direct.push_back(seconds(std::chrono::steady_clock::now() - t0));
+  };
   auto timeExport = [&] {
     auto t0 = std::chrono::steady_clock::now();
     std::string doc = exportDocument(d.graph);
@@ -126,13 +142,17 @@ void BM_ExportOverFloor(benchmark::State& state) {
     base = QByteArray();
     t_floor.push_back(seconds(std::chrono::steady_clock::now() - t0));
   };
-  // A B, then B A: neither always runs on the heap the other left.
+  // A B C, then C B A: none always runs on the heap another left.
   bool export_first = true;
   for (auto _ : state) {
     if (export_first) {
       timeExport();
       timeFloor();
+      timeUtf8();
+      timeDirect();
     } else {
+      timeDirect();
+      timeUtf8();
       timeFloor();
       timeExport();
     }
@@ -141,6 +161,23 @@ void BM_ExportOverFloor(benchmark::State& state) {
   state.counters["export_ms"] = median(t_export) * 1e3;
   state.counters["floor_ms"] = median(t_floor) * 1e3;
   state.counters["ratio"] = median(t_export) / median(t_floor);
+  // What writing UTF-8 straight into a QByteArray would save.
+  state.counters["floor_utf8_ms"] = median(t_utf8) * 1e3;
+  state.counters["utf8_over_floor"] = median(t_utf8) / median(t_floor);
+  // And what a writer of our own, without Qt, would.
+  state.counters["direct_ms"] = median(t_direct) * 1e3;
+  state.counters["direct_over_floor"] = median(t_direct) / median(t_floor);
+}
+
+void BM_FloorUtf8(benchmark::State& state) {
+  Drawing& d = randomDrawing(state.range(0));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    QByteArray doc = floorDocumentUtf8(d.gen, d.box);
+    bytes = size_t(doc.size());
+    benchmark::DoNotOptimize(doc.data());
+  }
+  setRates(state, bytes);
 }
 
 void BM_ExportBends(benchmark::State& state) {
@@ -183,6 +220,7 @@ void BM_BendsLinearity(benchmark::State& state) {
 // Edge shape 0 is "Polyline" (a polyline), 1 "Bezier Curve" (a path).
 BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Floor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorUtf8)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportOverFloor)->Arg(10000)->Iterations(31)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportOverFloor)->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportBends)
@@ -261,19 +299,25 @@ BENCHMARK(BM_ReadGraphml)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ReadOverExport)->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
-// Says whether the floor writes the export's very document, and if not where they part.
+std::string difference(const std::string& doc, const std::string& other, const char* name) {
+  if (doc == other) return "identical";
+  const auto diff = std::mismatch(doc.begin(), doc.end(), other.begin(), other.end());
+  const size_t at = size_t(diff.first - doc.begin());
+  const size_t from = at > 60 ? at - 60 : 0;
+  return "differ at byte " + std::to_string(at) + " (export " + std::to_string(doc.size()) + " bytes, " + name +
+         " " + std::to_string(other.size()) + "): export \"" + doc.substr(from, 120) + "\" " + name + " \"" +
+         other.substr(from, 120) + "\"";
+}
+
+// Says whether the floor and the Qt-free writer write the export's very document, and if not where they part.
 std::string floorAgreement() {
   Drawing& d = randomDrawing(10000);
   const std::string doc = exportDocument(d.graph);
   const QByteArray base = floorDocument(d.gen, d.box);
   const std::string floor_text(base.constData(), size_t(base.size()));
-  if (doc == floor_text) return "identical (" + std::to_string(doc.size()) + " bytes at N=10000)";
-  const auto diff = std::mismatch(doc.begin(), doc.end(), floor_text.begin(), floor_text.end());
-  const size_t at = size_t(diff.first - doc.begin());
-  const size_t from = at > 60 ? at - 60 : 0;
-  return "differ at byte " + std::to_string(at) + " (export " + std::to_string(doc.size()) + " bytes, floor " +
-         std::to_string(floor_text.size()) + "): export \"" + doc.substr(from, 120) + "\" floor \"" +
-         floor_text.substr(from, 120) + "\"";
+  return "floor " + difference(doc, floor_text, "floor") + ", Qt-free writer " +
+         difference(doc, directDocument(d.gen, d.box), "Qt-free") + " (" + std::to_string(doc.size()) +
+         " bytes at N=10000)";
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+"""Where velmora-export's time goes: records one run with perf (DWARF call
+stacks) and sorts every sample into one share, by the first rule below that
+its stack meets. Qt's writer and reader are counted apart from our own code.
+
+usage: /usr/bin/python3 bench/profile.py [--build build/bench] [--nodes 100000] [--keep perf.data]
+Needs perf (Debian linux-perf) and the drawing that bench/compare generates.
+"""
+
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+# (share, test on the stack's function names, leaf first); the first that matches takes the sample.
+RULES = [
+    ("export: Qt's QXmlStreamWriter (escaping, indentation, appends to the QString)",
+     lambda s: any(f.startswith("QXmlStreamWriter") for f in s)),
+    ("read: Qt's QXmlStreamReader", lambda s: any(f.startswith("QXmlStreamReader") for f in s)),
+    ("read: value parsing (ValueSyntax)", lambda s: any(f.startswith("ValueSyntax") for f in s)),
+    ("read: GraphmlReader's own (ids, columns, property stores)",
+     lambda s: any(f.startswith(("GraphmlReader", "PropertyColumn", "NodeIds")) for f in s)),
+    ("export: getData, QString::toUtf8 of the whole document",
+     lambda s: any(f.startswith("ExportSvg::getData") for f in s)
+     and any("toUtf8" in f or "convertFromUnicode" in f for f in s)),
+    ("export: getData, writing the bytes to the file",
+     lambda s: any(f.startswith("ExportSvg::getData") for f in s)),
+    ("export: number texts, QString::number", lambda s: any(f.startswith("QString::number") for f in s)),
+    ("export: glyph name tests, case-insensitive QString::contains",
+     lambda s: any(f.startswith(("QtPrivate::findString", "QString::contains")) for f in s)),
+    ("export: label conversion, QString::fromUtf8 in the walk",
+     lambda s: any(f.startswith("QString::fromUtf8") for f in s) and any(f.startswith("ReadGraph") for f in s)),
+    ("export: bounding box", lambda s: any("computeBoundingBox" in f for f in s)),
+    ("export: SvgText's text assembly (rgb(), point lists, concatenation)",
+     lambda s: any(f.startswith("SvgText::") for f in s)),
+    ("export: ExportSvg's own (frame texts, transform, temporaries)",
+     lambda s: any(f.startswith("ExportSvg::") for f in s)),
+    ("export: the walk (ReadGraph, property reads, progress)", lambda s: any(f.startswith("ReadGraph") for f in s)),
+    ("output file commit (flush, rename)", lambda s: any(f.startswith("OutputFile") for f in s)),
+    ("graph destruction at exit", lambda s: any("~Graph" in f or "~AbstractProperty" in f for f in s)),
+]
+OTHER = "start-up, plug-in loading, exit, kernel outside the above"
+
+
+def samples(perf_data):
+    """Yields the function names of each sample's stack, leaf first."""
+    proc = subprocess.Popen(["perf", "script", "-i", perf_data, "-F", "ip,sym", "--no-demangle"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    demangle = subprocess.Popen(["c++filt"], stdin=proc.stdout, stdout=subprocess.PIPE, text=True)
+    stack = []
+    frame = re.compile(r"^\s*[0-9a-f]+\s+(.*)$")
+    for line in demangle.stdout:
+        line = line.rstrip("\n")
+        if not line.strip():
+            if stack:
+                yield stack
+            stack = []
+            continue
+        m = frame.match(line)
+        if m:
+            stack.append(re.sub(r"\+0x[0-9a-f]+$", "", m.group(1)).strip())
+    if stack:
+        yield stack
+
+
+def classify(perf_data):
+    shares = collections.Counter()
+    leaves = collections.Counter()
+    total = 0
+    for stack in samples(perf_data):
+        total += 1
+        for name, test in RULES:
+            if test(stack):
+                shares[name] += 1
+                break
+        else:
+            shares[OTHER] += 1
+        leaves[stack[0]] += 1
+    return total, shares, leaves
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
+    p.add_argument("--nodes", type=int, default=100000)
+    p.add_argument("--keep", help="keep perf.data here")
+    p.add_argument("--data", help="only sort the samples of an earlier recording")
+    args = p.parse_args()
+    exe = os.path.join(args.build, "bin", "velmora-export")
+    graph = os.path.join(args.build, "compare", "g%d.graphml" % args.nodes)
+    if not os.path.exists(graph):
+        subprocess.run([os.path.join(args.build, "bin", "graphgen"), "--nodes", str(args.nodes), "--seed", "7",
+                        "--out", graph[:-len(".graphml")]], check=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        data = args.data or args.keep or os.path.join(tmp, "perf.data")
+        out = os.path.join(tmp, "out.svg")
+        if not args.data:
+            subprocess.run(["perf", "record", "-q", "-F", "1999", "--call-graph", "dwarf,32768", "-o", data,
+                            exe, graph, "-o", out, "-q"], check=True)
+        total, shares, leaves = classify(data)
+    print("velmora-export at N=%d: %d samples\n" % (args.nodes, total))
+    print("| share | where |\n|---:|---|")
+    for name, _ in RULES + [(OTHER, None)]:
+        if shares[name]:
+            print("| %5.1f %% | %s |" % (100.0 * shares[name] / total, name))
+    print("\nTop functions by own time (self):\n\n| self | function |\n|---:|---|")
+    for name, count in leaves.most_common(25):
+        print("| %5.1f %% | %s |" % (100.0 * count / total, name))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
