@@ -24,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import plot  # noqa: E402
+import profile_split  # noqa: E402
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"
 TOOLS = [OURS, NEATO, IGRAPH]
@@ -379,6 +380,23 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel):
             if b:
                 L.append("| %s | %s | %s | %.2f |" % (name, fmt(b["ms_10k"]), fmt(b["ms_100k"]), b["ratio"]))
         L.append("")
+    prof = info.get("profile")
+    if prof:
+        L.append("## Where the time goes\n")
+        L.append("`perf record --call-graph dwarf` of one `velmora-export` run at N=%s (%d samples, %s), every sample "
+                 "sorted by `bench/profile_split.py` into the first share its call stack meets, so that Qt's writer and "
+                 "reader stand apart from our own code:\n" % (format(prof["n"], ","), prof["samples"], prof["date"]))
+        L.append("| share of the run | where |")
+        L.append("|---:|---|")
+        for name, share in prof["shares"]:
+            L.append("| %.1f %% | %s |" % (share, name))
+        L.append("")
+        L.append("Functions with the most own time ([unknown] is Qt's code without symbols):\n")
+        L.append("| self | function |")
+        L.append("|---:|---|")
+        for name, share in prof["self"][:15]:
+            L.append("| %.1f %% | `%s` |" % (share, name.replace("|", "\\|")))
+        L.append("")
     rows = targets(e2e, inproc)
     if rows:
         L.append("## Targets\n")
@@ -411,7 +429,7 @@ def render(results, args):
                         "%s, %s cores, %s GiB; %s; medians of %d alternating runs"
                         % (info["cpu"], info["cores"], info["memory_gib"], info["date"], args.runs))
     rel = os.path.relpath(plot_path, os.path.dirname(os.path.abspath(args.markdown)))
-    info = dict(results["machine"], dates=results.get("dates"))
+    info = dict(results["machine"], dates=results.get("dates"), profile=results.get("profile"))
     write_markdown(args.markdown, info, e2e, inproc, args, rel)
     log("wrote", args.markdown, "and", plot_path if e2e else "(no plot: no end-to-end figures)")
     for text, measured, met in targets(e2e, inproc):
@@ -432,6 +450,10 @@ def main():
     p.add_argument("--in-process-only", action="store_true")
     p.add_argument("--skip-in-process", action="store_true")
     p.add_argument("--replot", action="store_true", help="only rewrite the page and picture from --results")
+    p.add_argument("--profile-nodes", type=int, default=100000, help="N of the perf profile")
+    p.add_argument("--no-profile", action="store_true", help="leave out the perf profile")
+    p.add_argument("--profile-only", action="store_true",
+                   help="only record the profile, keep the other figures of --results")
     args = p.parse_args()
     args.sizes = [int(s) for s in args.sizes.split(",") if s]
 
@@ -450,6 +472,17 @@ def main():
     for tool in (graphgen, bench_exe):
         if not os.access(tool, os.X_OK):
             sys.exit("bench/compare: %s is missing; build with -DVLM_BUILD_BENCH=ON (bench/compare does)" % tool)
+
+    if args.profile_only:
+        with open(args.results) as f:
+            results = json.load(f)
+        results["profile"] = run_profile(args, exe, graphgen, work)
+        with open(args.results, "w") as f:
+            json.dump(results, f, indent=1)
+        args.runs = results.get("runs", args.runs)
+        args.repetitions = results.get("repetitions", args.repetitions)
+        render(results, args)
+        return
 
     e2e = []
     if not args.in_process_only:
@@ -484,9 +517,27 @@ def main():
         if not inproc and old.get("in_process"):
             results["in_process"] = old["in_process"]
             results["dates"]["in_process"] = old.get("dates", {}).get("in_process")
+    if not args.no_profile and not args.in_process_only:
+        results["profile"] = run_profile(args, exe, graphgen, work)
     with open(args.results, "w") as f:
         json.dump(results, f, indent=1)
     render(results, args)
+
+
+def run_profile(args, exe, graphgen, work):
+    if not shutil.which("perf") or not os.access(exe, os.X_OK):
+        log("no profile: perf (Debian linux-perf) or velmora-export is missing")
+        return None
+    n = args.profile_nodes
+    prefix = generate(graphgen, work, n)
+    log("profiling velmora-export at N=%d" % n)
+    try:
+        result = profile_split.record(exe, prefix + ".graphml")
+    except (OSError, subprocess.CalledProcessError) as e:
+        log("no profile: perf failed (%s)" % e)
+        return None
+    result.update(n=n, date=datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
+    return result
 
 
 if __name__ == "__main__":

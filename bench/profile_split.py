@@ -2,7 +2,7 @@
 stacks) and sorts every sample into one share, by the first rule below that
 its stack meets. Qt's writer and reader are counted apart from our own code.
 
-usage: /usr/bin/python3 bench/profile.py [--build build/bench] [--nodes 100000] [--keep perf.data]
+usage: /usr/bin/python3 bench/profile_split.py [--build build/bench] [--nodes 100000] [--keep perf.data]
 Needs perf (Debian linux-perf) and the drawing that bench/compare generates.
 """
 
@@ -84,33 +84,44 @@ def classify(perf_data):
     return total, shares, leaves
 
 
+def record(exe, graph, freq=1999, data=None, keep=None):
+    """Records one run of velmora-export on graph (or sorts an earlier recording)
+    and returns the shares and the functions with most own time."""
+    with tempfile.TemporaryDirectory() as tmp:
+        path = data or keep or os.path.join(tmp, "perf.data")
+        if not data:
+            subprocess.run(["perf", "record", "-q", "-F", str(freq), "--call-graph", "dwarf,32768", "-o", path,
+                            exe, graph, "-o", os.path.join(tmp, "out.svg"), "-q"], check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        total, shares, leaves = classify(path)
+    return {
+        "samples": total,
+        "shares": [(name, 100.0 * shares[name] / total) for name, _ in RULES + [(OTHER, None)] if shares[name]],
+        "self": [(name, 100.0 * count / total) for name, count in leaves.most_common(25)],
+    }
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
     p.add_argument("--nodes", type=int, default=100000)
+    p.add_argument("--freq", type=int, default=1999, help="samples per second")
     p.add_argument("--keep", help="keep perf.data here")
     p.add_argument("--data", help="only sort the samples of an earlier recording")
     args = p.parse_args()
     exe = os.path.join(args.build, "bin", "velmora-export")
     graph = os.path.join(args.build, "compare", "g%d.graphml" % args.nodes)
-    if not os.path.exists(graph):
+    if not os.path.exists(graph) and not args.data:
         subprocess.run([os.path.join(args.build, "bin", "graphgen"), "--nodes", str(args.nodes), "--seed", "7",
                         "--out", graph[:-len(".graphml")]], check=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        data = args.data or args.keep or os.path.join(tmp, "perf.data")
-        out = os.path.join(tmp, "out.svg")
-        if not args.data:
-            subprocess.run(["perf", "record", "-q", "-F", "1999", "--call-graph", "dwarf,32768", "-o", data,
-                            exe, graph, "-o", out, "-q"], check=True)
-        total, shares, leaves = classify(data)
-    print("velmora-export at N=%d: %d samples\n" % (args.nodes, total))
+    result = record(exe, graph, args.freq, args.data, args.keep)
+    print("velmora-export at N=%d: %d samples\n" % (args.nodes, result["samples"]))
     print("| share | where |\n|---:|---|")
-    for name, _ in RULES + [(OTHER, None)]:
-        if shares[name]:
-            print("| %5.1f %% | %s |" % (100.0 * shares[name] / total, name))
+    for name, share in result["shares"]:
+        print("| %5.1f %% | %s |" % (share, name))
     print("\nTop functions by own time (self):\n\n| self | function |\n|---:|---|")
-    for name, count in leaves.most_common(25):
-        print("| %5.1f %% | %s |" % (100.0 * count / total, name))
+    for name, share in result["self"]:
+        print("| %5.1f %% | %s |" % (share, name))
 
 
 if __name__ == "__main__":
