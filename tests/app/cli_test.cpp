@@ -358,6 +358,12 @@ const std::string bomb = lines({"<?xml version=\"1.0\"?>", "<!DOCTYPE graphml ["
                                 "<graph><node id=\"n0\"><data key=\"l\">&i;</data></node></graph></graphml>"});
 const std::string entities_refused = "the file declares entities; they are refused, so that no text grows beyond the file";
 
+std::string repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 class BadInputFile : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputFile, IsRefusedWithItsPlaceAndLeavesTheOutputAlone) {
@@ -451,7 +457,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "the key \"k\" has the attr.type \"decimal\"; known are boolean, int, long, float, double and string"},
         BadInput{"RootIsNotGraphml", "<?xml version=\"1.0\"?>\n<svg/>\n", 2, "the root element is <svg>, not <graphml>"},
         BadInput{"NoGraph", lines({graphml_head, "</graphml>"}), 3, "the file holds no <graph>"},
-        BadInput{"NodeWithoutId", withGraph({}, {"<node/>"}), 4, "a <node> without an id"}),
+        BadInput{"NodeWithoutId", withGraph({}, {"<node/>"}), 4, "a <node> without an id"},
+        BadInput{"DuplicateKeyId",
+                 withGraph({layout_key, "<key id=\"p\" for=\"edge\" attr.name=\"viewLayout\"/>"}, {}), 4,
+                 "a second <key> with the id \"p\""},
+        BadInput{"OverlongNumber",
+                 withGraph({layout_key}, {"<node id=\"n0\"><data key=\"p\">0." + std::string(100000, '5') + ",0</data></node>"}),
+                 5, "the value \"0.55555555555555555555555555555555555555...\" of \"viewLayout\": the number is too long"},
+        BadInput{"OverlongColourComponent",
+                 withGraph({"<key id=\"c\" for=\"node\" attr.name=\"viewColor\"/>"},
+                           {"<node id=\"n0\"><data key=\"c\">" + std::string(100000, '0') + "1,0,0</data></node>"}),
+                 5, "the value \"0000000000000000000000000000000000000000...\" of \"viewColor\": the number is too long"},
+        BadInput{"DeepNestingLeftOpen", lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 4,
+                 "Premature end of document."},
+        BadInput{"DeepNestingInAValue",
+                 withGraph({"<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>"},
+                           {"<node id=\"n0\"><data key=\"l\">" + repeated("<x>", 100000) + repeated("</x>", 100000) +
+                            "</data></node>"}),
+                 5, "a value is text, but this one holds an element <x>"}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
 // Runs the program with standard error on a terminal and gives what the terminal showed.
