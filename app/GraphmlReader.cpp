@@ -443,13 +443,13 @@ bool GraphmlReader::setFallback(const Key& key, const vlm::node* n, QStringView 
       return true;
     case Fallback::LayoutX:
     case Fallback::LayoutY:
-      if (!ValueSyntax::parseFloat(text, number, error)) return false;
+      if (!ValueSyntax::parseDrawingNumber(text, number, error)) return false;
       update(_fallback_layout, [&](vlm::Coord& c) {
         key.fallback == Fallback::LayoutX ? c.setX(number) : c.setY(number);
       });
       return true;
     case Fallback::SquareSize:
-      if (!ValueSyntax::parseFloat(text, number, error)) return false;
+      if (!ValueSyntax::parseDrawingNumber(text, number, error)) return false;
       update(_fallback_size, [&](vlm::Size& s) {
         s.setW(number);
         s.setH(number);

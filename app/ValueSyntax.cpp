@@ -149,11 +149,24 @@ private:
   qsizetype _pos = 0;
 };
 
+// A drawing's extent adds up to four of its coordinates and half sizes in
+// single precision; within this bound it stays finite.
+constexpr float max_drawing_number = 1e36f;
+
+bool drawingNumber(Cursor& cursor, float& value) {
+  cursor.skipBlanks();
+  const qsizetype start = cursor.position();
+  if (!cursor.number(value)) return false;
+  if (std::fabs(value) > max_drawing_number)
+    return cursor.failAt(start, "coordinates and sizes are within -1e+36 to 1e+36");
+  return true;
+}
+
 // x,y with an optional third component, which keeps its value when left
 // out; the cursor stops right after the last number.
 bool coordinate(Cursor& cursor, vlm::Vec3f& value, const char* commas) {
   float x = 0, y = 0;
-  if (!cursor.number(x) || !cursor.expect(u',', commas) || !cursor.number(y)) return false;
+  if (!drawingNumber(cursor, x) || !cursor.expect(u',', commas) || !drawingNumber(cursor, y)) return false;
   value.setX(x);
   value.setY(y);
   const qsizetype after_y = cursor.position();
@@ -163,7 +176,7 @@ bool coordinate(Cursor& cursor, vlm::Vec3f& value, const char* commas) {
     return true;
   }
   float z = 0;
-  if (!cursor.number(z)) return false;
+  if (!drawingNumber(cursor, z)) return false;
   value.setZ(z);
   return true;
 }
@@ -268,6 +281,14 @@ bool parseInteger(QStringView text, int& value, ValueError& error) {
 bool parseDouble(QStringView text, double& value, ValueError& error) { return wholeNumber(text, value, error); }
 
 bool parseFloat(QStringView text, float& value, ValueError& error) { return wholeNumber(text, value, error); }
+
+bool parseDrawingNumber(QStringView text, float& value, ValueError& error) {
+  Cursor cursor(text, error);
+  float number = 0;
+  if (!drawingNumber(cursor, number) || !cursor.expectEnd()) return false;
+  value = number;
+  return true;
+}
 
 bool parseBoolean(QStringView text, int& value, ValueError& error) {
   const QStringView word = text.trimmed();

@@ -19,7 +19,7 @@ struct ValueError {
   std::string message;
 };
 
-/// "x,y" or "x,y,z".
+/// "x,y" or "x,y,z", each within the bound of parseDrawingNumber.
 bool parseCoord(QStringView text, vlm::Coord& value, ValueError& error);
 /// "w,h" or "w,h,d".
 bool parseSize(QStringView text, vlm::Size& value, ValueError& error);
@@ -32,6 +32,9 @@ bool parseInteger(QStringView text, int& value, ValueError& error);
 bool parseDouble(QStringView text, double& value, ValueError& error);
 /// A finite number of single precision.
 bool parseFloat(QStringView text, float& value, ValueError& error);
+/// One coordinate or size of a drawing: a float within -1e36 to 1e36, so
+/// that the drawing's extent stays finite.
+bool parseDrawingNumber(QStringView text, float& value, ValueError& error);
 /// "true", "false", "1" or "0", as 1 or 0.
 bool parseBoolean(QStringView text, int& value, ValueError& error);
 /// A finite number from 0 to 255, rounded: one channel of a colour.

@@ -40,6 +40,7 @@ const Parse color = printing(parseColor, [](const vlm::Color& c) {
   return std::to_string(c.getR()) + " " + std::to_string(c.getG()) + " " + std::to_string(c.getB()) + " " +
          std::to_string(c.getA());
 });
+const Parse drawing_number = printing(parseDrawingNumber, [](float v) { return std::to_string(v); });
 const Parse integer = printing(parseInteger, [](int v) { return std::to_string(v); });
 const Parse number = printing(parseDouble, [](double v) { return QString::number(v, 'g', 17).toStdString(); });
 const Parse boolean = printing(parseBoolean, [](int v) { return std::to_string(v); });
@@ -84,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"HexColourAlphaMixedCase", color, "#ff80aA80", "255 128 170 128"},
         Accepted{"ComponentColour", color, "255, 128,0", "255 128 0 255"},
         Accepted{"ComponentColourAlpha", color, " 1,2,3 , 4 ", "1 2 3 4"},
+        Accepted{"CoordAtTheDrawingBound", coord, "1e36,-1e36", coordText({1e36f, -1e36f, 0})},
+        Accepted{"DrawingNumber", drawing_number, " -2.5 ", std::to_string(-2.5f)},
         Accepted{"Integer", integer, " -42 ", "-42"}, Accepted{"IntegerLargest", integer, "2147483647", "2147483647"},
         Accepted{"Double", number, "0.1", "0.10000000000000001"}, Accepted{"DoubleExponent", number, "1E3", "1000"},
         Accepted{"BooleanWord", boolean, "true", "1"}, Accepted{"BooleanDigit", boolean, " 0 ", "0"},
@@ -127,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"CoordNaN", coord, "NaN,1", 0, "NaN and infinite numbers are not allowed"},
         Refused{"CoordInfinite", coord, "1,-inf", 2, "NaN and infinite numbers are not allowed"},
         Refused{"CoordBeyondSingle", coord, "1e39,0", 0, "the number is out of range"},
+        Refused{"CoordBeyondTheDrawing", coord, "1,2e36", 2, "coordinates and sizes are within -1e+36 to 1e+36"},
+        Refused{"DepthBeyondTheDrawing", coord, "1,2,-1e37", 4, "coordinates and sizes are within -1e+36 to 1e+36"},
+        Refused{"SizeBeyondTheDrawing", size, "-3e38,1", 0, "coordinates and sizes are within -1e+36 to 1e+36"},
+        Refused{"BendBeyondTheDrawing", bends, "0,0 1, 5e37", 7, "coordinates and sizes are within -1e+36 to 1e+36"},
+        Refused{"DrawingNumberBeyondTheDrawing", drawing_number, "3.4e38", 0,
+                "coordinates and sizes are within -1e+36 to 1e+36"},
+        Refused{"DrawingNumberBeyondSingle", drawing_number, "1e39", 0, "the number is out of range"},
         Refused{"CoordLocaleComma", coord, "1,5;2", 3, "unexpected text after the value"},
         Refused{"ExponentWithoutDigits", coord, "1e,2", 0, "the exponent of the number has no digits"},
         Refused{"DoubleBeyondRange", number, "1e400", 0, "the number is out of range"},
