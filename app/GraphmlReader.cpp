@@ -1,5 +1,6 @@
 #include "GraphmlReader.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -16,6 +17,9 @@ const QString graphml_namespace = QStringLiteral("http://graphml.graphdrawing.or
 
 // Never reached while entity declarations are refused; a second guard.
 constexpr int entity_expansion_limit = 1024;
+
+// How many keys after the last one found are compared before the index is asked.
+constexpr size_t key_search_window = 8;
 
 // How much of a faulty value a message quotes.
 constexpr qsizetype quoted_value_length = 40;
@@ -186,6 +190,7 @@ bool GraphmlReader::readKey() {
     }
   }
   if (_failed || _xml.hasError()) return false;
+  _key_index.insert(key.id, _keys.size());
   _keys.push_back(std::move(key));
   return true;
 }
@@ -474,17 +479,21 @@ bool GraphmlReader::setFallback(const Key& key, const vlm::node* n, QStringView 
   return true;
 }
 
-// Data usually follow the order of the keys: the search starts after the last one found.
+// Data usually follow the order of the keys: the few after the last one
+// found are tried first, then the index, so that many keys cost no search each.
 GraphmlReader::Key* GraphmlReader::findKey(QStringView id) {
   const size_t count = _keys.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < std::min(count, key_search_window); ++i) {
     const size_t at = (_last_key + i) % count;
     if (_keys[at].id == id) {
       _last_key = at + 1;
       return &_keys[at];
     }
   }
-  return nullptr;
+  const auto found = _key_index.constFind(id.toString());
+  if (found == _key_index.constEnd()) return nullptr;
+  _last_key = found.value() + 1;
+  return &_keys[found.value()];
 }
 
 InputPosition GraphmlReader::here() const { return InputPosition{_xml.lineNumber(), _xml.columnNumber()}; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -100,6 +101,7 @@ private:
   vlm::Graph* _graph = nullptr;
   std::vector<Key> _keys;
   size_t _last_key = 0;
+  QHash<QString, size_t> _key_index;
   std::map<std::string, std::unique_ptr<PropertyColumn>> _columns;
   std::map<std::string, Requirement> _required;
   NodeIds _node_ids;

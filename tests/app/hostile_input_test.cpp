@@ -201,6 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(all[100003], "1,1");
                      EXPECT_EQ(all[100004], "1,1");
                    }},
+        LargeInput{"FiftyThousandKeysUsedInReverse",
+                   [] {
+                     std::string keys, data;
+                     for (int i = 0; i < 50000; ++i)
+                       keys += "<key id=\"k" + std::to_string(i) + "\" for=\"node\" attr.name=\"a" + std::to_string(i) +
+                               "\" attr.type=\"int\"/>\n";
+                     for (int i = 49999; i >= 0; --i) data += "<data key=\"k" + std::to_string(i) + "\">1</data>";
+                     return document(keys + label_key, "<node id=\"n0\">" + data + "<data key=\"l\">kept</data></node>");
+                   },
+                   [](const Exported& svg) {
+                     EXPECT_EQ(svg.texts, std::vector<std::string>{"kept"});
+                     EXPECT_EQ(svg.elements.at("ellipse"), 1);
+                   }},
         LargeInput{"DeepForeignContentInAValue",
                    [] {
                      return document("<key id=\"g\" for=\"node\" yfiles.type=\"nodegraphics\"/>" + label_key,
