@@ -18,6 +18,12 @@ const QString graphml_namespace = QStringLiteral("http://graphml.graphdrawing.or
 // Never reached while entity declarations are refused; a second guard.
 constexpr int entity_expansion_limit = 1024;
 
+// Properties keep their values densely by element id, so one value on a
+// late element costs a slot for every element before it. A file may fill
+// this many slots, and a few more for each of its characters.
+constexpr uint64_t free_value_slots = uint64_t(1) << 22;
+constexpr uint64_t value_slots_per_character = 4;
+
 // How many keys after the last one found are compared before the index is asked.
 constexpr size_t key_search_window = 8;
 
@@ -273,7 +279,12 @@ bool GraphmlReader::readData(Element element) {
          (key->fallback == Fallback::None || setFallback(*key, &element, _text, error));
   else
     ok = key->column->setEdge(element, _text, error);
-  return ok || failInValue(_text_start, _text, error, key->name);
+  if (!ok) return failInValue(_text_start, _text, error, key->name);
+  _value_slots += key->column->growthFor(element);
+  if (_value_slots > free_value_slots + value_slots_per_character * uint64_t(_xml.characterOffset()))
+    return fail("the values are spread too thinly: their properties would take more memory than a file of this "
+                "size may ask for");
+  return true;
 }
 
 // The character content of the current element, into _text.

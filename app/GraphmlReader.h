@@ -102,6 +102,8 @@ private:
   std::vector<Key> _keys;
   size_t _last_key = 0;
   QHash<QString, size_t> _key_index;
+  // The element slots that the values read so far take in their properties.
+  uint64_t _value_slots = 0;
   std::map<std::string, std::unique_ptr<PropertyColumn>> _columns;
   std::map<std::string, Requirement> _required;
   NodeIds _node_ids;

@@ -1,6 +1,7 @@
 #ifndef PROPERTYCOLUMN_H
 #define PROPERTYCOLUMN_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,22 @@ public:
   virtual bool setEdge(vlm::edge e, QStringView text, ValueSyntax::ValueError& error) = 0;
   virtual bool setNodeDefault(QStringView text, ValueSyntax::ValueError& error) = 0;
   virtual bool setEdgeDefault(QStringView text, ValueSyntax::ValueError& error) = 0;
+
+  /// How many more element slots the property's dense store takes once
+  /// that element has a value: the highest id with a value, plus one.
+  uint64_t growthFor(vlm::node n) { return grow(_node_slots, n.id); }
+  uint64_t growthFor(vlm::edge e) { return grow(_edge_slots, e.id); }
+
+private:
+  static uint64_t grow(uint64_t& taken, uint32_t id) {
+    if (id < taken) return 0;
+    const uint64_t more = uint64_t(id) + 1 - taken;
+    taken = uint64_t(id) + 1;
+    return more;
+  }
+
+  uint64_t _node_slots = 0;
+  uint64_t _edge_slots = 0;
 };
 
 /// The property of that name in the graph, made when missing; nullptr when

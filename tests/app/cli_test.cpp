@@ -364,6 +364,14 @@ std::string repeated(const std::string& piece, int times) {
   return text;
 }
 
+// text(i) for each i from 0 to count - 1, joined.
+template <typename Text>
+std::string numbered(int count, Text text) {
+  std::string joined;
+  for (int i = 0; i < count; ++i) joined += text(std::to_string(i));
+  return joined;
+}
+
 class BadInputFile : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputFile, IsRefusedWithItsPlaceAndLeavesTheOutputAlone) {
@@ -474,6 +482,16 @@ INSTANTIATE_TEST_SUITE_P(
                  withGraph({"<key id=\"c\" for=\"node\" attr.name=\"viewColor\"/>"},
                            {"<node id=\"n0\"><data key=\"c\">" + std::string(100000, '0') + "1,0,0</data></node>"}),
                  5, "the value \"0000000000000000000000000000000000000000...\" of \"viewColor\": the number is too long"},
+        BadInput{"ValuesSpreadTooThinly",
+                 // 600 keys, each with a value on the last of 10,000 nodes only.
+                 withGraph({numbered(600, [](const std::string& i) { return "<key id=\"k" + i + "\" for=\"node\" attr.name=\"k" + i + "\"/>"; })},
+                           {numbered(9999, [](const std::string& i) { return "<node id=\"n" + i + "\"/>"; }),
+                            "<node id=\"n9999\">" +
+                                numbered(600, [](const std::string& i) { return "<data key=\"k" + i + "\">x</data>"; }) +
+                                "</node>"}),
+                 6,
+                 "the values are spread too thinly: their properties would take more memory than a file of this size "
+                 "may ask for"},
         BadInput{"DeepNestingLeftOpen", lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 4,
                  "Premature end of document."},
         BadInput{"DeepNestingInAValue",

@@ -214,6 +214,24 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(svg.texts, std::vector<std::string>{"kept"});
                      EXPECT_EQ(svg.elements.at("ellipse"), 1);
                    }},
+        LargeInput{"SparseValuesOfAHundredThousandNodes",
+                   [] {
+                     // Each of 60 keys has a value on one of the last nodes only: dense stores of
+                     // six million slots, which a file of this size may take.
+                     std::string keys, nodes;
+                     for (int i = 0; i < 60; ++i)
+                       keys += "<key id=\"k" + std::to_string(i) + "\" for=\"node\" attr.name=\"k" + std::to_string(i) + "\"/>";
+                     for (int i = 0; i < 100000; ++i) {
+                       nodes += "<node id=\"n" + std::to_string(i) + "\">";
+                       if (i >= 100000 - 60) nodes += "<data key=\"k" + std::to_string(99999 - i) + "\">x</data>";
+                       nodes += i == 99999 ? "<data key=\"l\">last</data></node>" : "</node>";
+                     }
+                     return document(keys + label_key, nodes);
+                   },
+                   [](const Exported& svg) {
+                     EXPECT_EQ(svg.texts, std::vector<std::string>{"last"});
+                     EXPECT_EQ(svg.elements.at("ellipse"), 100000);
+                   }},
         LargeInput{"DeepForeignContentInAValue",
                    [] {
                      return document("<key id=\"g\" for=\"node\" yfiles.type=\"nodegraphics\"/>" + label_key,
