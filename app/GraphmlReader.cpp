@@ -57,6 +57,117 @@ std::string quoted(QStringView text) {
 
 std::string utf8(QStringView text) { return text.toString().toStdString(); }
 
+// The XML layer checks each attribute of an element against all those
+// before it, so one element of very many attributes takes hours; the
+// device before it stops at such an element.
+constexpr int max_attributes = 1000;
+
+// Passes the input on while it follows the markup byte by byte, counting
+// the attributes of each start tag as the "=" outside its quoted values.
+// NUL bytes are passed over, so that UTF-16 text reads as its ASCII part.
+class AttributeGuard : public QIODevice {
+public:
+  explicit AttributeGuard(QIODevice& source) : _source(source) {}
+
+  bool isSequential() const override { return true; }
+  bool tripped() const { return _tripped; }
+  /// Where the start tag with too many attributes begins.
+  InputPosition where() const { return _tag_at; }
+
+protected:
+  qint64 readData(char* data, qint64 max) override {
+    if (_tripped) return -1;
+    const qint64 got = _source.read(data, max);
+    // What comes before the fault is passed on, so that earlier faults are found first.
+    for (qint64 i = 0; i < got; ++i)
+      if (!follow(data[i])) {
+        _tripped = true;
+        return i > 0 ? i : -1;
+      }
+    return got;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+  enum class State { Content, Open, Bang, BangDash, Tag, Quoted, Comment, CData, Instruction, Declaration };
+
+  bool follow(char c) {
+    if (c == '\0') return true;
+    advancePosition(c);
+    switch (_state) {
+      case State::Content:
+        if (c == '<') {
+          _state = State::Open;
+          _tag_at = _at;
+        }
+        break;
+      case State::Open:
+        _state = c == '!' ? State::Bang : c == '?' ? State::Instruction : c == '/' ? State::Declaration : State::Tag;
+        _attributes = 0;
+        break;
+      case State::Bang:
+        _state = c == '-' ? State::BangDash : c == '[' ? State::CData : State::Declaration;
+        break;
+      case State::BangDash:
+        _state = c == '-' ? State::Comment : State::Declaration;
+        _run = 0;
+        break;
+      case State::Tag:
+        if (c == '"' || c == '\'') {
+          _quote = c;
+          _state = State::Quoted;
+        } else if (c == '>') {
+          _state = State::Content;
+        } else if (c == '=' && ++_attributes > max_attributes) {
+          return false;
+        }
+        break;
+      case State::Quoted:
+        if (c == _quote) _state = State::Tag;
+        break;
+      case State::Comment:
+      case State::CData:
+        // Ends at "-->" or "]]>".
+        if (c == '>' && _run >= 2) _state = State::Content;
+        _run = c == (_state == State::Comment ? '-' : ']') ? _run + 1 : 0;
+        break;
+      case State::Instruction:
+        if (c == '>' && _run >= 1) _state = State::Content;
+        _run = c == '?' ? 1 : 0;
+        break;
+      case State::Declaration:
+        if (c == '>') _state = State::Content;
+        break;
+    }
+    return true;
+  }
+
+  // Lines as XML ends them; columns in characters of UTF-8.
+  void advancePosition(char c) {
+    if (c == '\n' && _after_cr) {
+      _after_cr = false;
+      return;
+    }
+    _after_cr = c == '\r';
+    if (c == '\n' || c == '\r') {
+      ++_at.line;
+      _at.column = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ++_at.column;
+    }
+  }
+
+  QIODevice& _source;
+  State _state = State::Content;
+  char _quote = '"';
+  int _attributes = 0;
+  int _run = 0;
+  bool _after_cr = false;
+  bool _tripped = false;
+  InputPosition _at{1, 0};
+  InputPosition _tag_at;
+};
+
 bool sameClass(ValueKind a, ValueKind b) { return std::string(propertyClassName(a)) == propertyClassName(b); }
 
 }  // namespace
@@ -116,9 +227,15 @@ bool GraphmlReader::requireProperty(const std::string& name, ValueKind kind, con
 
 bool GraphmlReader::read(QIODevice& input, vlm::Graph& graph) {
   _graph = &graph;
-  _xml.setDevice(&input);
+  AttributeGuard guard(input);
+  guard.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  _xml.setDevice(&guard);
   const bool ok = readDocument();
-  if (!ok && !_failed) failAt(here(), _xml.hasError() ? _xml.errorString().toStdString() : "the file ends too early");
+  // The guard ends the input early; a fault found before that stands.
+  if (!ok && !_failed && guard.tripped() && _xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+    failAt(guard.where(), "an element with more than " + std::to_string(max_attributes) + " attributes");
+  else if (!ok && !_failed)
+    failAt(here(), _xml.hasError() ? _xml.errorString().toStdString() : "the file ends too early");
   _xml.setDevice(nullptr);
   return ok;
 }

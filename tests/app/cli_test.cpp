@@ -364,6 +364,17 @@ std::string repeated(const std::string& piece, int times) {
   return text;
 }
 
+// The text in UTF-16, little end first, after a byte order mark.
+std::string utf16(const std::string& text) {
+  const QString wide = QString::fromStdString(text);
+  std::string bytes = "\xff\xfe";
+  for (QChar c : wide) {
+    bytes += char(c.unicode() & 0xFF);
+    bytes += char(c.unicode() >> 8);
+  }
+  return bytes;
+}
+
 // text(i) for each i from 0 to count - 1, joined.
 template <typename Text>
 std::string numbered(int count, Text text) {
@@ -492,6 +503,15 @@ INSTANTIATE_TEST_SUITE_P(
                  6,
                  "the values are spread too thinly: their properties would take more memory than a file of this size "
                  "may ask for"},
+        BadInput{"ElementWithTooManyAttributes",
+                 withGraph({}, {"<node id=\"n0\"/>", "<node id=\"n1\" " +
+                                    numbered(100000, [](const std::string& i) { return "a" + i + "=\"1\" "; }) + "/>"}),
+                 5, "an element with more than 1000 attributes"},
+        BadInput{"TooManyAttributesInUtf16",
+                 utf16(withGraph({"<key id=\"d\" for=\"node\"/>"}, {"<node id=\"n0\"><data key=\"d\"><y:x xmlns:y=\"urn:y\" " +
+                                          numbered(5000, [](const std::string& i) { return "y:a" + i + "='1' "; }) +
+                                          "/></data></node>"})),
+                 5, "an element with more than 1000 attributes"},
         BadInput{"DeepNestingLeftOpen", lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 4,
                  "Premature end of document."},
         BadInput{"DeepNestingInAValue",

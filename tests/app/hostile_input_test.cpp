@@ -232,6 +232,21 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(svg.texts, std::vector<std::string>{"last"});
                      EXPECT_EQ(svg.elements.at("ellipse"), 100000);
                    }},
+        LargeInput{"MarkupThatLooksLikeAttributes",
+                   [] {
+                     // Only start tags have attributes; one of 1000, at the limit, whose values hold "=" and ">".
+                     const std::string lookalike = "<a " + repeated("b=1 ", 5000) + ">";
+                     std::string attributes;
+                     for (int i = 0; i < 1000; ++i) attributes += " a" + std::to_string(i) + (i % 2 ? "='=>='" : "=\"=>=\"");
+                     return document("<key id=\"g\" for=\"node\"/>" + label_key,
+                                     "<!-- " + lookalike + " --><?look " + lookalike + "?>"
+                                     "<node id=\"n0\"><data key=\"g\"><extra" + attributes + "/></data>"
+                                     "<data key=\"l\"><![CDATA[" + lookalike + "]]></data></node>");
+                   },
+                   [](const Exported& svg) {
+                     EXPECT_EQ(svg.texts, std::vector<std::string>{"<a " + repeated("b=1 ", 5000) + ">"});
+                     EXPECT_EQ(svg.elements.at("ellipse"), 1);
+                   }},
         LargeInput{"DeepForeignContentInAValue",
                    [] {
                      return document("<key id=\"g\" for=\"node\" yfiles.type=\"nodegraphics\"/>" + label_key,
