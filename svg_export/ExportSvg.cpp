@@ -1,6 +1,7 @@
 #include "ExportSvg.h"
 
 #include <QByteArray>
+#include <QHash>
 
 #include "SvgText.h"
 
@@ -48,9 +49,54 @@ const QString cubicspline = QStringLiteral("Cubic B-Spline");
 
 bool containedIn(const QString& list, const QString& type) { return list.contains(type, Qt::CaseInsensitive); }
 
+// The figures a glyph name gets, one bit each, in drawing order.
+enum Figure : unsigned {
+  ellipse_figure = 1u << 0,
+  polygon_figure = 1u << 1,
+  rect_figure = 1u << 2,
+  tree_composite = 1u << 3,
+  ring_composite = 1u << 4,
+  cross_composite = 1u << 5,
+  fallback_circle = 1u << 6,
+};
+
+// Independent tests: a name may get several figures, or none.
+unsigned glyphTests(const QString& type) {
+  unsigned figures = 0;
+  if (containedIn(list_ellipse, type)) figures |= ellipse_figure;
+  if (containedIn(list_polygone, type)) figures |= polygon_figure;
+  if (type == rbox || type == square || type == cube) figures |= rect_figure;
+  if (type == tree) figures |= tree_composite;
+  if (type == ring) figures |= ring_composite;
+  if (type == cross) figures |= cross_composite;
+  if (!containedIn(complete_list, type)) figures |= fallback_circle;
+  return figures;
+}
+
+// The tests always come out the same for a name; the known names, nearly
+// every node, are answered from a table made by the tests themselves.
+const QHash<QString, unsigned> known_figures = [] {
+  QHash<QString, unsigned> figures;
+  for (const QString* name : {&cir, &bill, &cross, &diamond, &hexagone, &pentagone, &ring, &rbox, &square, &triangle,
+                              &window, &tree, &cone, &cube, &cubeo, &cubeot, &cyl, &hcyl, &sphere})
+    figures.insert(*name, glyphTests(*name));
+  return figures;
+}();
+
+unsigned figuresOf(const QString& type) {
+  const auto known = known_figures.constFind(type);
+  return known != known_figures.cend() ? *known : glyphTests(type);
+}
+
 }  // namespace
 
 ExportSvg::ExportSvg() : res(&_outs) { res.setAutoFormatting(true); }
+
+void ExportSvg::reserveFor(unsigned int nodes, unsigned int edges) {
+  // Generous: pages reserved but never written are not resident, while a
+  // string that outgrows its room is copied and held twice for a moment.
+  _outs.reserve(qsizetype(1024) + qsizetype(nodes) * 640 + qsizetype(edges) * 320);
+}
 
 void ExportSvg::writeHeader(vlm::BoundingBox& bb) {
   const QString width = numberText(bb.width());
@@ -198,14 +244,14 @@ void ExportSvg::representExportNode(unsigned int id, const QString& type, const 
                 QLatin1Char(',') + numberText(f.y) + QLatin1Char(')');
   f.id = idText(id);
 
-  // Independent tests: a name may get several figures, or none.
-  if (containedIn(list_ellipse, type)) writeEllipseFigure(f);
-  if (containedIn(list_polygone, type)) writePolygonFigure(f, type);
-  if (type == rbox || type == square || type == cube) writeRectFigure(f, type);
-  if (type == tree) writeTreeComposite(f);
-  if (type == ring) writeRingComposite(f);
-  if (type == cross) writeCrossComposite(f);
-  if (!containedIn(complete_list, type)) writeFallbackCircle(f);
+  const unsigned figures = figuresOf(type);
+  if (figures & ellipse_figure) writeEllipseFigure(f);
+  if (figures & polygon_figure) writePolygonFigure(f, type);
+  if (figures & rect_figure) writeRectFigure(f, type);
+  if (figures & tree_composite) writeTreeComposite(f);
+  if (figures & ring_composite) writeRingComposite(f);
+  if (figures & cross_composite) writeCrossComposite(f);
+  if (figures & fallback_circle) writeFallbackCircle(f);
 
   if (labelled) {
     writeLabel(f, label, labelcolor);
@@ -224,12 +270,16 @@ void ExportSvg::writeNodeStyle(const NodeFrame& f) {
   res.writeAttribute(QStringLiteral("transform"), f.transform);
 }
 
-void ExportSvg::writeEllipseFigure(const NodeFrame& f) {
+void ExportSvg::startEllipse(double cx, double cy, double rx, double ry) {
   res.writeStartElement(QStringLiteral("ellipse"));
-  res.writeAttribute(QStringLiteral("cx"), numberText(f.x));
-  res.writeAttribute(QStringLiteral("cy"), numberText(f.y));
-  res.writeAttribute(QStringLiteral("rx"), numberText(f.w));
-  res.writeAttribute(QStringLiteral("ry"), numberText(f.h));
+  res.writeAttribute(QStringLiteral("cx"), numberText(cx));
+  res.writeAttribute(QStringLiteral("cy"), numberText(cy));
+  res.writeAttribute(QStringLiteral("rx"), numberText(rx));
+  res.writeAttribute(QStringLiteral("ry"), numberText(ry));
+}
+
+void ExportSvg::writeEllipseFigure(const NodeFrame& f) {
+  startEllipse(f.x, f.y, f.w, f.h);
   writeNodeStyle(f);
   res.writeAttribute(QStringLiteral("id"), f.id);
   res.writeEndElement();
@@ -311,11 +361,7 @@ void ExportSvg::writeTreeComposite(const NodeFrame& f) {
 
   res.writeStartElement(QStringLiteral("g"));
   res.writeAttribute(QStringLiteral("id"), f.id);
-  res.writeStartElement(QStringLiteral("ellipse"));
-  res.writeAttribute(QStringLiteral("cx"), numberText(xc));
-  res.writeAttribute(QStringLiteral("cy"), numberText(yc));
-  res.writeAttribute(QStringLiteral("rx"), numberText(rx));
-  res.writeAttribute(QStringLiteral("ry"), numberText(ry));
+  startEllipse(xc, yc, rx, ry);
   writeNodeStyle(f);
   res.writeEndElement();
   res.writeStartElement(QStringLiteral("polygon"));
@@ -333,18 +379,10 @@ void ExportSvg::writeTreeComposite(const NodeFrame& f) {
 void ExportSvg::writeRingComposite(const NodeFrame& f) {
   res.writeStartElement(QStringLiteral("g"));
   res.writeAttribute(QStringLiteral("id"), f.id);
-  res.writeStartElement(QStringLiteral("ellipse"));
-  res.writeAttribute(QStringLiteral("cx"), numberText(f.x));
-  res.writeAttribute(QStringLiteral("cy"), numberText(f.y));
-  res.writeAttribute(QStringLiteral("rx"), numberText(f.w));
-  res.writeAttribute(QStringLiteral("ry"), numberText(f.h));
+  startEllipse(f.x, f.y, f.w, f.h);
   writeNodeStyle(f);
   res.writeEndElement();
-  res.writeStartElement(QStringLiteral("ellipse"));
-  res.writeAttribute(QStringLiteral("cx"), numberText(f.x));
-  res.writeAttribute(QStringLiteral("cy"), numberText(f.y));
-  res.writeAttribute(QStringLiteral("rx"), numberText(f.w / 3));
-  res.writeAttribute(QStringLiteral("ry"), numberText(f.h / 3));
+  startEllipse(f.x, f.y, f.w / 3, f.h / 3);
   res.writeAttribute(QStringLiteral("fill"), QStringLiteral("white"));
   res.writeAttribute(QStringLiteral("stroke"), f.qcolor_border);
   res.writeAttribute(QStringLiteral("stroke-opacity"), f.qcolor_borderA);

@@ -13,6 +13,10 @@ public:
   ExportSvg(const ExportSvg&) = delete;
   ExportSvg& operator=(const ExportSvg&) = delete;
 
+  /// Room for the document of a graph of this many elements, so that the
+  /// text is not copied while it grows.
+  void reserveFor(unsigned int nodes, unsigned int edges);
+
   void writeHeader(vlm::BoundingBox& bb) override;
   void writeEnd() override;
   void groupNode() override;
@@ -50,6 +54,8 @@ private:
   void writeEdgeClosingAttributes(const EdgeStroke& stroke);
 
   void writeNodeStyle(const NodeFrame& f);
+  /// Opens an "ellipse" with its centre and radii.
+  void startEllipse(double cx, double cy, double rx, double ry);
   void writeEllipseFigure(const NodeFrame& f);
   void writePolygonFigure(const NodeFrame& f, const QString& type);
   void writeRectFigure(const NodeFrame& f, const QString& type);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <vlm/Graph.h>
 #include <vlm/PluginLister.h>
 #include <vlm/PluginProgress.h>
 #include <vlm/Property.h>
@@ -74,7 +75,9 @@ bool ExportMultiple_svg::exportGraph(std::ostream& os) {
     if (pluginProgress) pluginProgress->setError("there is no graph to export");
     return false;
   }
-  std::unique_ptr<RepresentExport> svg(new ExportSvg());
+  auto* writer = new ExportSvg();
+  writer->reserveFor(graph->numberOfNodes(), graph->numberOfEdges());
+  std::unique_ptr<RepresentExport> svg(writer);
   ReadGraph gr1(graph, dataSet, pluginProgress, svg.get());
   if (!gr1.isComplete()) return false;
   os << gr1;
