@@ -38,10 +38,10 @@ const std::pair<const char*, ValueKind> view_kinds[] = {
     {"viewRotation", ValueKind::Double},
 };
 
-// A value as a message shows it: on one line, shortened when long.
-std::string quoted(QStringView text) {
+// A text of the file as a message shows it: on one line, shortened when long.
+std::string shown(QStringView text) {
   const bool shortened = text.size() > quoted_value_length;
-  std::string shown = "\"";
+  std::string shown;
   for (char c : text.left(quoted_value_length).toString().toStdString()) {
     if (c == '\n')
       shown += "\\n";
@@ -52,8 +52,12 @@ std::string quoted(QStringView text) {
     else
       shown += c;
   }
-  return shown + (shortened ? "...\"" : "\"");
+  return shown + (shortened ? "..." : "");
 }
+
+std::string shown(const std::string& text) { return shown(QString::fromStdString(text)); }
+
+std::string quoted(QStringView text) { return "\"" + shown(text) + "\""; }
 
 std::string utf8(QStringView text) { return text.toString().toStdString(); }
 
@@ -249,11 +253,11 @@ bool GraphmlReader::readDocument() {
           return fail("the file declares entities; they are refused, so that no text grows beyond the file");
         break;
       case QXmlStreamReader::StartElement:
-        if (_xml.name() != u"graphml") return fail("the root element is <" + utf8(_xml.name()) + ">, not <graphml>");
+        if (_xml.name() != u"graphml") return fail("the root element is <" + shown(_xml.name()) + ">, not <graphml>");
         if (!readGraphml()) return false;
         break;
       case QXmlStreamReader::EntityReference:
-        return fail("the entity &" + utf8(_xml.name()) + "; is not expanded");
+        return fail("the entity &" + shown(_xml.name()) + "; is not expanded");
       case QXmlStreamReader::Invalid:
         return false;
       default:
@@ -287,7 +291,7 @@ bool GraphmlReader::readKey() {
   key.at = here();
   key.id = attributes.value(QLatin1String("id")).toString();
   if (key.id.isEmpty()) return fail("a <key> without an id");
-  if (findKey(key.id)) return fail("a second <key> with the id \"" + key.id.toStdString() + "\"");
+  if (findKey(key.id)) return fail("a second <key> with the id " + quoted(key.id));
   key.name = utf8(attributes.value(QLatin1String("attr.name")));
   key.type = attributes.value(QLatin1String("attr.type")).toString();
   const QStringView domain = attributes.value(QLatin1String("for"));
@@ -340,7 +344,7 @@ bool GraphmlReader::readNode() {
   const QStringView id = _xml.attributes().value(QLatin1String("id"));
   if (id.isEmpty()) return fail("a <node> without an id");
   const vlm::node n = _graph->addNode();
-  if (!_node_ids.add(id, n)) return fail("a second node with the id \"" + utf8(id) + "\"");
+  if (!_node_ids.add(id, n)) return fail("a second node with the id " + quoted(id));
   return readContent(n);
 }
 
@@ -353,9 +357,9 @@ bool GraphmlReader::readEdge() {
   if (source_id.isEmpty()) return fail("an <edge> without a source");
   if (target_id.isEmpty()) return fail("an <edge> without a target");
   const vlm::node source = _node_ids.find(source_id);
-  if (!source.isValid()) return fail("the edge's source \"" + utf8(source_id) + "\" is no node declared before it");
+  if (!source.isValid()) return fail("the edge's source " + quoted(source_id) + " is no node declared before it");
   const vlm::node target = _node_ids.find(target_id);
-  if (!target.isValid()) return fail("the edge's target \"" + utf8(target_id) + "\" is no node declared before it");
+  if (!target.isValid()) return fail("the edge's target " + quoted(target_id) + " is no node declared before it");
   return readContent(_graph->addEdge(source, target));
 }
 
@@ -383,10 +387,10 @@ bool GraphmlReader::readData(Element element) {
   const QStringView key_id = _xml.attributes().value(QLatin1String("key"));
   if (key_id.isEmpty()) return fail("a <data> without a key");
   Key* key = findKey(key_id);
-  if (!key) return fail("no <key> has the id \"" + utf8(key_id) + "\"");
+  if (!key) return fail("no <key> has the id " + quoted(key_id));
   if (key->domain == Domain::Ignored) return skipElement();
   if (is_node ? !key->servesNodes() : !key->servesEdges())
-    return fail("the key \"" + key->id.toStdString() + "\" is for " + (is_node ? "edges" : "nodes") + ", not " +
+    return fail("the key " + quoted(key->id) + " is for " + (is_node ? "edges" : "nodes") + ", not " +
                 (is_node ? "nodes" : "edges"));
   if (!readText()) return false;
   ValueError error;
@@ -416,9 +420,9 @@ bool GraphmlReader::readText() {
       case QXmlStreamReader::EndElement:
         return true;
       case QXmlStreamReader::StartElement:
-        return fail("a value is text, but this one holds an element <" + utf8(_xml.name()) + ">");
+        return fail("a value is text, but this one holds an element <" + shown(_xml.name()) + ">");
       case QXmlStreamReader::EntityReference:
-        return fail("the entity &" + utf8(_xml.name()) + "; is not expanded");
+        return fail("the entity &" + shown(_xml.name()) + "; is not expanded");
       case QXmlStreamReader::Invalid:
         return false;
       default:
@@ -434,7 +438,7 @@ bool GraphmlReader::nextChild() {
       case QXmlStreamReader::StartElement:
         return true;
       case QXmlStreamReader::EntityReference:
-        fail("the entity &" + utf8(_xml.name()) + "; is not expanded");
+        fail("the entity &" + shown(_xml.name()) + "; is not expanded");
         return false;
       case QXmlStreamReader::EndElement:
       case QXmlStreamReader::EndDocument:
@@ -480,8 +484,8 @@ bool GraphmlReader::kindOf(const Key& key, ValueKind& kind) {
   else if (type.isEmpty() || type == u"string")
     kind = ValueKind::String;
   else
-    return failAt(key.at, "the key \"" + key.id.toStdString() + "\" has the attr.type \"" + type.toStdString() +
-                              "\"; known are boolean, int, long, float, double and string");
+    return failAt(key.at, "the key " + quoted(key.id) + " has the attr.type " + quoted(type) +
+                              "; known are boolean, int, long, float, double and string");
   return true;
 }
 
@@ -491,14 +495,14 @@ bool GraphmlReader::attachColumn(Key& key) {
   auto found = _columns.find(key.name);
   if (found != _columns.end()) {
     if (found->second->kind() != kind)
-      return failAt(key.at, "the key \"" + key.id.toStdString() + "\" gives \"" + key.name +
+      return failAt(key.at, "the key " + quoted(key.id) + " gives \"" + shown(key.name) +
                                 "\" another type than an earlier key of that name");
     key.column = found->second.get();
     return true;
   }
   std::unique_ptr<PropertyColumn> column = makeColumn(*_graph, key.name, kind);
   if (!column)
-    return failAt(key.at, "the graph already has a property \"" + key.name + "\" of another class than " +
+    return failAt(key.at, "the graph already has a property \"" + shown(key.name) + "\" of another class than " +
                               propertyClassName(kind));
   key.column = column.get();
   _columns.emplace(key.name, std::move(column));
@@ -649,5 +653,5 @@ bool GraphmlReader::failInValue(InputPosition start, QStringView text, const Val
       ++at.column;
     }
   }
-  return failAt(at, "the value " + quoted(text) + " of \"" + what + "\": " + error.message);
+  return failAt(at, "the value " + quoted(text) + " of \"" + shown(what) + "\": " + error.message);
 }

@@ -512,6 +512,13 @@ INSTANTIATE_TEST_SUITE_P(
                                           numbered(5000, [](const std::string& i) { return "y:a" + i + "='1' "; }) +
                                           "/></data></node>"})),
                  5, "an element with more than 1000 attributes"},
+        BadInput{"DuplicateIdOfAMegabyte",
+                 withGraph({}, {"<node id=\"" + std::string(1 << 20, 'a') + "\"/>", "<node id=\"" + std::string(1 << 20, 'a') + "\"/>"}),
+                 5, "a second node with the id \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\""},
+        BadInput{"LongElementNameInAValue",
+                 withGraph({"<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>"},
+                           {"<node id=\"n0\"><data key=\"l\"><" + std::string(1000, 'x') + "/></data></node>"}),
+                 5, "a value is text, but this one holds an element <xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...>"},
         BadInput{"DeepNestingLeftOpen", lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 4,
                  "Premature end of document."},
         BadInput{"DeepNestingInAValue",
