@@ -63,10 +63,19 @@ Drawing& bendsDrawing(int64_t bends, int64_t shape) {
                  [] { return graphgen::longEdge(size_t(wanted_bends), int(wanted_shape), seed); });
 }
 
+// The plug-in reserves the document's room first where the writer offers it.
+template <typename Writer>
+auto reserveRoom(Writer& w, const vlm::Graph& g, int) -> decltype(w.reserveFor(0u, 0u), void()) {
+  w.reserveFor(g.numberOfNodes(), g.numberOfEdges());
+}
+template <typename Writer>
+void reserveRoom(Writer&, const vlm::Graph&, long) {}
+
 // As the plug-in's exportGraph does it.
 std::string exportDocument(vlm::Graph& graph) {
   vlm::PluginProgress progress;
   ExportSvg svg;
+  reserveRoom(svg, graph, 0);
   ReadGraph walk(&graph, nullptr, &progress, &svg);
   std::ostringstream os;
   os << walk;

@@ -36,11 +36,19 @@ bool writeFile(const std::string& path, void (*write)(const graphgen::GenGraph&,
   return true;
 }
 
+template <typename Writer>
+auto reserveRoom(Writer& w, const vlm::Graph& g, int) -> decltype(w.reserveFor(0u, 0u), void()) {
+  w.reserveFor(g.numberOfNodes(), g.numberOfEdges());
+}
+template <typename Writer>
+void reserveRoom(Writer&, const vlm::Graph&, long) {}
+
 void writeReference(const graphgen::GenGraph& g, std::ostream& os) {
   vlm::Graph graph;
   graphgen::buildHost(g, graph);
   vlm::PluginProgress progress;
   ExportSvg svg;
+  reserveRoom(svg, graph, 0);
   ReadGraph walk(&graph, nullptr, &progress, &svg);
   os << walk;
 }
