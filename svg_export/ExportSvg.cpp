@@ -364,14 +364,16 @@ void ExportSvg::writeTreeComposite(const NodeFrame& f) {
   startEllipse(xc, yc, rx, ry);
   writeNodeStyle(f);
   res.writeEndElement();
-  res.writeStartElement(QStringLiteral("polygon"));
-  res.writeAttribute(QStringLiteral("points"), list_pt_tr);
-  res.writeAttribute(QStringLiteral("fill"), QStringLiteral("#1A7900"));
+  writeFixedFillPolygon(list_pt_tr, QStringLiteral("#1A7900"));
+  writeFixedFillPolygon(list_pt_rect, QStringLiteral("#7D7900"));
   res.writeEndElement();
+}
+
+// Crown and trunk keep their colours and stay upright, whatever the node.
+void ExportSvg::writeFixedFillPolygon(const QString& points, const QString& fill) {
   res.writeStartElement(QStringLiteral("polygon"));
-  res.writeAttribute(QStringLiteral("points"), list_pt_rect);
-  res.writeAttribute(QStringLiteral("fill"), QStringLiteral("#7D7900"));
-  res.writeEndElement();
+  res.writeAttribute(QStringLiteral("points"), points);
+  res.writeAttribute(QStringLiteral("fill"), fill);
   res.writeEndElement();
 }
 

@@ -60,6 +60,7 @@ private:
   void writePolygonFigure(const NodeFrame& f, const QString& type);
   void writeRectFigure(const NodeFrame& f, const QString& type);
   void writeTreeComposite(const NodeFrame& f);
+  void writeFixedFillPolygon(const QString& points, const QString& fill);
   void writeRingComposite(const NodeFrame& f);
   void writeCrossComposite(const NodeFrame& f);
   void writeFallbackCircle(const NodeFrame& f);
