@@ -315,15 +315,16 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel):
                  "igraph reads its GraphML twin and calls `Graph.write_svg` with the given layout. "
                  "Median of %d runs each, alternating A B C A B C; peak resident memory from `/usr/bin/time -v`.\n"
                  % (SEED, args.runs))
-        L.append("| N | program | wall time (s) | peak memory (MB) | output (MB) | time / ours | memory / ours |")
-        L.append("|---:|---|---:|---:|---:|---:|---:|")
+        L.append("| N | program | wall time (s) | each run (s) | peak memory (MB) | output (MB) | time / ours | memory / ours |")
+        L.append("|---:|---|---:|---|---:|---:|---:|---:|")
         for row in e2e:
             ours = row["tools"][OURS]
             for tool in TOOLS:
                 t = row["tools"][tool]
                 fail = " (%d of %d runs failed)" % (t["failed"], args.runs) if t["failed"] else ""
-                L.append("| %s | %s%s | %s | %s | %s | %s | %s |" % (
-                    format(row["n"], ","), tool, fail, fmt(t["wall_s"]), fmt(t["rss_mb"], 0), fmt(t["out_mb"], 1),
+                each = " ".join(fmt(x["wall_s"]) for x in t["runs"] if x["status"] == 0)
+                L.append("| %s | %s%s | %s | %s | %s | %s | %s | %s |" % (
+                    format(row["n"], ","), tool, fail, fmt(t["wall_s"]), each, fmt(t["rss_mb"], 0), fmt(t["out_mb"], 1),
                     "1" if tool == OURS else fmt(ratio(t["wall_s"], ours["wall_s"])),
                     "1" if tool == OURS else fmt(ratio(t["rss_mb"], ours["rss_mb"]))))
         L.append("")
