@@ -10,7 +10,10 @@ ProgressState PluginProgress::progress(int step, int max_step) {
   return _state;
 }
 
-void PluginProgress::setComment(const std::string& comment) { _comment = comment; }
+// The same comment comes once per element: copy it only when it changes.
+void PluginProgress::setComment(const std::string& comment) {
+  if (comment != _comment) _comment = comment;
+}
 
 void PluginProgress::setError(const std::string& error) { _error = error; }
 
