@@ -1,5 +1,7 @@
 #include "DirectWriter.h"
 
+#include "FloorFigures.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +13,8 @@
 // document without Qt cost?", for the benchmark only. It reproduces the
 // auto-formatting of QXmlStreamWriter for the elements the export writes.
 namespace {
+
+using namespace floor_figures;
 
 class DirectWriter {
 public:
@@ -130,17 +134,6 @@ void point(std::string& list, double x, double y) {
   list += num(y);
 }
 
-// The figures each glyph number gets from the export's name tests.
-enum Figure : unsigned { Ellipse = 1, Box = 2, Diamond = 4, Hexagon = 8, Pentagon = 16, Triangle = 32,
-                         Rect = 64, RoundedRect = 128, Tree = 256, Ring = 512, Cross = 1024, Circle = 2048 };
-
-unsigned figuresOf(int glyph) {
-  static const unsigned table[] = {Ellipse,  Box,     Cross,   Diamond, Hexagon, Pentagon, Ring,
-                                   RoundedRect, Rect, Triangle, Box,    Tree,    Ellipse,  Box | Rect,
-                                   Box,      Box,     Ellipse, Ellipse, Ellipse, Circle,   Circle};
-  return glyph >= 0 && size_t(glyph) < sizeof table / sizeof *table ? table[glyph] : Ellipse;
-}
-
 struct Style {
   std::string fill, fill_opacity, stroke, stroke_opacity, stroke_width, transform;
 };
@@ -237,39 +230,8 @@ void writeNode(DirectWriter& w, const graphgen::GenNode& v, uint32_t id) {
     w.writeEndElement();
   }
   if (figures & (Box | Diamond | Hexagon | Pentagon | Triangle)) {
-    const double dx = x, dy = y, dw = hw, dh = hh;
-    const double left = dx - dw, right = dx + dw, top = dy + dh, bottom = dy - dh;
     std::string p;
-    if (figures & Triangle) {
-      point(p, dx, top);
-      point(p, right, bottom);
-      point(p, left, bottom);
-    } else if (figures & Hexagon) {
-      const double upper = float(dy + 0.5 * dh), lower = float(dy - 0.5 * dh);
-      point(p, dx, top);
-      point(p, right, upper);
-      point(p, right, lower);
-      point(p, dx, bottom);
-      point(p, left, lower);
-      point(p, left, upper);
-    } else if (figures & Pentagon) {
-      const double shoulder = float(dy + 0.3 * dh);
-      point(p, dx, top);
-      point(p, right, shoulder);
-      point(p, float(dx + 0.5 * dw), bottom);
-      point(p, float(dx - 0.5 * dw), bottom);
-      point(p, left, shoulder);
-    } else if (figures & Diamond) {
-      point(p, dx, top);
-      point(p, right, dy);
-      point(p, dx, bottom);
-      point(p, left, dy);
-    } else {
-      point(p, left, top);
-      point(p, right, top);
-      point(p, right, bottom);
-      point(p, left, bottom);
-    }
+    polygonPoints(p, figures, x, y, hw, hh, point);
     writePolygon(w, p, s, &ident);
   }
   if (figures & (Rect | RoundedRect)) {
