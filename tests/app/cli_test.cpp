@@ -15,11 +15,13 @@
 #include <QXmlStreamReader>
 
 #include "ExternalTool.h"
+#include "TestFolders.h"
 
 namespace fs = std::filesystem;
 using testing_support::readFile;
 using testing_support::runProgram;
 using testing_support::ToolRun;
+using testing_support::filesIn;
 using testing_support::writeFile;
 
 namespace {
@@ -29,23 +31,7 @@ const fs::path examples = VLM_EXAMPLES_DIR;
 
 ToolRun velmoraExport(const std::vector<std::string>& args) { return runProgram(program, args); }
 
-// A fresh folder for one test, named after it.
-fs::path freshFolder() {
-  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  const fs::path folder = fs::path(VLM_TEST_OUTPUT_DIR) / "app" / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-std::set<std::string> filesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
+fs::path freshFolder() { return testing_support::freshFolder("app"); }
 
 std::string lines(const std::vector<std::string>& text) {
   std::string joined;

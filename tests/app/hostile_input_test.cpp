@@ -20,11 +20,13 @@
 #include <QXmlStreamReader>
 
 #include "ExternalTool.h"
+#include "TestFolders.h"
 
 namespace fs = std::filesystem;
 using testing_support::readFile;
 using testing_support::runProgram;
 using testing_support::ToolRun;
+using testing_support::filesIn;
 using testing_support::writeFile;
 
 namespace {
@@ -33,27 +35,7 @@ const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
 const std::string graphml_head = "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">";
 const std::string label_key = "<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>";
 
-std::string safeName(std::string name) {
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-// A fresh folder for one test, named after it.
-fs::path freshFolder() {
-  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path folder =
-      fs::path(VLM_TEST_OUTPUT_DIR) / "app" / safeName(std::string(info->test_suite_name()) + "." + info->name());
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-std::set<std::string> filesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
+fs::path freshFolder() { return testing_support::freshFolder("app"); }
 
 std::string repeated(const std::string& piece, size_t times) {
   std::string text;
@@ -440,7 +422,7 @@ TEST_P(FuzzRegression, IsRefusedClearlyOrExported) {
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, FuzzRegression, testing::ValuesIn(fuzzRegressions()),
                          [](const testing::TestParamInfo<fs::path>& info) {
-                           return safeName(info.param.stem().string());
+                           return testing_support::safeName(info.param.stem().string());
                          });
 
 }  // namespace
