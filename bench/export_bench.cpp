@@ -96,26 +96,26 @@ void setRates(benchmark::State& state, size_t bytes) {
   state.counters["out_MB"] = double(bytes) / 1e6;
 }
 
-void BM_Export(benchmark::State& state) {
-  Drawing& d = randomDrawing(state.range(0));
+// Makes one document per iteration and reports documents and bytes per second.
+template <typename MakeDocument>
+void measureDocuments(benchmark::State& state, MakeDocument make) {
   size_t bytes = 0;
   for (auto _ : state) {
-    std::string doc = exportDocument(d.graph);
-    bytes = doc.size();
+    const auto doc = make();
+    bytes = size_t(doc.size());
     benchmark::DoNotOptimize(doc.data());
   }
   setRates(state, bytes);
 }
 
+void BM_Export(benchmark::State& state) {
+  Drawing& d = randomDrawing(state.range(0));
+  measureDocuments(state, [&] { return exportDocument(d.graph); });
+}
+
 void BM_Floor(benchmark::State& state) {
   Drawing& d = randomDrawing(state.range(0));
-  size_t bytes = 0;
-  for (auto _ : state) {
-    QByteArray doc = floorDocument(d.gen, d.box);
-    bytes = size_t(doc.size());
-    benchmark::DoNotOptimize(doc.data());
-  }
-  setRates(state, bytes);
+  measureDocuments(state, [&] { return floorDocument(d.gen, d.box); });
 }
 
 // Export and floor in turns within one run, so that the ratio sees the same machine state.
@@ -180,24 +180,12 @@ void BM_ExportOverFloor(benchmark::State& state) {
 
 void BM_FloorUtf8(benchmark::State& state) {
   Drawing& d = randomDrawing(state.range(0));
-  size_t bytes = 0;
-  for (auto _ : state) {
-    QByteArray doc = floorDocumentUtf8(d.gen, d.box);
-    bytes = size_t(doc.size());
-    benchmark::DoNotOptimize(doc.data());
-  }
-  setRates(state, bytes);
+  measureDocuments(state, [&] { return floorDocumentUtf8(d.gen, d.box); });
 }
 
 void BM_ExportBends(benchmark::State& state) {
   Drawing& d = bendsDrawing(state.range(0), state.range(1));
-  size_t bytes = 0;
-  for (auto _ : state) {
-    std::string doc = exportDocument(d.graph);
-    bytes = doc.size();
-    benchmark::DoNotOptimize(doc.data());
-  }
-  setRates(state, bytes);
+  measureDocuments(state, [&] { return exportDocument(d.graph); });
   // items_per_second: bends per second.
   state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
