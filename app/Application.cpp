@@ -6,8 +6,6 @@
 #include <iostream>
 #include <memory>
 
-#include <QFile>
-
 #include <vlm/DataSet.h>
 #include <vlm/ExportModule.h>
 #include <vlm/Graph.h>
@@ -17,11 +15,12 @@
 
 #include "CommandLine.h"
 #include "ExportParameters.h"
-#include "GraphmlReader.h"
 #include "ModuleInfo.h"
 #include "OutputFile.h"
 #include "PluginLoading.h"
 #include "TerminalProgress.h"
+#include "input/ByteSource.h"
+#include "input/DrawingReader.h"
 
 namespace {
 
@@ -78,10 +77,9 @@ bool chooseModuleAndOutput(const Options& options, std::string& module, std::str
   return true;
 }
 
-int readGraph(const std::string& path, GraphmlReader& reader, vlm::Graph& graph) {
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly))
-    return complain(EXIT_BAD_INPUT, path + ": cannot be read: " + file.errorString().toStdString());
+int readGraph(const std::string& path, DrawingReader& reader, vlm::Graph& graph) {
+  FileSource file;
+  if (!file.open(path)) return complain(EXIT_BAD_INPUT, path + ": cannot be read: " + file.problem());
   if (!reader.read(file, graph)) {
     const InputError& error = reader.error();
     std::cerr << path << ':' << error.position.line << ':' << error.position.column << ": " << error.message << '\n';
@@ -96,7 +94,7 @@ int exportGraph(const Options& options) {
   if (output != "-" && samePlace(output, options.input))
     return complain(EXIT_BAD_INPUT, "the output " + output + " would replace the input");
 
-  GraphmlReader reader;
+  DrawingReader reader;
   std::vector<ParameterChoice> choices;
   const vlm::Plugin* information = vlm::PluginLister::instance().pluginInformation(module_name);
   if (!chooseParameters(*information, options.params, reader, choices, problem))

@@ -9,7 +9,7 @@
 #include <vlm/Property.h>
 #include <vlm/WithParameter.h>
 
-#include "GraphmlReader.h"
+#include "input/DrawingReader.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ bool setPlainValue(const ParameterChoice& choice, vlm::DataSet& ds) {
 }  // namespace
 
 bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std::string, std::string>>& params,
-                      GraphmlReader& reader, std::vector<ParameterChoice>& choices, std::string& problem) {
+                      DrawingReader& reader, std::vector<ParameterChoice>& choices, std::string& problem) {
   for (size_t i = 0; i < params.size(); ++i) {
     const auto& param = params[i];
     // A later entry for the same key wins.

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "PropertyColumn.h"
+#include "input/PropertyColumn.h"
 
-class GraphmlReader;
+class DrawingReader;
 
 namespace vlm {
 class DataSet;
@@ -28,7 +28,7 @@ struct ParameterChoice {
 /// Matches the entries with the module's parameters, and tells the reader
 /// which properties they name and of what class. False with the reason.
 bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std::string, std::string>>& params,
-                      GraphmlReader& reader, std::vector<ParameterChoice>& choices, std::string& problem);
+                      DrawingReader& reader, std::vector<ParameterChoice>& choices, std::string& problem);
 
 /// The data set of the export: the named properties of graph, other values by their type.
 bool fillDataSet(const std::vector<ParameterChoice>& choices, vlm::Graph& graph, vlm::DataSet& ds,

@@ -6,7 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include <QBuffer>
+#include <string_view>
+
 #include <QByteArray>
 #include <QXmlStreamReader>
 
@@ -15,8 +16,9 @@
 #include <vlm/PluginProgress.h>
 
 #include "ExportSvg.h"
-#include "GraphmlReader.h"
 #include "ReadGraph.h"
+#include "input/ByteSource.h"
+#include "input/DrawingReader.h"
 
 namespace {
 
@@ -27,14 +29,14 @@ namespace {
 }
 
 // Lines as XML counts them: CR LF, a lone CR and LF each end one.
-qint64 lineCount(const QByteArray& input) {
-  qint64 lines = 1;
-  for (qsizetype i = 0; i < input.size(); ++i)
+int64_t lineCount(std::string_view input) {
+  int64_t lines = 1;
+  for (size_t i = 0; i < input.size(); ++i)
     if (input[i] == '\n' || (input[i] == '\r' && (i + 1 == input.size() || input[i + 1] != '\n'))) ++lines;
   return lines;
 }
 
-void checkError(const InputError& error, const QByteArray& input) {
+void checkError(const InputError& error, std::string_view input) {
   if (error.message.empty()) finding("a refusal without a message");
   if (error.position.line < 1 || error.position.column < 1)
     finding("a refusal at line " + std::to_string(error.position.line) + ", column " +
@@ -84,14 +86,12 @@ void checkDocument(const std::string& svg, size_t edge_count) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-  QBuffer device;
-  device.setData(input);
-  device.open(QIODevice::ReadOnly);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  MemorySource source(input);
 
   vlm::Graph graph;
-  GraphmlReader reader;
-  if (!reader.read(device, graph)) {
+  DrawingReader reader;
+  if (!reader.read(source, graph)) {
     checkError(reader.error(), input);
     return 0;
   }

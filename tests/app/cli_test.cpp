@@ -350,17 +350,6 @@ std::string repeated(const std::string& piece, int times) {
   return text;
 }
 
-// The text in UTF-16, little end first, after a byte order mark.
-std::string utf16(const std::string& text) {
-  const QString wide = QString::fromStdString(text);
-  std::string bytes = "\xff\xfe";
-  for (QChar c : wide) {
-    bytes += char(c.unicode() & 0xFF);
-    bytes += char(c.unicode() >> 8);
-  }
-  return bytes;
-}
-
 // text(i) for each i from 0 to count - 1, joined.
 template <typename Text>
 std::string numbered(int count, Text text) {
@@ -394,11 +383,11 @@ TEST_P(BadInputFile, IsRefusedWithItsPlaceAndLeavesTheOutputAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadInputFile,
     testing::Values(
-        BadInput{"MalformedXml", withGraph({}, {"<node id=\"n0\">", "</edge>"}), 5, "Opening and ending tag mismatch."},
-        BadInput{"Truncated", lines({graphml_head, "<graph>", "<node id=\"n0\"/>"}), 4, "Premature end of document."},
-        BadInput{"Empty", "", 1, "Premature end of document."},
+        BadInput{"MalformedXml", withGraph({}, {"<node id=\"n0\">", "</edge>"}), 5, "this end tag does not match the element it closes"},
+        BadInput{"Truncated", lines({graphml_head, "<graph>", "<node id=\"n0\"/>"}), 4, "the file ends before its elements are closed"},
+        BadInput{"Empty", "", 1, "the file is empty"},
         BadInput{"BinaryGarbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), 1,
-                 "Encountered incorrectly encoded content."},
+                 "this is not an XML file: it starts with the byte 0x89"},
         BadInput{"EdgeToUnknownNode", withGraph({}, {"<node id=\"n0\"/>", "<edge source=\"n0\" target=\"n9\"/>"}), 5,
                  "the edge's target \"n9\" is no node declared before it"},
         BadInput{"EdgeBeforeItsNodes", withGraph({}, {"<edge source=\"a\" target=\"b\"/>", "<node id=\"a\"/>"}), 4,
@@ -443,12 +432,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ParamNamesMissingProperty", withGraph({layout_key}, {"<node id=\"n0\"/>"}), 4,
                  "the file has no property \"fill\" for --param \"Element's color property\"",
                  {"-p", "Element's color property=fill"}},
-        BadInput{"EntityExpansionBomb", bomb, 12, entities_refused},
+        BadInput{"EntityExpansionBomb", bomb, 3, entities_refused},
         BadInput{"ExternalEntity",
                  lines({"<?xml version=\"1.0\"?>", "<!DOCTYPE graphml [<!ENTITY secret SYSTEM \"file:///etc/hostname\">]>",
                         graphml_head + "<graph><node id=\"&secret;\"/></graph></graphml>"}),
                  2, entities_refused},
-        BadInput{"UndeclaredEntity", withGraph({}, {"<node id=\"a&nbsp;\"/>"}), 4, "Entity 'nbsp' not declared."},
+        BadInput{"UndeclaredEntity", withGraph({}, {"<node id=\"a&nbsp;\"/>"}), 4, "the entity &nbsp; is not declared; XML knows &lt; &gt; &amp; &quot; &apos; and character references, and "
+                 "entity declarations are refused"},
         BadInput{"NestedGraph", withGraph({}, {"<node id=\"n0\">", "<graph id=\"inner\"/>", "</node>"}), 5,
                  "nested graphs are not supported"},
         BadInput{"Hyperedge", withGraph({}, {"<node id=\"n0\"/>", "<hyperedge><endpoint node=\"n0\"/></hyperedge>"}), 5,
@@ -467,11 +457,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"UnknownAttrType", withGraph({"<key id=\"k\" for=\"node\" attr.name=\"w\" attr.type=\"decimal\"/>"}, {}), 3,
                  "the key \"k\" has the attr.type \"decimal\"; known are boolean, int, long, float, double and string"},
         BadInput{"RootIsNotGraphml", "<?xml version=\"1.0\"?>\n<svg/>\n", 2, "the root element is <svg>, not <graphml>"},
-        BadInput{"NoGraph", lines({graphml_head, "</graphml>"}), 3, "the file holds no <graph>"},
+        BadInput{"NoGraph", lines({graphml_head, "</graphml>"}), 2, "the file holds no <graph>"},
         BadInput{"NodeWithoutId", withGraph({}, {"<node/>"}), 4, "a <node> without an id"},
         BadInput{"DuplicateKeyId",
-                 withGraph({layout_key, "<key id=\"p\" for=\"edge\" attr.name=\"viewLayout\"/>"}, {}), 4,
-                 "a second <key> with the id \"p\""},
+                 withGraph({layout_key, "<key id=\"p\" for=\"node\" attr.name=\"viewSize\"/>"}, {}), 4,
+                 "a second <key> with the id \"p\" for the same elements"},
         BadInput{"OverlongNumber",
                  withGraph({layout_key}, {"<node id=\"n0\"><data key=\"p\">0." + std::string(100000, '5') + ",0</data></node>"}),
                  5, "the value \"0.55555555555555555555555555555555555555...\" of \"viewLayout\": the number is too long"},
@@ -489,15 +479,6 @@ INSTANTIATE_TEST_SUITE_P(
                  6,
                  "the values are spread too thinly: their properties would take more memory than a file of this size "
                  "may ask for"},
-        BadInput{"ElementWithTooManyAttributes",
-                 withGraph({}, {"<node id=\"n0\"/>", "<node id=\"n1\" " +
-                                    numbered(100000, [](const std::string& i) { return "a" + i + "=\"1\" "; }) + "/>"}),
-                 5, "an element with more than 1000 attributes"},
-        BadInput{"TooManyAttributesInUtf16",
-                 utf16(withGraph({"<key id=\"d\" for=\"node\"/>"}, {"<node id=\"n0\"><data key=\"d\"><y:x xmlns:y=\"urn:y\" " +
-                                          numbered(5000, [](const std::string& i) { return "y:a" + i + "='1' "; }) +
-                                          "/></data></node>"})),
-                 5, "an element with more than 1000 attributes"},
         BadInput{"DuplicateIdOfAMegabyte",
                  withGraph({}, {"<node id=\"" + std::string(1 << 20, 'a') + "\"/>", "<node id=\"" + std::string(1 << 20, 'a') + "\"/>"}),
                  5, "a second node with the id \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\""},
@@ -506,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"<node id=\"n0\"><data key=\"l\"><" + std::string(1000, 'x') + "/></data></node>"}),
                  5, "a value is text, but this one holds an element <xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...>"},
         BadInput{"DeepNestingLeftOpen", lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 4,
-                 "Premature end of document."},
+                 "the file ends before its elements are closed"},
         BadInput{"DeepNestingInAValue",
                  withGraph({"<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>"},
                            {"<node id=\"n0\"><data key=\"l\">" + repeated("<x>", 100000) + repeated("</x>", 100000) +

@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include <QBuffer>
-#include <QByteArray>
-
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
 
-#include "GraphmlReader.h"
-#include "NodeIds.h"
+#include "input/ByteSource.h"
+#include "input/DrawingReader.h"
+#include "input/NodeIds.h"
 
 namespace {
 
@@ -26,17 +24,15 @@ std::string key(const std::string& id, const std::string& domain, const std::str
 }
 
 // Reads xml into graph; the reader's error when it fails.
-testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph, GraphmlReader& reader) {
-  QByteArray bytes(xml.data(), qsizetype(xml.size()));
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  if (reader.read(buffer, graph)) return testing::AssertionSuccess();
+testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph, DrawingReader& reader) {
+  MemorySource source(xml);
+  if (reader.read(source, graph)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
                                      << reader.error().message;
 }
 
 testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph) {
-  GraphmlReader reader;
+  DrawingReader reader;
   return readInto(xml, graph, reader);
 }
 
@@ -196,7 +192,7 @@ TEST(GraphmlReader, ViewKeysWinOverKeysOfOtherTools) {
 
 TEST(GraphmlReader, RequiredPropertyTakesTheClassAskedFor) {
   vlm::Graph graph;
-  GraphmlReader reader;
+  DrawingReader reader;
   std::string problem;
   ASSERT_TRUE(reader.requireProperty("fill", ValueKind::Color, "the test", problem)) << problem;
   ASSERT_TRUE(readInto(document(key("f", "node", "fill", "string"), "<node id=\"n0\"><data key=\"f\">#0000FF</data></node>"),
@@ -205,7 +201,7 @@ TEST(GraphmlReader, RequiredPropertyTakesTheClassAskedFor) {
 }
 
 TEST(GraphmlReader, RequiredPropertyOfAnotherClassThanItsViewClassIsRefused) {
-  GraphmlReader reader;
+  DrawingReader reader;
   std::string problem;
   EXPECT_FALSE(reader.requireProperty("viewLabel", ValueKind::Color, "--param \"Element's color property\"", problem));
   EXPECT_EQ(problem, "\"viewLabel\" is a StringProperty, but --param \"Element's color property\" needs a ColorProperty");
@@ -217,29 +213,29 @@ TEST(GraphmlReader, RequiredPropertyOfAnotherClassThanItsViewClassIsRefused) {
 
 TEST(NodeIds, UsualIdsNeedNoTextAndMixWithOthers) {
   NodeIds ids;
-  EXPECT_TRUE(ids.add(u"n0", vlm::node(0)));
-  EXPECT_TRUE(ids.add(u"hub", vlm::node(1)));
-  EXPECT_TRUE(ids.add(u"n7", vlm::node(2)));  // the usual form, another position
-  EXPECT_TRUE(ids.add(u"n3", vlm::node(3)));
-  EXPECT_TRUE(ids.add(u"n04", vlm::node(4)));  // a leading zero is another id
-  EXPECT_EQ(ids.find(u"n0"), vlm::node(0));
-  EXPECT_EQ(ids.find(u"hub"), vlm::node(1));
-  EXPECT_EQ(ids.find(u"n7"), vlm::node(2));
-  EXPECT_EQ(ids.find(u"n3"), vlm::node(3));
-  EXPECT_EQ(ids.find(u"n04"), vlm::node(4));
-  EXPECT_FALSE(ids.find(u"n4").isValid());
-  EXPECT_FALSE(ids.find(u"n1").isValid());
-  EXPECT_FALSE(ids.find(u"").isValid());
+  EXPECT_TRUE(ids.add("n0", vlm::node(0)));
+  EXPECT_TRUE(ids.add("hub", vlm::node(1)));
+  EXPECT_TRUE(ids.add("n7", vlm::node(2)));  // the usual form, another position
+  EXPECT_TRUE(ids.add("n3", vlm::node(3)));
+  EXPECT_TRUE(ids.add("n04", vlm::node(4)));  // a leading zero is another id
+  EXPECT_EQ(ids.find("n0"), vlm::node(0));
+  EXPECT_EQ(ids.find("hub"), vlm::node(1));
+  EXPECT_EQ(ids.find("n7"), vlm::node(2));
+  EXPECT_EQ(ids.find("n3"), vlm::node(3));
+  EXPECT_EQ(ids.find("n04"), vlm::node(4));
+  EXPECT_FALSE(ids.find("n4").isValid());
+  EXPECT_FALSE(ids.find("n1").isValid());
+  EXPECT_FALSE(ids.find("").isValid());
 }
 
 TEST(NodeIds, EveryIdOnce) {
-  const std::vector<std::vector<const char16_t*>> runs{
-      {u"n0", u"n0"}, {u"a", u"a"}, {u"n1", u"n1"}, {u"n0", u"n1", u"n0"}, {u"x", u"n5", u"y", u"z", u"w", u"n5"}};
+  const std::vector<std::vector<const char*>> runs{
+      {"n0", "n0"}, {"a", "a"}, {"n1", "n1"}, {"n0", "n1", "n0"}, {"x", "n5", "y", "z", "w", "n5"}};
   for (const auto& run : runs) {
     NodeIds ids;
     for (size_t i = 0; i + 1 < run.size(); ++i) ASSERT_TRUE(ids.add(run[i], vlm::node(uint32_t(i))));
     EXPECT_FALSE(ids.add(run.back(), vlm::node(uint32_t(run.size() - 1))))
-        << "the second " << QString::fromUtf16(run.back()).toStdString();
+        << "the second " << run.back();
   }
 }
 

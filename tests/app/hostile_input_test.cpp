@@ -21,6 +21,7 @@
 
 #include "ExternalTool.h"
 #include "TestFolders.h"
+#include "TextEncodings.h"
 
 namespace fs = std::filesystem;
 using testing_support::readFile;
@@ -214,9 +215,30 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(svg.texts, std::vector<std::string>{"last"});
                      EXPECT_EQ(svg.elements.at("ellipse"), 100000);
                    }},
+        LargeInput{"HundredThousandAttributesOnANode",
+                   [] {
+                     std::string attributes;
+                     for (int i = 0; i < 100000; ++i) attributes += " a" + std::to_string(i) + "=\"1\"";
+                     return document(label_key, "<node id=\"n0\"/><node id=\"n1\"" + attributes +
+                                                    "><data key=\"l\">kept</data></node>");
+                   },
+                   [](const Exported& svg) {
+                     EXPECT_EQ(svg.texts, std::vector<std::string>{"kept"});
+                     EXPECT_EQ(svg.elements.at("ellipse"), 2);
+                   }},
+        LargeInput{"ManyForeignAttributesInUtf16",
+                   [] {
+                     std::string attributes;
+                     for (int i = 0; i < 5000; ++i) attributes += " y:a" + std::to_string(i) + "='1'";
+                     return testing_support::utf16(document(
+                         "<key id=\"d\" for=\"node\"/>" + label_key,
+                         "<node id=\"n0\"><data key=\"d\"><y:x xmlns:y=\"urn:y\"" + attributes +
+                             "/></data><data key=\"l\">\xc3\xa9t\xc3\xa9</data></node>"));
+                   },
+                   [](const Exported& svg) { EXPECT_EQ(svg.texts, std::vector<std::string>{"\xc3\xa9t\xc3\xa9"}); }},
         LargeInput{"MarkupThatLooksLikeAttributes",
                    [] {
-                     // Only start tags have attributes; one of 1000, at the limit, whose values hold "=" and ">".
+                     // Only start tags have attributes; one of 1000 whose values hold "=" and ">".
                      const std::string lookalike = "<a " + repeated("b=1 ", 5000) + ">";
                      std::string attributes;
                      for (int i = 0; i < 1000; ++i) attributes += " a" + std::to_string(i) + (i % 2 ? "='=>='" : "=\"=>=\"");

@@ -6,22 +6,22 @@
 
 #include <QString>
 
-#include "ValueSyntax.h"
+#include "input/ValueSyntax.h"
 
 using namespace ValueSyntax;
 
 namespace {
 
 // Every parser as one signature, with its result printed for comparison.
-using Parse = std::function<bool(QStringView, std::string&, ValueError&)>;
+using Parse = std::function<bool(std::string_view, std::string&, ValueError&)>;
 
 std::string coordText(const vlm::Vec3f& v) {
   return std::to_string(v.getX()) + " " + std::to_string(v.getY()) + " " + std::to_string(v.getZ());
 }
 
 template <typename T, typename Print>
-Parse printing(bool (*parse)(QStringView, T&, ValueError&), Print print) {
-  return [parse, print](QStringView text, std::string& shown, ValueError& error) {
+Parse printing(bool (*parse)(std::string_view, T&, ValueError&), Print print) {
+  return [parse, print](std::string_view text, std::string& shown, ValueError& error) {
     T value{};
     if (!parse(text, value, error)) return false;
     shown = print(value);
@@ -63,7 +63,7 @@ TEST_P(AcceptedValue, GivesItsValue) {
   const Accepted& row = GetParam();
   std::string shown;
   ValueError error;
-  ASSERT_TRUE(row.parse(QString::fromUtf8(row.input), shown, error)) << error.message;
+  ASSERT_TRUE(row.parse(row.input, shown, error)) << error.message;
   EXPECT_EQ(shown, row.expected);
 }
 
@@ -103,7 +103,7 @@ struct Refused {
   const char* name;
   Parse parse;
   const char* input;
-  qsizetype offset;
+  size_t offset;
   const char* message;
 };
 
@@ -115,7 +115,7 @@ TEST_P(RefusedValue, SaysWhatAndWhere) {
   const Refused& row = GetParam();
   std::string shown;
   ValueError error;
-  ASSERT_FALSE(row.parse(QString::fromUtf8(row.input), shown, error)) << "gave " << shown;
+  ASSERT_FALSE(row.parse(row.input, shown, error)) << "gave " << shown;
   EXPECT_EQ(error.message, row.message);
   EXPECT_EQ(error.offset, row.offset);
 }

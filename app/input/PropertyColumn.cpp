@@ -10,7 +10,7 @@ using namespace ValueSyntax;
 namespace {
 
 template <typename T>
-using Parser = bool (*)(QStringView, T&, ValueError&);
+using Parser = bool (*)(std::string_view, T&, ValueError&);
 
 // The parsers are template arguments so that each column's calls are direct.
 template <typename P, Parser<typename P::NodeType> parse_node, Parser<typename P::EdgeType> parse_edge>
@@ -21,25 +21,25 @@ public:
   vlm::PropertyInterface* property() const override { return _property; }
   ValueKind kind() const override { return _kind; }
 
-  bool setNode(vlm::node n, QStringView text, ValueError& error) override {
+  bool setNode(vlm::node n, std::string_view text, ValueError& error) override {
     typename P::NodeType value{};
     if (!parse_node(text, value, error)) return false;
     _property->setNodeValue(n, std::move(value));
     return true;
   }
-  bool setEdge(vlm::edge e, QStringView text, ValueError& error) override {
+  bool setEdge(vlm::edge e, std::string_view text, ValueError& error) override {
     typename P::EdgeType value{};
     if (!parse_edge(text, value, error)) return false;
     _property->setEdgeValue(e, std::move(value));
     return true;
   }
-  bool setNodeDefault(QStringView text, ValueError& error) override {
+  bool setNodeDefault(std::string_view text, ValueError& error) override {
     typename P::NodeType value{};
     if (!parse_node(text, value, error)) return false;
     _property->setAllNodeValue(std::move(value));
     return true;
   }
-  bool setEdgeDefault(QStringView text, ValueError& error) override {
+  bool setEdgeDefault(std::string_view text, ValueError& error) override {
     typename P::EdgeType value{};
     if (!parse_edge(text, value, error)) return false;
     _property->setAllEdgeValue(std::move(value));

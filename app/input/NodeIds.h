@@ -2,11 +2,10 @@
 #define NODEIDS_H
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
-
-#include <QHash>
-#include <QString>
-#include <QStringView>
 
 #include <vlm/Elements.h>
 
@@ -15,16 +14,16 @@
 class NodeIds {
 public:
   /// Records the id of the next node, n; false when the id is taken.
-  bool add(QStringView id, vlm::node n);
+  bool add(std::string_view id, vlm::node n);
   /// The node of that id; an invalid node when there is none.
-  vlm::node find(QStringView id) const;
+  vlm::node find(std::string_view id) const;
 
 private:
-  static bool usualNumber(QStringView id, uint32_t& number);
+  static bool usualNumber(std::string_view id, uint32_t& number);
 
   // By node id: whether the node has the usual id.
   std::vector<bool> _usual;
-  QHash<QString, vlm::node> _others;
+  std::unordered_map<std::string, vlm::node> _others;
 };
 
 #endif

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <QStringView>
+#include <string_view>
 
 #include <vlm/Elements.h>
 
@@ -37,10 +37,10 @@ public:
   virtual ~PropertyColumn();
   virtual vlm::PropertyInterface* property() const = 0;
   virtual ValueKind kind() const = 0;
-  virtual bool setNode(vlm::node n, QStringView text, ValueSyntax::ValueError& error) = 0;
-  virtual bool setEdge(vlm::edge e, QStringView text, ValueSyntax::ValueError& error) = 0;
-  virtual bool setNodeDefault(QStringView text, ValueSyntax::ValueError& error) = 0;
-  virtual bool setEdgeDefault(QStringView text, ValueSyntax::ValueError& error) = 0;
+  virtual bool setNode(vlm::node n, std::string_view text, ValueSyntax::ValueError& error) = 0;
+  virtual bool setEdge(vlm::edge e, std::string_view text, ValueSyntax::ValueError& error) = 0;
+  virtual bool setNodeDefault(std::string_view text, ValueSyntax::ValueError& error) = 0;
+  virtual bool setEdgeDefault(std::string_view text, ValueSyntax::ValueError& error) = 0;
 
   /// How many more element slots the property's dense store takes once
   /// that element has a value: the highest id with a value, plus one.

@@ -7,8 +7,6 @@
 #include <system_error>
 #include <utility>
 
-#include <QStringEncoder>
-
 #include <vlm/GlGraphStaticData.h>
 #include <vlm/GlyphManager.h>
 
@@ -16,44 +14,58 @@ namespace ValueSyntax {
 
 namespace {
 
-// Longer number texts are refused rather than copied: no real drawing needs them.
-constexpr int max_number_length = 64;
+// Longer number texts are refused rather than read: no real drawing needs them.
+constexpr size_t max_number_length = 64;
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
-int hexDigit(QChar c) {
-  if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
-  if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+  if (text.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (lower(text[i]) != word[i]) return false;
+  return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 // Consumes a value text from the front; every step either succeeds or
 // leaves the error with the offset where it failed.
 class Cursor {
 public:
-  Cursor(QStringView text, ValueError& error) : _text(text), _error(error) {}
+  Cursor(std::string_view text, ValueError& error) : _text(text), _error(error) {}
 
   bool atEnd() const { return _pos >= _text.size(); }
-  qsizetype position() const { return _pos; }
-  QStringView rest() const { return _text.mid(_pos); }
-  void rewind(qsizetype position) { _pos = position; }
+  size_t position() const { return _pos; }
+  std::string_view rest() const { return _text.substr(_pos); }
+  void rewind(size_t position) { _pos = position; }
 
   /// True when at least one blank was skipped.
   bool skipBlanks() {
-    const qsizetype start = _pos;
+    const size_t start = _pos;
     while (!atEnd() && isBlank(_text[_pos])) ++_pos;
     return _pos > start;
   }
 
-  bool take(char16_t c) {
+  bool take(char c) {
     if (atEnd() || _text[_pos] != c) return false;
     ++_pos;
     return true;
   }
 
-  bool expect(char16_t c, const char* what) {
+  bool expect(char c, const char* what) {
     skipBlanks();
     if (take(c)) return true;
     return fail(what);
@@ -65,7 +77,7 @@ public:
   }
 
   bool fail(const std::string& message) { return failAt(_pos, message); }
-  bool failAt(qsizetype offset, const std::string& message) {
+  bool failAt(size_t offset, const std::string& message) {
     _error.offset = offset;
     _error.message = message;
     return false;
@@ -75,78 +87,66 @@ public:
   template <typename Number>
   bool number(Number& value) {
     skipBlanks();
-    const qsizetype start = _pos;
-    char digits[max_number_length + 1];
-    int length = 0;
-    if (!scanNumber(digits, length)) return false;
-    const char* first = digits[0] == '+' ? digits + 1 : digits;
-    const std::from_chars_result result = std::from_chars(first, digits + length, value);
+    const size_t start = _pos;
+    if (!scanNumber()) return false;
+    if (_pos - start > max_number_length) return failAt(start, "the number is too long");
+    const char* first = _text.data() + start + (_text[start] == '+' ? 1 : 0);
+    const char* last = _text.data() + _pos;
+    const std::from_chars_result result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) return failAt(start, "the number is out of range");
-    if (result.ec != std::errc() || result.ptr != digits + length) return failAt(start, "expected a number");
+    if (result.ec != std::errc() || result.ptr != last) return failAt(start, "expected a number");
     if (!std::isfinite(value)) return failAt(start, "the number is out of range");
     return true;
   }
 
   bool integer(long long& value) {
     skipBlanks();
-    const qsizetype start = _pos;
-    char digits[max_number_length + 1];
-    int length = 0;
-    if (!atEnd() && (_text[_pos] == u'-' || _text[_pos] == u'+')) digits[length++] = char(_text[_pos++].unicode());
+    const size_t start = _pos;
+    if (!atEnd() && (_text[_pos] == '-' || _text[_pos] == '+')) ++_pos;
     if (atEnd() || !isDigit(_text[_pos])) return failAt(start, "expected an integer");
-    while (!atEnd() && isDigit(_text[_pos])) {
-      if (length == max_number_length) return failAt(start, "the number is too long");
-      digits[length++] = char(_text[_pos++].unicode());
-    }
-    const char* first = digits[0] == '+' ? digits + 1 : digits;
-    const std::from_chars_result result = std::from_chars(first, digits + length, value);
+    while (!atEnd() && isDigit(_text[_pos])) ++_pos;
+    if (_pos - start > max_number_length) return failAt(start, "the number is too long");
+    const char* first = _text.data() + start + (_text[start] == '+' ? 1 : 0);
+    const std::from_chars_result result = std::from_chars(first, _text.data() + _pos, value);
     if (result.ec != std::errc()) return failAt(start, "the integer is out of range");
     return true;
   }
 
 private:
-  // Copies the characters of one number into digits, checking its form.
-  bool scanNumber(char (&digits)[max_number_length + 1], int& length) {
-    const qsizetype start = _pos;
-    bool too_long = false;
-    auto copy = [&]() {
-      too_long = too_long || length == max_number_length;
-      if (!too_long) digits[length++] = char(_text[_pos].unicode());
+  size_t skipDigits() {
+    const size_t start = _pos;
+    while (!atEnd() && isDigit(_text[_pos])) ++_pos;
+    return _pos - start;
+  }
+  void skipSign() {
+    if (!atEnd() && (_text[_pos] == '-' || _text[_pos] == '+')) ++_pos;
+  }
+
+  // Passes over one number, checking its form.
+  bool scanNumber() {
+    const size_t start = _pos;
+    skipSign();
+    size_t mantissa = skipDigits();
+    if (!atEnd() && _text[_pos] == '.') {
       ++_pos;
-    };
-    auto copyDigits = [&]() {
-      int count = 0;
-      for (; !atEnd() && isDigit(_text[_pos]); ++count) copy();
-      return count;
-    };
-    auto copySign = [&]() {
-      if (!atEnd() && (_text[_pos] == u'-' || _text[_pos] == u'+')) copy();
-    };
-    copySign();
-    int mantissa = copyDigits();
-    if (!atEnd() && _text[_pos] == u'.') {
-      copy();
-      mantissa += copyDigits();
+      mantissa += skipDigits();
     }
     if (mantissa == 0) {
-      if (startsWithWord(u"nan") || startsWithWord(u"inf"))
+      if (startsWithWord(rest(), "nan") || startsWithWord(rest(), "inf"))
         return failAt(start, "NaN and infinite numbers are not allowed");
       return failAt(start, "expected a number");
     }
-    if (!atEnd() && (_text[_pos] == u'e' || _text[_pos] == u'E')) {
-      copy();
-      copySign();
-      if (copyDigits() == 0) return failAt(start, "the exponent of the number has no digits");
+    if (!atEnd() && (_text[_pos] == 'e' || _text[_pos] == 'E')) {
+      ++_pos;
+      skipSign();
+      if (skipDigits() == 0) return failAt(start, "the exponent of the number has no digits");
     }
-    if (too_long) return failAt(start, "the number is too long");
     return true;
   }
 
-  bool startsWithWord(QStringView word) const { return _text.mid(_pos).startsWith(word, Qt::CaseInsensitive); }
-
-  QStringView _text;
+  std::string_view _text;
   ValueError& _error;
-  qsizetype _pos = 0;
+  size_t _pos = 0;
 };
 
 // A drawing's extent adds up to four of its coordinates and half sizes in
@@ -155,7 +155,7 @@ constexpr float max_drawing_number = 1e36f;
 
 bool drawingNumber(Cursor& cursor, float& value) {
   cursor.skipBlanks();
-  const qsizetype start = cursor.position();
+  const size_t start = cursor.position();
   if (!cursor.number(value)) return false;
   if (std::fabs(value) > max_drawing_number)
     return cursor.failAt(start, "coordinates and sizes are within -1e+36 to 1e+36");
@@ -166,12 +166,12 @@ bool drawingNumber(Cursor& cursor, float& value) {
 // out; the cursor stops right after the last number.
 bool coordinate(Cursor& cursor, vlm::Vec3f& value, const char* commas) {
   float x = 0, y = 0;
-  if (!drawingNumber(cursor, x) || !cursor.expect(u',', commas) || !drawingNumber(cursor, y)) return false;
+  if (!drawingNumber(cursor, x) || !cursor.expect(',', commas) || !drawingNumber(cursor, y)) return false;
   value.setX(x);
   value.setY(y);
-  const qsizetype after_y = cursor.position();
+  const size_t after_y = cursor.position();
   cursor.skipBlanks();
-  if (!cursor.take(u',')) {
+  if (!cursor.take(',')) {
     cursor.rewind(after_y);
     return true;
   }
@@ -183,7 +183,7 @@ bool coordinate(Cursor& cursor, vlm::Vec3f& value, const char* commas) {
 
 bool channel(Cursor& cursor, unsigned char& value) {
   cursor.skipBlanks();
-  const qsizetype start = cursor.position();
+  const size_t start = cursor.position();
   long long number = 0;
   if (!cursor.integer(number)) return false;
   if (number < 0 || number > 255)
@@ -193,13 +193,13 @@ bool channel(Cursor& cursor, unsigned char& value) {
 }
 
 bool hexColor(Cursor& cursor, vlm::Color& value) {
-  const qsizetype start = cursor.position();
-  QStringView digits = cursor.rest();
-  while (!digits.isEmpty() && isBlank(digits.back())) digits.chop(1);
+  const size_t start = cursor.position();
+  std::string_view digits = cursor.rest();
+  while (!digits.empty() && isBlank(digits.back())) digits.remove_suffix(1);
   if (digits.size() != 6 && digits.size() != 8)
     return cursor.failAt(start - 1, "a colour in the # form has 6 or 8 hexadecimal digits");
   unsigned char channels[4] = {0, 0, 0, 255};
-  for (qsizetype i = 0; i < digits.size(); i += 2) {
+  for (size_t i = 0; i < digits.size(); i += 2) {
     const int high = hexDigit(digits[i]), low = hexDigit(digits[i + 1]);
     if (high < 0 || low < 0) return cursor.failAt(start + i + (high < 0 ? 0 : 1), "expected a hexadecimal digit");
     channels[i / 2] = static_cast<unsigned char>(high * 16 + low);
@@ -209,7 +209,7 @@ bool hexColor(Cursor& cursor, vlm::Color& value) {
 }
 
 template <typename Number>
-bool wholeNumber(QStringView text, Number& value, ValueError& error) {
+bool wholeNumber(std::string_view text, Number& value, ValueError& error) {
   Cursor cursor(text, error);
   Number number = 0;
   if (!cursor.number(number) || !cursor.expectEnd()) return false;
@@ -219,7 +219,7 @@ bool wholeNumber(QStringView text, Number& value, ValueError& error) {
 
 }  // namespace
 
-bool parseCoord(QStringView text, vlm::Coord& value, ValueError& error) {
+bool parseCoord(std::string_view text, vlm::Coord& value, ValueError& error) {
   Cursor cursor(text, error);
   vlm::Coord parsed;
   if (!coordinate(cursor, parsed, "expected \",\": a coordinate is x,y or x,y,z") || !cursor.expectEnd())
@@ -228,7 +228,7 @@ bool parseCoord(QStringView text, vlm::Coord& value, ValueError& error) {
   return true;
 }
 
-bool parseSize(QStringView text, vlm::Size& value, ValueError& error) {
+bool parseSize(std::string_view text, vlm::Size& value, ValueError& error) {
   Cursor cursor(text, error);
   // Without a depth the host's unit depth stays.
   vlm::Size parsed(0, 0, 1);
@@ -237,7 +237,7 @@ bool parseSize(QStringView text, vlm::Size& value, ValueError& error) {
   return true;
 }
 
-bool parseBends(QStringView text, std::vector<vlm::Coord>& value, ValueError& error) {
+bool parseBends(std::string_view text, std::vector<vlm::Coord>& value, ValueError& error) {
   Cursor cursor(text, error);
   std::vector<vlm::Coord> bends;
   cursor.skipBlanks();
@@ -252,23 +252,23 @@ bool parseBends(QStringView text, std::vector<vlm::Coord>& value, ValueError& er
   return true;
 }
 
-bool parseColor(QStringView text, vlm::Color& value, ValueError& error) {
+bool parseColor(std::string_view text, vlm::Color& value, ValueError& error) {
   Cursor cursor(text, error);
   cursor.skipBlanks();
-  if (cursor.take(u'#')) return hexColor(cursor, value);
+  if (cursor.take('#')) return hexColor(cursor, value);
   unsigned char channels[4] = {0, 0, 0, 255};
   for (int i = 0; i < 3; ++i)
-    if ((i > 0 && !cursor.expect(u',', "expected \",\": a colour is #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a")) ||
+    if ((i > 0 && !cursor.expect(',', "expected \",\": a colour is #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a")) ||
         !channel(cursor, channels[i]))
       return false;
   cursor.skipBlanks();
-  if (cursor.take(u',') && !channel(cursor, channels[3])) return false;
+  if (cursor.take(',') && !channel(cursor, channels[3])) return false;
   if (!cursor.expectEnd()) return false;
   value = vlm::Color(channels[0], channels[1], channels[2], channels[3]);
   return true;
 }
 
-bool parseInteger(QStringView text, int& value, ValueError& error) {
+bool parseInteger(std::string_view text, int& value, ValueError& error) {
   Cursor cursor(text, error);
   long long number = 0;
   if (!cursor.integer(number) || !cursor.expectEnd()) return false;
@@ -278,11 +278,11 @@ bool parseInteger(QStringView text, int& value, ValueError& error) {
   return true;
 }
 
-bool parseDouble(QStringView text, double& value, ValueError& error) { return wholeNumber(text, value, error); }
+bool parseDouble(std::string_view text, double& value, ValueError& error) { return wholeNumber(text, value, error); }
 
-bool parseFloat(QStringView text, float& value, ValueError& error) { return wholeNumber(text, value, error); }
+bool parseFloat(std::string_view text, float& value, ValueError& error) { return wholeNumber(text, value, error); }
 
-bool parseDrawingNumber(QStringView text, float& value, ValueError& error) {
+bool parseDrawingNumber(std::string_view text, float& value, ValueError& error) {
   Cursor cursor(text, error);
   float number = 0;
   if (!drawingNumber(cursor, number) || !cursor.expectEnd()) return false;
@@ -290,13 +290,13 @@ bool parseDrawingNumber(QStringView text, float& value, ValueError& error) {
   return true;
 }
 
-bool parseBoolean(QStringView text, int& value, ValueError& error) {
-  const QStringView word = text.trimmed();
-  if (word == u"1" || word.compare(u"true", Qt::CaseInsensitive) == 0) {
+bool parseBoolean(std::string_view text, int& value, ValueError& error) {
+  const std::string_view word = trimmed(text);
+  if (word == "1" || (word.size() == 4 && startsWithWord(word, "true"))) {
     value = 1;
     return true;
   }
-  if (word == u"0" || word.compare(u"false", Qt::CaseInsensitive) == 0) {
+  if (word == "0" || (word.size() == 5 && startsWithWord(word, "false"))) {
     value = 0;
     return true;
   }
@@ -305,7 +305,7 @@ bool parseBoolean(QStringView text, int& value, ValueError& error) {
   return false;
 }
 
-bool parseChannel(QStringView text, unsigned char& value, ValueError& error) {
+bool parseChannel(std::string_view text, unsigned char& value, ValueError& error) {
   Cursor cursor(text, error);
   double number = 0;
   if (!cursor.number(number) || !cursor.expectEnd()) return false;
@@ -314,54 +314,40 @@ bool parseChannel(QStringView text, unsigned char& value, ValueError& error) {
   return true;
 }
 
-bool parseText(QStringView text, std::string& value, ValueError&) {
-  // Stateless: every value is a whole text.
-  static QStringEncoder to_utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-  std::string bytes(size_t(to_utf8.requiredSpace(text.size())), '\0');
-  char* end = to_utf8.appendToBuffer(bytes.data(), text);
-  bytes.resize(size_t(end - bytes.data()));
-  value = std::move(bytes);
+bool parseText(std::string_view text, std::string& value, ValueError&) {
+  value.assign(text.data(), text.size());
   return true;
 }
 
 namespace {
 
-// Host names compared with the value as it stands, without a text per value.
-class ShapeNames {
-public:
-  explicit ShapeNames(const std::vector<std::pair<int, std::string>>& names) {
-    for (const auto& entry : names) _names.emplace_back(entry.first, QString::fromStdString(entry.second));
-  }
-  int find(QStringView name) const {
-    for (const auto& entry : _names)
-      if (entry.second == name) return entry.first;
-    return -1;
-  }
+int numberOfName(const std::vector<std::pair<int, std::string>>& names, std::string_view name) {
+  for (const auto& entry : names)
+    if (entry.second == name) return entry.first;
+  return -1;
+}
 
-private:
-  std::vector<std::pair<int, QString>> _names;
-};
-
-bool parseShape(QStringView text, int& value, ValueError& error, const ShapeNames& names, bool (*known)(int),
-                const char* kind) {
-  const QStringView name = text.trimmed();
+bool parseShape(std::string_view text, int& value, ValueError& error,
+                const std::vector<std::pair<int, std::string>>& names, bool (*known)(int), const char* kind) {
+  const std::string_view name = trimmed(text);
+  const size_t name_at = size_t(name.data() - text.data());
   // Names may start with a digit ("2D - Circle"): a number is all digits.
-  const QStringView digits = !name.isEmpty() && (name.front() == u'-' || name.front() == u'+') ? name.mid(1) : name;
-  if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), isDigit)) {
+  const std::string_view digits = !name.empty() && (name.front() == '-' || name.front() == '+') ? name.substr(1) : name;
+  if (!digits.empty() && std::all_of(digits.begin(), digits.end(), isDigit)) {
     int number = 0;
     if (!parseInteger(text, number, error)) return false;
     if (!known(number)) {
-      error.offset = text.indexOf(name);
+      error.offset = name_at;
       error.message = std::string("the host knows no ") + kind + " number " + std::to_string(number);
       return false;
     }
     value = number;
     return true;
   }
-  const int number = names.find(name);
+  const int number = numberOfName(names, name);
   if (number < 0) {
-    error.offset = text.indexOf(name);
-    error.message = std::string("the host knows no ") + kind + " named \"" + name.toString().toStdString() + "\"";
+    error.offset = name_at;
+    error.message = std::string("the host knows no ") + kind + " named \"" + std::string(name) + "\"";
     return false;
   }
   value = number;
@@ -372,13 +358,13 @@ bool knownGlyph(int number) { return vlm::GlyphManager::getInst().isGlyph(number
 
 }  // namespace
 
-bool parseGlyph(QStringView text, int& value, ValueError& error) {
-  static const ShapeNames names(vlm::GlyphManager::getInst().glyphs());
+bool parseGlyph(std::string_view text, int& value, ValueError& error) {
+  static const std::vector<std::pair<int, std::string>> names = vlm::GlyphManager::getInst().glyphs();
   return parseShape(text, value, error, names, knownGlyph, "glyph");
 }
 
-bool parseEdgeShape(QStringView text, int& value, ValueError& error) {
-  static const ShapeNames names(vlm::GlGraphStaticData::edgeShapes());
+bool parseEdgeShape(std::string_view text, int& value, ValueError& error) {
+  static const std::vector<std::pair<int, std::string>> names = vlm::GlGraphStaticData::edgeShapes();
   return parseShape(text, value, error, names, vlm::GlGraphStaticData::isEdgeShape, "edge shape");
 }
 

@@ -1,0 +1,47 @@
+#include "ByteSource.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+ByteSource::~ByteSource() = default;
+
+FileSource::~FileSource() {
+  if (_fd >= 0) ::close(_fd);
+}
+
+bool FileSource::open(const std::string& path) {
+  _fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (_fd < 0) {
+    _problem = std::strerror(errno);
+    return false;
+  }
+  // A folder opens, but reading it fails with a less telling message.
+  struct stat status;
+  if (::fstat(_fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    _problem = std::strerror(EISDIR);
+    return false;
+  }
+  return true;
+}
+
+ptrdiff_t FileSource::read(char* buffer, size_t size) {
+  while (true) {
+    const ssize_t got = ::read(_fd, buffer, size);
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    _problem = std::strerror(errno);
+    return -1;
+  }
+}
+
+ptrdiff_t MemorySource::read(char* buffer, size_t size) {
+  const size_t count = std::min(size, _rest.size());
+  std::memcpy(buffer, _rest.data(), count);
+  _rest.remove_prefix(count);
+  return ptrdiff_t(count);
+}

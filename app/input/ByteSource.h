@@ -1,0 +1,47 @@
+#ifndef BYTESOURCE_H
+#define BYTESOURCE_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// The bytes of an input, read front to back in pieces.
+class ByteSource {
+public:
+  virtual ~ByteSource();
+  /// Up to size bytes into buffer: how many, 0 at the end, -1 on a fault
+  /// that problem() then describes.
+  virtual ptrdiff_t read(char* buffer, size_t size) = 0;
+  virtual std::string problem() const = 0;
+};
+
+/// A file, read through its descriptor without a copy of its own.
+class FileSource : public ByteSource {
+public:
+  FileSource() = default;
+  ~FileSource() override;
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  /// False with problem() set when the file cannot be opened.
+  bool open(const std::string& path);
+  ptrdiff_t read(char* buffer, size_t size) override;
+  std::string problem() const override { return _problem; }
+
+private:
+  int _fd = -1;
+  std::string _problem;
+};
+
+/// Bytes already in memory.
+class MemorySource : public ByteSource {
+public:
+  explicit MemorySource(std::string_view bytes) : _rest(bytes) {}
+  ptrdiff_t read(char* buffer, size_t size) override;
+  std::string problem() const override { return {}; }
+
+private:
+  std::string_view _rest;
+};
+
+#endif

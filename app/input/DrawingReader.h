@@ -1,0 +1,37 @@
+#ifndef DRAWINGREADER_H
+#define DRAWINGREADER_H
+
+#include <string>
+
+#include "InputError.h"
+#include "PropertyColumn.h"
+#include "PropertyKinds.h"
+
+class ByteSource;
+namespace vlm {
+class Graph;
+}
+
+/// Reads the drawing of a graph from a file into a host graph, the file's
+/// format told by its content. Never fetches external entities or DTDs
+/// and refuses entity declarations, so no text can grow beyond the file.
+class DrawingReader {
+public:
+  /// The property of that name takes this kind whatever the file says, and
+  /// the file must have it; `why` tells the user who asked for it. False,
+  /// with the reason in `problem`, when the name's class is fixed otherwise.
+  bool requireProperty(const std::string& name, ValueKind kind, const std::string& why, std::string& problem) {
+    return _kinds.requireProperty(name, kind, why, problem);
+  }
+
+  /// Reads the whole input into graph, which should be empty; false on the
+  /// first fault, which error() describes.
+  bool read(ByteSource& input, vlm::Graph& graph);
+  const InputError& error() const { return _error; }
+
+private:
+  PropertyKinds _kinds;
+  InputError _error;
+};
+
+#endif

@@ -1,0 +1,78 @@
+#ifndef GRAPHBUILDER_H
+#define GRAPHBUILDER_H
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <vlm/Elements.h>
+
+#include "NodeIds.h"
+#include "PropertyColumn.h"
+
+namespace vlm {
+class Graph;
+}
+class PropertyKinds;
+
+/// Builds the host graph of a drawing as a reader meets its parts: nodes
+/// and edges numbered in the order they come, each property filled from
+/// value texts. It keeps what the file may ask of memory in bounds.
+class GraphBuilder {
+public:
+  GraphBuilder(vlm::Graph& graph, const PropertyKinds& kinds);
+  ~GraphBuilder();
+
+  vlm::Graph& graph() { return _graph; }
+  const PropertyKinds& kinds() const { return _kinds; }
+
+  /// The next node; false with the reason when the id is taken.
+  bool addNode(std::string_view id, vlm::node& n, std::string& problem);
+  /// The node of that id; an invalid node when there is none yet.
+  vlm::node findNode(std::string_view id) const { return _node_ids.find(id); }
+  vlm::edge addEdge(vlm::node source, vlm::node target);
+
+  /// The column of the property of that name, made on first use; nullptr
+  /// when the name has a column or a property of another class, with the
+  /// reason in words that follow the name of what asked for it.
+  PropertyColumn* column(const std::string& name, ValueKind kind, std::string& problem);
+  /// The column of that name if one is made; nullptr otherwise.
+  PropertyColumn* existingColumn(const std::string& name) const;
+
+  /// Sets the element's value; false with the fault of the text.
+  template <typename Element>
+  bool setValue(PropertyColumn& column, Element element, std::string_view text, ValueSyntax::ValueError& error);
+
+  /// Whether the values set so far take no more memory than a file of
+  /// that many bytes may ask for.
+  bool valuesWithinBound(uint64_t input_bytes) const;
+
+  /// False with the reason when a property the export is asked to draw
+  /// from is missing once the reading is done.
+  bool requirementsMet(std::string& problem) const;
+
+private:
+  vlm::Graph& _graph;
+  const PropertyKinds& _kinds;
+  NodeIds _node_ids;
+  std::map<std::string, std::unique_ptr<PropertyColumn>> _columns;
+  // The element slots that the values set so far take in their properties.
+  uint64_t _value_slots = 0;
+};
+
+template <typename Element>
+bool GraphBuilder::setValue(PropertyColumn& column, Element element, std::string_view text,
+                            ValueSyntax::ValueError& error) {
+  bool ok;
+  if constexpr (std::is_same_v<Element, vlm::node>)
+    ok = column.setNode(element, text, error);
+  else
+    ok = column.setEdge(element, text, error);
+  if (ok) _value_slots += column.growthFor(element);
+  return ok;
+}
+
+#endif

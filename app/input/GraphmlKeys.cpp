@@ -1,0 +1,85 @@
+#include "GraphmlKeys.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// How many keys after the last one found are compared before the index is
+// asked: data usually follow the order of the keys.
+constexpr size_t key_search_window = 8;
+
+struct DeclaredType {
+  const char* name;
+  ValueKind kind;
+};
+
+// GraphML's attr.type values; a key without one holds strings.
+constexpr DeclaredType declared_types[] = {
+    {"int", ValueKind::Integer},  {"long", ValueKind::Integer},     {"float", ValueKind::Double},
+    {"double", ValueKind::Double}, {"boolean", ValueKind::Boolean}, {"string", ValueKind::String},
+    {"", ValueKind::String},
+};
+
+bool overlap(const GraphmlKey& a, const GraphmlKey& b) {
+  if (a.domain == KeyDomain::All || b.domain == KeyDomain::All) return true;
+  if (a.domain == KeyDomain::Other && b.domain == KeyDomain::Other) return a.domain_text == b.domain_text;
+  return a.domain == b.domain;
+}
+
+}  // namespace
+
+KeyDomain GraphmlKeys::domainOf(std::string_view for_attribute) {
+  if (for_attribute.empty() || for_attribute == "all") return KeyDomain::All;
+  if (for_attribute == "node") return KeyDomain::Node;
+  if (for_attribute == "edge") return KeyDomain::Edge;
+  if (for_attribute == "graph") return KeyDomain::Graph;
+  return KeyDomain::Other;
+}
+
+bool GraphmlKeys::declaredKind(std::string_view type, ValueKind& kind) {
+  for (const DeclaredType& declared : declared_types)
+    if (type == declared.name) {
+      kind = declared.kind;
+      return true;
+    }
+  return false;
+}
+
+bool GraphmlKeys::add(GraphmlKey key) {
+  std::vector<size_t>& same_id = _by_id[key.id];
+  for (size_t index : same_id)
+    if (overlap(_keys[index], key)) return false;
+  same_id.push_back(_keys.size());
+  _keys.push_back(std::move(key));
+  return true;
+}
+
+GraphmlKey* GraphmlKeys::find(std::string_view id, bool nodes) {
+  const size_t count = _keys.size();
+  for (size_t i = 0; i < std::min(count, key_search_window); ++i) {
+    const size_t at = (_last_found + i) % count;
+    if (_keys[at].id == id && serves(_keys[at], nodes)) {
+      _last_found = at + 1;
+      return &_keys[at];
+    }
+  }
+  const auto found = _by_id.find(std::string(id));
+  if (found == _by_id.end()) return nullptr;
+  for (size_t index : found->second)
+    if (serves(_keys[index], nodes)) {
+      _last_found = index + 1;
+      return &_keys[index];
+    }
+  return nullptr;
+}
+
+const GraphmlKey* GraphmlKeys::findAny(std::string_view id) const {
+  const auto found = _by_id.find(std::string(id));
+  return found == _by_id.end() ? nullptr : &_keys[found->second.front()];
+}
+
+bool GraphmlKeys::hasNodeKey(const std::string& name) const {
+  return std::any_of(_keys.begin(), _keys.end(),
+                     [&](const GraphmlKey& key) { return key.name == name && key.servesNodes(); });
+}

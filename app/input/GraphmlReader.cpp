@@ -1,0 +1,265 @@
+#include "GraphmlReader.h"
+
+#include <utility>
+
+#include <vlm/Graph.h>
+
+#include "GraphBuilder.h"
+#include "MessageText.h"
+#include "PropertyKinds.h"
+#include "XmlEventReader.h"
+
+using ValueSyntax::ValueError;
+
+namespace {
+
+constexpr std::string_view graphml_namespace = "http://graphml.graphdrawing.org/xmlns";
+
+// The local name of an element in the GraphML namespace or in none; empty
+// for an element of another namespace.
+std::string_view graphmlName(const XmlName& name) {
+  const std::string_view raw = name.raw();
+  const size_t uri_size = graphml_namespace.size();
+  if (raw.size() > uri_size && raw[uri_size] == xml_namespace_separator &&
+      raw.compare(0, uri_size, graphml_namespace) == 0)
+    return raw.substr(uri_size + 1);
+  return raw.find(xml_namespace_separator) == std::string_view::npos ? raw : std::string_view();
+}
+
+}  // namespace
+
+GraphmlReader::GraphmlReader(XmlEventReader& xml, GraphBuilder& builder) : _xml(xml), _builder(builder) {}
+
+bool GraphmlReader::isRoot(const XmlName& name) { return graphmlName(name) == "graphml"; }
+
+void GraphmlReader::startElement(const XmlName& name, const XmlAttributes& attributes) {
+  if (_state == State::Skip) {
+    ++_skip_depth;
+    return;
+  }
+  const std::string_view local = graphmlName(name);
+  switch (_state) {
+    case State::Document:
+      _state = State::Graphml;
+      return;
+    case State::Graphml:
+      return startInGraphml(local, attributes);
+    case State::Key:
+      return local == "default" ? startValue(State::KeyDefault) : skip();
+    case State::Graph:
+      return startInGraph(local, attributes);
+    case State::Node:
+    case State::Edge:
+      return startInElement(local, attributes);
+    case State::KeyDefault:
+    case State::Data:
+      return _xml.fail("a value is text, but this one holds an element <" + shown(name.local()) + ">");
+    case State::Skip:
+    case State::Done:
+      return;
+  }
+}
+
+void GraphmlReader::startInGraphml(std::string_view name, const XmlAttributes& attributes) {
+  if (name == "key") return startKey(attributes);
+  if (name == "graph") return startGraph();
+  skip();
+}
+
+void GraphmlReader::startInGraph(std::string_view name, const XmlAttributes& attributes) {
+  if (name == "node") return startNode(attributes);
+  if (name == "edge") return startEdge(attributes);
+  if (name == "hyperedge") return _xml.fail("hyperedges are not supported");
+  skip();
+}
+
+// The children of a node or an edge: its data.
+void GraphmlReader::startInElement(std::string_view name, const XmlAttributes& attributes) {
+  if (name == "data") return startData(attributes);
+  if (name == "graph") return _xml.fail("nested graphs are not supported");
+  if (name == "port") return _xml.fail("ports are not supported");
+  skip();
+}
+
+void GraphmlReader::startKey(const XmlAttributes& attributes) {
+  if (_graph_seen) return _xml.fail("a <key> after the <graph>: keys come first");
+  _key = GraphmlKey();
+  _key.at = _xml.here();
+  _key.id = attributes.value("id");
+  if (_key.id.empty()) return _xml.fail("a <key> without an id");
+  _key.name = attributes.value("attr.name");
+  _key.type = attributes.value("attr.type");
+  _key.domain_text = attributes.value("for");
+  _key.domain = GraphmlKeys::domainOf(_key.domain_text);
+  _state = State::Key;
+}
+
+void GraphmlReader::startGraph() {
+  if (_graph_seen) return _xml.fail("the file holds a second <graph>; only one is read");
+  _graph_seen = true;
+  if (resolveKeys()) _state = State::Graph;
+}
+
+void GraphmlReader::startNode(const XmlAttributes& attributes) {
+  const std::string_view id = attributes.value("id");
+  if (id.empty()) return _xml.fail("a <node> without an id");
+  std::string problem;
+  if (!_builder.addNode(id, _node, problem)) return _xml.fail(problem);
+  _in_node = true;
+  _state = State::Node;
+}
+
+void GraphmlReader::startEdge(const XmlAttributes& attributes) {
+  if (!attributes.value("sourceport").empty() || !attributes.value("targetport").empty())
+    return _xml.fail("ports are not supported");
+  const std::string_view source_id = attributes.value("source");
+  const std::string_view target_id = attributes.value("target");
+  if (source_id.empty()) return _xml.fail("an <edge> without a source");
+  if (target_id.empty()) return _xml.fail("an <edge> without a target");
+  const vlm::node source = _builder.findNode(source_id);
+  if (!source.isValid()) return _xml.fail("the edge's source " + quoted(source_id) + " is no node declared before it");
+  const vlm::node target = _builder.findNode(target_id);
+  if (!target.isValid()) return _xml.fail("the edge's target " + quoted(target_id) + " is no node declared before it");
+  _edge = _builder.addEdge(source, target);
+  _in_node = false;
+  _state = State::Edge;
+}
+
+void GraphmlReader::startData(const XmlAttributes& attributes) {
+  const std::string_view key_id = attributes.value("key");
+  if (key_id.empty()) return _xml.fail("a <data> without a key");
+  _data_key = _in_node ? _keys.findForNodes(key_id) : _keys.findForEdges(key_id);
+  if (!_data_key) {
+    const GraphmlKey* other = _keys.findAny(key_id);
+    if (!other) return _xml.fail("no <key> has the id " + quoted(key_id));
+    // Data of the graph's or a port's keys on a node are none of the drawing's.
+    if (!other->servesNodes() && !other->servesEdges()) return skip();
+    return _xml.fail("the key " + quoted(key_id) + " is for " + (_in_node ? "edges, not nodes" : "nodes, not edges"));
+  }
+  if (!_data_key->isRead()) return skip();
+  startValue(State::Data);
+}
+
+void GraphmlReader::startValue(State value_state) {
+  _value.clear();
+  _state = value_state;
+}
+
+void GraphmlReader::skip() {
+  _after_skip = _state;
+  _state = State::Skip;
+  _skip_depth = 1;
+}
+
+void GraphmlReader::characters(std::string_view text) {
+  if (_state == State::Data || _state == State::KeyDefault) _value.append(text, _xml.here());
+}
+
+void GraphmlReader::endElement(const XmlName&) {
+  switch (_state) {
+    case State::Skip:
+      if (--_skip_depth == 0) _state = _after_skip;
+      return;
+    case State::KeyDefault:
+      return endDefault();
+    case State::Key:
+      return endKey();
+    case State::Data:
+      return endData();
+    case State::Node:
+    case State::Edge:
+      _state = State::Graph;
+      return;
+    case State::Graph:
+      _state = State::Graphml;
+      return;
+    case State::Graphml:
+      return endGraphml();
+    case State::Document:
+    case State::Done:
+      return;
+  }
+}
+
+void GraphmlReader::endDefault() {
+  _value.startAt(_xml.here());
+  _key.has_default = true;
+  _key.default_text = _value;
+  _state = State::Key;
+}
+
+void GraphmlReader::endKey() {
+  const InputPosition at = _key.at;
+  const std::string id = _key.id;
+  if (!_keys.add(std::move(_key)))
+    return _xml.failAt(at, "a second <key> with the id " + quoted(id) + " for the same elements");
+  _state = State::Graphml;
+}
+
+void GraphmlReader::endData() {
+  _value.startAt(_xml.here());
+  GraphmlKey& key = *_data_key;
+  ValueError error;
+  const std::string_view text = _value.text();
+  const bool ok = _in_node ? _builder.setValue(*key.column, _node, text, error) &&
+                                 _other_tools.set(key.role, &_node, text, error)
+                           : _builder.setValue(*key.column, _edge, text, error);
+  if (!ok) return failInValue(_value, error, key.name);
+  if (!_builder.valuesWithinBound(_xml.byteOffset()))
+    return _xml.fail(
+        "the values are spread too thinly: their properties would take more memory than a file of this size may ask "
+        "for");
+  _state = _in_node ? State::Node : State::Edge;
+}
+
+void GraphmlReader::endGraphml() {
+  if (!_graph_seen) return _xml.fail("the file holds no <graph>");
+  _state = State::Done;
+}
+
+// Once all keys are known: their properties, the view properties that
+// keys of other tools stand in for, and the defaults.
+bool GraphmlReader::resolveKeys() {
+  for (GraphmlKey& key : _keys.all())
+    if (key.isRead() && !attachColumn(key)) return false;
+  _other_tools.choose([this](const std::string& name) { return _keys.hasNodeKey(name); }, _builder);
+  for (GraphmlKey& key : _keys.all())
+    if (key.isRead() && key.servesNodes()) key.role = _other_tools.roleOf(key.name);
+  std::string problem;
+  if (!_builder.requirementsMet(problem)) {
+    _xml.fail(problem);
+    return false;
+  }
+  for (GraphmlKey& key : _keys.all())
+    if (!applyDefault(key)) return false;
+  return true;
+}
+
+bool GraphmlReader::attachColumn(GraphmlKey& key) {
+  ValueKind declared;
+  if (!GraphmlKeys::declaredKind(key.type, declared)) {
+    _xml.failAt(key.at, "the key " + quoted(key.id) + " has the attr.type " + quoted(key.type) +
+                            "; known are boolean, int, long, float, double and string");
+    return false;
+  }
+  std::string problem;
+  key.column = _builder.column(key.name, _builder.kinds().kindFor(key.name, declared), problem);
+  if (!key.column) _xml.failAt(key.at, "the key " + quoted(key.id) + " " + problem);
+  return key.column != nullptr;
+}
+
+bool GraphmlReader::applyDefault(GraphmlKey& key) {
+  if (!key.has_default || !key.isRead()) return true;
+  ValueError error;
+  const std::string_view text = key.default_text.text();
+  const bool ok = (!key.servesNodes() || key.column->setNodeDefault(text, error)) &&
+                  (!key.servesEdges() || key.column->setEdgeDefault(text, error)) &&
+                  _other_tools.set(key.role, nullptr, text, error);
+  if (!ok) failInValue(key.default_text, error, key.name);
+  return ok;
+}
+
+void GraphmlReader::failInValue(const ValueText& value, const ValueError& error, const std::string& what) {
+  _xml.failAt(value.placeOf(error.offset),
+              "the value " + quoted(value.text()) + " of \"" + shown(what) + "\": " + error.message);
+}

@@ -1,0 +1,76 @@
+#ifndef GRAPHMLREADER_H
+#define GRAPHMLREADER_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <vlm/Elements.h>
+
+#include "GraphmlKeys.h"
+#include "OtherToolKeys.h"
+#include "ValueText.h"
+#include "XmlEvents.h"
+
+class GraphBuilder;
+class XmlEventReader;
+
+/// Reads the drawing of a GraphML file into a host graph, element by
+/// element: nodes and edges in file order, each key a property named by
+/// its attr.name. Only elements in the GraphML namespace, or in none, are
+/// GraphML; others are passed over whole.
+class GraphmlReader : public XmlEventHandler {
+public:
+  GraphmlReader(XmlEventReader& xml, GraphBuilder& builder);
+
+  /// Whether an element is GraphML's <graphml>, the root of such a file.
+  static bool isRoot(const XmlName& name);
+
+  void startElement(const XmlName& name, const XmlAttributes& attributes) override;
+  void endElement(const XmlName& name) override;
+  void characters(std::string_view text) override;
+  void endDocument() override {}
+
+private:
+  enum class State { Document, Graphml, Key, KeyDefault, Graph, Node, Edge, Data, Skip, Done };
+
+  void startInGraphml(std::string_view name, const XmlAttributes& attributes);
+  void startInGraph(std::string_view name, const XmlAttributes& attributes);
+  void startInElement(std::string_view name, const XmlAttributes& attributes);
+  void startKey(const XmlAttributes& attributes);
+  void startGraph();
+  void startNode(const XmlAttributes& attributes);
+  void startEdge(const XmlAttributes& attributes);
+  void startData(const XmlAttributes& attributes);
+  void startValue(State value_state);
+  void skip();
+
+  void endKey();
+  void endDefault();
+  void endData();
+  void endGraphml();
+
+  bool resolveKeys();
+  bool attachColumn(GraphmlKey& key);
+  bool applyDefault(GraphmlKey& key);
+  void failInValue(const ValueText& value, const ValueSyntax::ValueError& error, const std::string& what);
+
+  XmlEventReader& _xml;
+  GraphBuilder& _builder;
+  GraphmlKeys _keys;
+  OtherToolKeys _other_tools;
+  State _state = State::Document;
+  // The state a passed-over element returns to, and how deep it nests.
+  State _after_skip = State::Document;
+  int64_t _skip_depth = 0;
+  bool _graph_seen = false;
+  GraphmlKey _key;
+  // The element whose data are being read, and the key of the data.
+  bool _in_node = false;
+  vlm::node _node;
+  vlm::edge _edge;
+  GraphmlKey* _data_key = nullptr;
+  ValueText _value;
+};
+
+#endif

@@ -1,0 +1,51 @@
+#ifndef VALUESYNTAX_H
+#define VALUESYNTAX_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <vlm/Color.h>
+#include <vlm/Vec3f.h>
+
+/// Parsers of the value texts of a drawing, in UTF-8. Each one consumes
+/// the whole text or fails, saying what is wrong and where.
+namespace ValueSyntax {
+
+/// Why a value text did not parse: the byte offset of the fault in the text.
+struct ValueError {
+  size_t offset = 0;
+  std::string message;
+};
+
+/// "x,y" or "x,y,z", each within the bound of parseDrawingNumber.
+bool parseCoord(std::string_view text, vlm::Coord& value, ValueError& error);
+/// "w,h" or "w,h,d".
+bool parseSize(std::string_view text, vlm::Size& value, ValueError& error);
+/// Coordinates separated by blanks; an empty or blank text has none.
+bool parseBends(std::string_view text, std::vector<vlm::Coord>& value, ValueError& error);
+/// "#RRGGBB", "#RRGGBBAA", "r,g,b" or "r,g,b,a"; alpha is 255 when left out.
+bool parseColor(std::string_view text, vlm::Color& value, ValueError& error);
+bool parseInteger(std::string_view text, int& value, ValueError& error);
+/// A finite number.
+bool parseDouble(std::string_view text, double& value, ValueError& error);
+/// A finite number of single precision.
+bool parseFloat(std::string_view text, float& value, ValueError& error);
+/// One coordinate or size of a drawing: a float within -1e36 to 1e36, so
+/// that the drawing's extent stays finite.
+bool parseDrawingNumber(std::string_view text, float& value, ValueError& error);
+/// "true", "false" in any letter case, "1" or "0", as 1 or 0.
+bool parseBoolean(std::string_view text, int& value, ValueError& error);
+/// A finite number from 0 to 255, rounded: one channel of a colour.
+bool parseChannel(std::string_view text, unsigned char& value, ValueError& error);
+/// The text as it stands.
+bool parseText(std::string_view text, std::string& value, ValueError& error);
+/// A glyph number the host knows, or the name of one ("2D - Hexagone").
+bool parseGlyph(std::string_view text, int& value, ValueError& error);
+/// An edge-shape number the host knows, or the name of one ("Bezier Curve").
+bool parseEdgeShape(std::string_view text, int& value, ValueError& error);
+
+}  // namespace ValueSyntax
+
+#endif
