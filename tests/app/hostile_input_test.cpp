@@ -417,17 +417,28 @@ std::vector<fs::path> fuzzRegressions() {
   return files;
 }
 
+// The exit status each stored input gets: 0 for a sound document, 2 for a clear refusal.
+const std::map<std::string, int> fuzz_regression_status = {
+    {"infinite-extent-from-keys-of-other-tools", 2},
+    {"infinite-extent-of-a-large-node", 2},
+    {"infinite-extent-of-far-bends", 2},
+    {"infinite-extent-of-far-nodes", 2},
+    {"lone-cr-line-breaks", 2},
+};
+
 class FuzzRegression : public testing::TestWithParam<fs::path> {};
 
 // Through the real program: a clear refusal that leaves the output alone, or a sound document.
 TEST_P(FuzzRegression, IsRefusedClearlyOrExported) {
+  const auto status = fuzz_regression_status.find(GetParam().stem().string());
+  ASSERT_NE(status, fuzz_regression_status.end()) << "say which exit status " << GetParam() << " gets";
   const fs::path folder = freshFolder();
   const fs::path input = folder / "in.graphml";
   const fs::path output = folder / "out.svg";
   fs::copy_file(GetParam(), input);
   writeFile(output, "precious");
   const ToolRun run = runProgram(program, {input.string(), "-o", output.string()});
-  ASSERT_TRUE(run.exit_code == 0 || run.exit_code == 2) << run.describe();
+  ASSERT_EQ(run.exit_code, status->second) << run.describe();
   if (run.exit_code == 0) {
     EXPECT_EQ(run.err, "");
     const Exported exported = parse(readFile(output));
