@@ -1,13 +1,8 @@
 #include "GraphmlKeys.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
-
-// How many keys after the last one found are compared before the index is
-// asked: data usually follow the order of the keys.
-constexpr size_t key_search_window = 8;
 
 struct DeclaredType {
   const char* name;
@@ -52,24 +47,34 @@ bool GraphmlKeys::add(GraphmlKey key) {
     if (overlap(_keys[index], key)) return false;
   same_id.push_back(_keys.size());
   _keys.push_back(std::move(key));
+  _successors.push_back(Successors{});
   return true;
 }
 
 GraphmlKey* GraphmlKeys::find(std::string_view id, bool nodes) {
-  const size_t count = _keys.size();
-  for (size_t i = 0; i < std::min(count, key_search_window); ++i) {
-    const size_t at = (_last_found + i) % count;
-    if (_keys[at].id == id && serves(_keys[at], nodes)) {
-      _last_found = at + 1;
-      return &_keys[at];
-    }
+  // Elements give their data in about the same order again and again: the
+  // key after the last one found, or one of the two keys that came after
+  // it before, is tried first; elements with and without some data alternate.
+  auto matches = [&](size_t index) {
+    if (index >= _keys.size()) return false;
+    const GraphmlKey& key = _keys[index];
+    return key.id.size() == id.size() && key.id == id && serves(key, nodes);
+  };
+  if (_last_found != no_key) {
+    Successors& next = _successors[_last_found];
+    for (size_t candidate : {_last_found + 1, next.recent, next.earlier})
+      if (matches(candidate)) return &_keys[_last_found = candidate];
   }
-  const auto found = _by_id.find(std::string(id));
-  if (found == _by_id.end()) return nullptr;
-  for (size_t index : found->second)
+  const auto same_id = _by_id.find(std::string(id));
+  if (same_id == _by_id.end()) return nullptr;
+  for (size_t index : same_id->second)
     if (serves(_keys[index], nodes)) {
-      _last_found = index + 1;
-      return &_keys[index];
+      if (_last_found != no_key) {
+        Successors& next = _successors[_last_found];
+        next.earlier = next.recent;
+        next.recent = index;
+      }
+      return &_keys[_last_found = index];
     }
   return nullptr;
 }

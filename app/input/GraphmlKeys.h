@@ -59,9 +59,17 @@ private:
   GraphmlKey* find(std::string_view id, bool nodes);
   static bool serves(const GraphmlKey& key, bool nodes) { return nodes ? key.servesNodes() : key.servesEdges(); }
 
+  static constexpr size_t no_key = size_t(-1);
+
   std::vector<GraphmlKey> _keys;
   std::unordered_map<std::string, std::vector<size_t>> _by_id;
-  size_t _last_found = 0;
+  // By key: the last two keys found after it that do not follow it.
+  struct Successors {
+    size_t recent = no_key;
+    size_t earlier = no_key;
+  };
+  std::vector<Successors> _successors;
+  size_t _last_found = no_key;
 };
 
 #endif

@@ -18,12 +18,8 @@ constexpr std::string_view graphml_namespace = "http://graphml.graphdrawing.org/
 // The local name of an element in the GraphML namespace or in none; empty
 // for an element of another namespace.
 std::string_view graphmlName(const XmlName& name) {
-  const std::string_view raw = name.raw();
-  const size_t uri_size = graphml_namespace.size();
-  if (raw.size() > uri_size && raw[uri_size] == xml_namespace_separator &&
-      raw.compare(0, uri_size, graphml_namespace) == 0)
-    return raw.substr(uri_size + 1);
-  return raw.find(xml_namespace_separator) == std::string_view::npos ? raw : std::string_view();
+  const char* local = name.localIn(graphml_namespace, true);
+  return local ? std::string_view(local) : std::string_view();
 }
 
 }  // namespace
@@ -202,7 +198,7 @@ void GraphmlReader::endData() {
   ValueError error;
   const std::string_view text = _value.text();
   const bool ok = _in_node ? _builder.setValue(*key.column, _node, text, error) &&
-                                 _other_tools.set(key.role, &_node, text, error)
+                                 (key.role == OtherToolKeys::Role::None || _other_tools.set(key.role, &_node, text, error))
                            : _builder.setValue(*key.column, _edge, text, error);
   if (!ok) return failInValue(_value, error, key.name);
   if (!_builder.valuesWithinBound(_xml.byteOffset()))

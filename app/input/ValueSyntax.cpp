@@ -253,6 +253,19 @@ bool parseBends(std::string_view text, std::vector<vlm::Coord>& value, ValueErro
 }
 
 bool parseColor(std::string_view text, vlm::Color& value, ValueError& error) {
+  if (text.size() == 9 && text[0] == '#') {
+    // The usual form, read at once; any fault is found again below with its place.
+    int digits[8];
+    bool all_hex = true;
+    for (int i = 0; i < 8; ++i) all_hex = (digits[i] = hexDigit(text[size_t(i) + 1])) >= 0 && all_hex;
+    if (all_hex) {
+      value = vlm::Color(static_cast<unsigned char>(digits[0] * 16 + digits[1]),
+                         static_cast<unsigned char>(digits[2] * 16 + digits[3]),
+                         static_cast<unsigned char>(digits[4] * 16 + digits[5]),
+                         static_cast<unsigned char>(digits[6] * 16 + digits[7]));
+      return true;
+    }
+  }
   Cursor cursor(text, error);
   cursor.skipBlanks();
   if (cursor.take('#')) return hexColor(cursor, value);

@@ -15,7 +15,7 @@ public:
   explicit XmlName(const char* raw) : _raw(raw) {}
 
   /// "namespace|local", or "local" without a namespace.
-  std::string_view raw() const { return _raw; }
+  const char* raw() const { return _raw; }
   std::string_view uri() const {
     const char* separator = std::strrchr(_raw, xml_namespace_separator);
     return separator ? std::string_view(_raw, size_t(separator - _raw)) : std::string_view();
@@ -23,6 +23,13 @@ public:
   std::string_view local() const {
     const char* separator = std::strrchr(_raw, xml_namespace_separator);
     return separator ? std::string_view(separator + 1) : std::string_view(_raw);
+  }
+  /// The local name when the name is in that namespace, or in none when
+  /// `or_none`; nullptr otherwise. Cheap: element names are compared often.
+  const char* localIn(std::string_view uri, bool or_none) const {
+    if (std::strncmp(_raw, uri.data(), uri.size()) == 0 && _raw[uri.size()] == xml_namespace_separator)
+      return _raw + uri.size() + 1;
+    return or_none && !std::strchr(_raw, xml_namespace_separator) ? _raw : nullptr;
   }
 
 private:
@@ -36,9 +43,9 @@ public:
 
   /// The value of the attribute of that local name without a namespace;
   /// nullptr when the tag has none.
-  const char* find(std::string_view local) const {
+  const char* find(const char* local) const {
     for (const char** pair = _pairs; *pair; pair += 2)
-      if (local == pair[0]) return pair[1];
+      if (std::strcmp(pair[0], local) == 0) return pair[1];
     return nullptr;
   }
   /// The same, in a namespace.
@@ -50,7 +57,7 @@ public:
     return nullptr;
   }
   /// The value, empty when the attribute is absent.
-  std::string_view value(std::string_view local) const {
+  std::string_view value(const char* local) const {
     const char* found = find(local);
     return found ? std::string_view(found) : std::string_view();
   }

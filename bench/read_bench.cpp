@@ -1,0 +1,148 @@
+// The command-line host's reader alone, from a file into a host graph,
+// against its floor: expat parsing the same file in pieces of the same
+// size with handlers that do nothing. Both in turns, medians; and the
+// reader's peak memory against the host graph it leaves.
+//   read_bench FILE [RUNS]            times, as one line of JSON
+//   read_bench --memory FILE          memory, as one line of JSON
+//   read_bench --once floor|reader FILE   one run of either, for a profiler
+#include <expat.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <vlm/Graph.h>
+
+#include "input/ByteSource.h"
+#include "input/DrawingReader.h"
+
+namespace {
+
+constexpr size_t piece_size = size_t(1) << 17;
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+template <typename Run>
+double seconds(Run run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void noStart(void*, const XML_Char*, const XML_Char**) {}
+void noEnd(void*, const XML_Char*) {}
+void noText(void*, const XML_Char*, int) {}
+
+// expat over the file with handlers that do nothing: what any reader on it pays.
+bool parseOnly(const char* path) {
+  XML_Parser parser = XML_ParserCreateNS(nullptr, '|');
+  XML_SetElementHandler(parser, noStart, noEnd);
+  XML_SetCharacterDataHandler(parser, noText);
+  const int fd = open(path, O_RDONLY);
+  bool ok = fd >= 0;
+  while (ok) {
+    void* buffer = XML_GetBuffer(parser, int(piece_size));
+    const ssize_t got = read(fd, buffer, piece_size);
+    ok = got >= 0 && XML_ParseBuffer(parser, int(got), got == 0) == XML_STATUS_OK;
+    if (got == 0) break;
+  }
+  if (fd >= 0) close(fd);
+  XML_ParserFree(parser);
+  return ok;
+}
+
+bool readIntoGraph(const char* path, vlm::Graph& graph) {
+  FileSource file;
+  DrawingReader reader;
+  if (!file.open(path) || !reader.read(file, graph)) {
+    std::fprintf(stderr, "read_bench: %s: %s\n", path, reader.error().message.c_str());
+    return false;
+  }
+  return true;
+}
+
+long residentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long peakKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+long fileSize(const char* path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  return long(file.tellg());
+}
+
+int timeRuns(const char* path, int runs) {
+  vlm::Graph warm;
+  if (!parseOnly(path) || !readIntoGraph(path, warm)) return 1;
+  std::vector<double> floor, reader;
+  for (int i = 0; i < runs; ++i) {
+    // In turns, each first every other time, so that neither always meets a warmer machine.
+    auto timeFloor = [&] { floor.push_back(seconds([&] { parseOnly(path); })); };
+    auto timeReader = [&] {
+      reader.push_back(seconds([&] {
+        vlm::Graph graph;
+        readIntoGraph(path, graph);
+      }));
+    };
+    if (i % 2) {
+      timeReader();
+      timeFloor();
+    } else {
+      timeFloor();
+      timeReader();
+    }
+  }
+  const double mb = double(fileSize(path)) / 1e6;
+  std::printf("{\"bytes\": %ld, \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, \"read_MBps\": %.1f, "
+              "\"read_over_floor\": %.3f}\n",
+              fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
+              median(reader) / median(floor));
+  return 0;
+}
+
+int measureMemory(const char* path) {
+  const long before = residentKb();
+  vlm::Graph graph;
+  if (!readIntoGraph(path, graph)) return 1;
+  // What the graph holds once the reader's own memory is given back.
+  malloc_trim(0);
+  const long graph_kb = residentKb() - before;
+  const long peak_kb = peakKb() - before;
+  std::printf("{\"bytes\": %ld, \"graph_MB\": %.1f, \"peak_MB\": %.1f, \"peak_over_graph\": %.3f}\n", fileSize(path),
+              graph_kb / 1024.0, peak_kb / 1024.0, double(peak_kb) / double(graph_kb));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return measureMemory(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
+    vlm::Graph graph;
+    return std::strcmp(argv[2], "floor") == 0 ? !parseOnly(argv[3]) : !readIntoGraph(argv[3], graph);
+  }
+  if (argc == 2 || argc == 3) return timeRuns(argv[1], argc == 3 ? std::atoi(argv[2]) : 5);
+  std::fprintf(stderr, "usage: read_bench FILE [RUNS] | read_bench --memory FILE | read_bench --once floor|reader FILE\n");
+  return 2;
+}
