@@ -7,20 +7,23 @@
 #include <vlm/Graph.h>
 #include <vlm/Plugin.h>
 #include <vlm/Property.h>
+#include <vlm/ViewProperties.h>
 #include <vlm/WithParameter.h>
 
 #include "input/DrawingReader.h"
 
 namespace {
 
-// The property classes a file can fill; the shape parameter's integers are
-// glyph and edge-shape numbers, so its property also takes their names.
+// The property classes a file can fill; the integers of the parameter whose
+// default is the shape view are glyph and edge-shape numbers, so its
+// property also takes their names.
 bool kindOfParameter(const vlm::ParameterDescription& parameter, ValueKind& kind) {
   for (ValueKind candidate : {ValueKind::Layout, ValueKind::Color, ValueKind::Integer, ValueKind::Size,
                               ValueKind::String, ValueKind::Double})
     if (parameter.typeName == propertyClassName(candidate)) {
-      kind = candidate == ValueKind::Integer && parameter.name == "Element's shape property" ? ValueKind::Shape
-                                                                                              : candidate;
+      kind = candidate == ValueKind::Integer && parameter.defaultValue == vlm::viewProperty(vlm::View::Shape).name
+                 ? ValueKind::Shape
+                 : candidate;
       return true;
     }
   return false;

@@ -11,32 +11,40 @@
 #include <vlm/Graph.h>
 #include <vlm/PluginProgress.h>
 #include <vlm/Property.h>
+#include <vlm/ViewProperties.h>
+
+#include "SvgParameters.h"
 
 namespace {
 
 // One view property of the walk, or why there is none.
-template <typename T>
+template <vlm::View V>
 struct Handle {
-  T* property = nullptr;
+  using Class = typename vlm::ViewClass<V>::type;
+  Class* property = nullptr;
   std::string problem;
 };
 
-template <typename T>
-Handle<T> lookUp(vlm::Graph* graph, const std::string& name) {
-  Handle<T> handle;
-  handle.property = graph->getProperty<T>(name);
+template <vlm::View V>
+Handle<V> lookUp(vlm::Graph* graph) {
+  using Class = typename Handle<V>::Class;
+  const std::string name = vlm::viewProperty(V).name;
+  Handle<V> handle;
+  handle.property = graph->getProperty<Class>(name);
   if (!handle.property)
     handle.problem = "the property \"" + name + "\" is a " + graph->getProperty(name)->getTypename() + ", not a " +
-                     T::propertyTypename;
+                     Class::propertyTypename;
   return handle;
 }
 
 // Keys match whole and case-sensitive; an entry that holds no property of
 // the class needed is a fault, not a reason to fall back on the default.
-template <typename T>
-void replace(const vlm::DataSet* ds, const std::string& key, Handle<T>& handle) {
+template <vlm::View V>
+void replace(const vlm::DataSet* ds, Handle<V>& handle) {
+  using Class = typename Handle<V>::Class;
+  const std::string key = parameterName(V);
   if (!ds || !ds->exists(key)) return;
-  T* chosen = nullptr;
+  Class* chosen = nullptr;
   if (ds->get(key, chosen) && chosen) {
     handle.property = chosen;
     handle.problem.clear();
@@ -46,9 +54,9 @@ void replace(const vlm::DataSet* ds, const std::string& key, Handle<T>& handle) 
   vlm::PropertyInterface* other = nullptr;
   if (ds->get(key, other) && other)
     handle.problem = "the property \"" + other->getName() + "\" chosen for \"" + key + "\" is a " +
-                     other->getTypename() + ", not a " + T::propertyTypename;
+                     other->getTypename() + ", not a " + Class::propertyTypename;
   else
-    handle.problem = "the value chosen for \"" + key + "\" is not a " + std::string(T::propertyTypename);
+    handle.problem = "the value chosen for \"" + key + "\" is not a " + std::string(Class::propertyTypename);
 }
 
 // The host's names as texts, converted once per number and walk.
@@ -87,25 +95,26 @@ ReadGraph::ReadGraph(vlm::Graph* _graph, vlm::DataSet* ds, vlm::PluginProgress* 
     if (pp) pp->setError(_graph ? "there is nothing to export to" : "there is no graph to export");
     return;
   }
-  auto layout = lookUp<vlm::LayoutProperty>(_graph, "viewLayout");
-  auto colors = lookUp<vlm::ColorProperty>(_graph, "viewColor");
-  auto shape = lookUp<vlm::IntegerProperty>(_graph, "viewShape");
-  auto sizes = lookUp<vlm::SizeProperty>(_graph, "viewSize");
-  auto label = lookUp<vlm::StringProperty>(_graph, "viewLabel");
-  auto labelcolor = lookUp<vlm::ColorProperty>(_graph, "viewLabelColor");
-  auto bordercolor = lookUp<vlm::ColorProperty>(_graph, "viewBorderColor");
-  auto borderwidth = lookUp<vlm::DoubleProperty>(_graph, "viewBorderWidth");
-  auto rotation = lookUp<vlm::DoubleProperty>(_graph, "viewRotation");
+  // Every default is looked up, and made when missing, before the data set replaces any.
+  auto layout = lookUp<vlm::View::Layout>(_graph);
+  auto colors = lookUp<vlm::View::Color>(_graph);
+  auto shape = lookUp<vlm::View::Shape>(_graph);
+  auto sizes = lookUp<vlm::View::Size>(_graph);
+  auto label = lookUp<vlm::View::Label>(_graph);
+  auto labelcolor = lookUp<vlm::View::LabelColor>(_graph);
+  auto bordercolor = lookUp<vlm::View::BorderColor>(_graph);
+  auto borderwidth = lookUp<vlm::View::BorderWidth>(_graph);
+  auto rotation = lookUp<vlm::View::Rotation>(_graph);
 
-  replace(ds, "Element's layout property", layout);
-  replace(ds, "Element's color property", colors);
-  replace(ds, "Element's shape property", shape);
-  replace(ds, "Element's size property", sizes);
-  replace(ds, "Element's label property", label);
-  replace(ds, "Element's label color property", labelcolor);
-  replace(ds, "Element's border color property", bordercolor);
-  replace(ds, "Element's border width property", borderwidth);
-  replace(ds, "Element's rotation property", rotation);
+  replace(ds, layout);
+  replace(ds, colors);
+  replace(ds, shape);
+  replace(ds, sizes);
+  replace(ds, label);
+  replace(ds, labelcolor);
+  replace(ds, bordercolor);
+  replace(ds, borderwidth);
+  replace(ds, rotation);
 
   for (const std::string* problem :
        {&layout.problem, &colors.problem, &shape.problem, &sizes.problem, &label.problem, &labelcolor.problem,

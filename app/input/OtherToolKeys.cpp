@@ -4,6 +4,7 @@
 
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
+#include <vlm/ViewProperties.h>
 
 #include "GraphBuilder.h"
 
@@ -13,17 +14,22 @@ using Role = OtherToolKeys::Role;
 namespace {
 
 struct StandIn {
-  const char* view_property;
+  vlm::View view;
   std::initializer_list<std::pair<const char*, Role>> keys;
 };
 
 // Each view property and the node properties that together stand in for it.
 const StandIn stand_ins[] = {
-    {"viewLayout", {{"x", Role::LayoutX}, {"y", Role::LayoutY}}},
-    {"viewSize", {{"size", Role::SquareSize}}},
-    {"viewColor", {{"r", Role::Red}, {"g", Role::Green}, {"b", Role::Blue}}},
-    {"viewLabel", {{"label", Role::Label}}},
+    {vlm::View::Layout, {{"x", Role::LayoutX}, {"y", Role::LayoutY}}},
+    {vlm::View::Size, {{"size", Role::SquareSize}}},
+    {vlm::View::Color, {{"r", Role::Red}, {"g", Role::Green}, {"b", Role::Blue}}},
+    {vlm::View::Label, {{"label", Role::Label}}},
 };
+
+template <vlm::View V>
+typename vlm::ViewClass<V>::type* viewPropertyOf(vlm::Graph& graph) {
+  return graph.getProperty<typename vlm::ViewClass<V>::type>(vlm::viewProperty(V).name);
+}
 
 // Changes the node's value of a property, or without a node the default of all nodes.
 template <typename P, typename Change>
@@ -40,7 +46,7 @@ void update(P* property, const vlm::node* n, Change change) {
 
 void OtherToolKeys::choose(const std::function<bool(const std::string&)>& hasNodeKey, GraphBuilder& builder) {
   for (const StandIn& stand_in : stand_ins) {
-    if (hasNodeKey(stand_in.view_property)) continue;
+    if (hasNodeKey(vlm::viewProperty(stand_in.view).name)) continue;
     bool complete = true;
     for (const auto& key : stand_in.keys) complete = complete && hasNodeKey(key.first);
     if (!complete) continue;
@@ -48,12 +54,12 @@ void OtherToolKeys::choose(const std::function<bool(const std::string&)>& hasNod
   }
   vlm::Graph& graph = builder.graph();
   for (const auto& chosen : _chosen) {
-    if (chosen.second == Role::LayoutX) _layout = graph.getProperty<vlm::LayoutProperty>("viewLayout");
-    if (chosen.second == Role::SquareSize) _size = graph.getProperty<vlm::SizeProperty>("viewSize");
-    if (chosen.second == Role::Red) _color = graph.getProperty<vlm::ColorProperty>("viewColor");
+    if (chosen.second == Role::LayoutX) _layout = viewPropertyOf<vlm::View::Layout>(graph);
+    if (chosen.second == Role::SquareSize) _size = viewPropertyOf<vlm::View::Size>(graph);
+    if (chosen.second == Role::Red) _color = viewPropertyOf<vlm::View::Color>(graph);
     if (chosen.second == Role::Label) {
       std::string problem;
-      _label = builder.column("viewLabel", ValueKind::String, problem);
+      _label = builder.column(vlm::viewProperty(vlm::View::Label).name, ValueKind::String, problem);
     }
   }
 }

@@ -1,25 +1,29 @@
 #include "PropertyKinds.h"
 
-#include <utility>
+#include <initializer_list>
+
+#include <vlm/ViewProperties.h>
 
 namespace {
 
-const std::pair<const char*, ValueKind> view_kinds[] = {
-    {"viewLayout", ValueKind::Layout},      {"viewColor", ValueKind::Color},
-    {"viewShape", ValueKind::Shape},        {"viewSize", ValueKind::Size},
-    {"viewLabel", ValueKind::String},       {"viewLabelColor", ValueKind::Color},
-    {"viewBorderColor", ValueKind::Color},  {"viewBorderWidth", ValueKind::Double},
-    {"viewRotation", ValueKind::Double},
-};
+// The kind that reads a view property: its class's, but glyph and edge-shape
+// names for the shape, whose integers are their numbers.
+ValueKind kindOfView(const vlm::ViewProperty& view) {
+  if (view.view == vlm::View::Shape) return ValueKind::Shape;
+  for (ValueKind kind : {ValueKind::Layout, ValueKind::Color, ValueKind::Integer, ValueKind::Size, ValueKind::String,
+                         ValueKind::Double})
+    if (std::string(view.typeName) == propertyClassName(kind)) return kind;
+  return ValueKind::String;
+}
 
 bool sameClass(ValueKind a, ValueKind b) { return std::string(propertyClassName(a)) == propertyClassName(b); }
 
 }  // namespace
 
 bool PropertyKinds::viewKind(const std::string& name, ValueKind& kind) {
-  for (const auto& entry : view_kinds)
-    if (name == entry.first) {
-      kind = entry.second;
+  for (const vlm::ViewProperty& view : vlm::view_properties)
+    if (name == view.name) {
+      kind = kindOfView(view);
       return true;
     }
   return false;
