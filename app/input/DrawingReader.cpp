@@ -1,7 +1,11 @@
 #include "DrawingReader.h"
 
+#include <memory>
+#include <vector>
+
 #include "ByteSource.h"
 #include "GraphBuilder.h"
+#include "GraphmlDataContent.h"
 #include "GraphmlReader.h"
 #include "MessageText.h"
 #include "XmlEventReader.h"
@@ -9,21 +13,75 @@
 
 namespace {
 
+/// The reading of one file in one format: the handler of its events and
+/// whatever that handler needs while it reads.
+class FormatReading {
+public:
+  virtual ~FormatReading() = default;
+  virtual XmlEventHandler& handler() = 0;
+};
+
+// GraphML, with the readers of what other tools keep in its data.
+class GraphmlReading : public FormatReading {
+public:
+  GraphmlReading(XmlEventReader& xml, GraphBuilder& builder) : _reader(xml, builder, contents()) {}
+  XmlEventHandler& handler() override { return _reader; }
+
+private:
+  std::vector<GraphmlDataContent*> contents() {
+    std::vector<GraphmlDataContent*> pointers;
+    for (const auto& content : _contents) pointers.push_back(content.get());
+    return pointers;
+  }
+
+  std::vector<std::unique_ptr<GraphmlDataContent>> _contents;
+  GraphmlReader _reader;
+};
+
+template <typename Reading>
+std::unique_ptr<FormatReading> makeReading(XmlEventReader& xml, GraphBuilder& builder) {
+  return std::make_unique<Reading>(xml, builder);
+}
+
+struct DrawingFormat {
+  // The root element, as messages name it.
+  const char* root;
+  bool (*isRoot)(const XmlName& name);
+  std::unique_ptr<FormatReading> (*make)(XmlEventReader& xml, GraphBuilder& builder);
+};
+
+// The formats read, told apart by their root element.
+const DrawingFormat drawing_formats[] = {
+    {"graphml", GraphmlReader::isRoot, makeReading<GraphmlReading>},
+};
+
 // An element as a message names it, with its namespace where it has one.
 std::string described(const XmlName& name) {
   const std::string element = "<" + shown(name.local()) + ">";
   return name.uri().empty() ? element : element + " of the namespace " + quoted(name.uri());
 }
 
+std::string knownRoots() {
+  std::string roots;
+  const size_t count = sizeof drawing_formats / sizeof drawing_formats[0];
+  for (size_t i = 0; i < count; ++i)
+    roots += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + "<" + drawing_formats[i].root + ">";
+  return roots;
+}
+
 // Hands the reading to the reader of the format the root element names.
 class FormatChoice : public XmlEventHandler {
 public:
-  FormatChoice(XmlEventReader& xml, GraphBuilder& builder) : _xml(xml), _graphml(xml, builder) {}
+  FormatChoice(XmlEventReader& xml, GraphBuilder& builder) : _xml(xml), _builder(builder) {}
 
   void startElement(const XmlName& name, const XmlAttributes& attributes) override {
-    if (!GraphmlReader::isRoot(name)) return _xml.fail("the root element is " + described(name) + ", not <graphml>");
-    _xml.setHandler(_graphml);
-    _graphml.startElement(name, attributes);
+    for (const DrawingFormat& format : drawing_formats)
+      if (format.isRoot(name)) {
+        _reading = format.make(_xml, _builder);
+        _xml.setHandler(_reading->handler());
+        return _reading->handler().startElement(name, attributes);
+      }
+    _xml.fail("the root element is " + described(name) + ", not " + knownRoots());
   }
   void endElement(const XmlName&) override {}
   void characters(std::string_view) override {}
@@ -31,7 +89,8 @@ public:
 
 private:
   XmlEventReader& _xml;
-  GraphmlReader _graphml;
+  GraphBuilder& _builder;
+  std::unique_ptr<FormatReading> _reading;
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ constexpr uint64_t value_slots_per_byte = 4;
 
 }  // namespace
 
-GraphBuilder::GraphBuilder(vlm::Graph& graph, const PropertyKinds& kinds) : _graph(graph), _kinds(kinds) {}
+GraphBuilder::GraphBuilder(vlm::Graph& graph, const PropertyKinds& kinds)
+    : _graph(graph), _kinds(kinds), _views(graph) {}
 
 GraphBuilder::~GraphBuilder() = default;
 

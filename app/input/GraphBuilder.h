@@ -10,6 +10,7 @@
 
 #include <vlm/Elements.h>
 
+#include "DrawingViews.h"
 #include "NodeIds.h"
 #include "PropertyColumn.h"
 
@@ -28,6 +29,8 @@ public:
 
   vlm::Graph& graph() { return _graph; }
   const PropertyKinds& kinds() const { return _kinds; }
+  /// The view properties as readers of other tools' drawings fill them.
+  DrawingViews& views() { return _views; }
 
   /// The next node; false with the reason when the id is taken.
   bool addNode(std::string_view id, vlm::node& n, std::string& problem);
@@ -58,6 +61,7 @@ private:
   vlm::Graph& _graph;
   const PropertyKinds& _kinds;
   NodeIds _node_ids;
+  DrawingViews _views;
   std::map<std::string, std::unique_ptr<PropertyColumn>> _columns;
   // The element slots that the values set so far take in their properties.
   uint64_t _value_slots = 0;

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "GraphmlDataContent.h"
 #include "InputError.h"
 #include "OtherToolKeys.h"
 #include "PropertyColumn.h"
@@ -26,13 +28,18 @@ struct GraphmlKey {
   InputPosition at;
   bool has_default = false;
   ValueText default_text;
+  // Every attribute of the <key> as it stands, for readers of other tools' keys.
+  std::vector<std::pair<std::string, std::string>> attributes;
   PropertyColumn* column = nullptr;
   OtherToolKeys::Role role = OtherToolKeys::Role::None;
+  // The reader of another tool that reads this key's data instead.
+  GraphmlDataContent* content = nullptr;
 
   bool servesNodes() const { return domain == KeyDomain::Node || domain == KeyDomain::All; }
   bool servesEdges() const { return domain == KeyDomain::Edge || domain == KeyDomain::All; }
-  /// Whether its data become a property: it has a name and serves nodes or edges.
-  bool isRead() const { return !name.empty() && (servesNodes() || servesEdges()); }
+  /// Whether its data become a property: it has a name and serves nodes or
+  /// edges, and no reader of another tool reads it.
+  bool isRead() const { return !content && !name.empty() && (servesNodes() || servesEdges()); }
 };
 
 /// The keys of a GraphML file, found by id within a domain: a graph key

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <vlm/Graph.h>
+#include <vlm/ViewProperties.h>
 
 #include "GraphBuilder.h"
 #include "MessageText.h"
@@ -24,7 +25,8 @@ std::string_view graphmlName(const XmlName& name) {
 
 }  // namespace
 
-GraphmlReader::GraphmlReader(XmlEventReader& xml, GraphBuilder& builder) : _xml(xml), _builder(builder) {}
+GraphmlReader::GraphmlReader(XmlEventReader& xml, GraphBuilder& builder, std::vector<GraphmlDataContent*> contents)
+    : _xml(xml), _builder(builder), _contents(std::move(contents)) {}
 
 bool GraphmlReader::isRoot(const XmlName& name) { return graphmlName(name) == "graphml"; }
 
@@ -32,6 +34,10 @@ void GraphmlReader::startElement(const XmlName& name, const XmlAttributes& attri
   if (_state == State::Skip) {
     ++_skip_depth;
     return;
+  }
+  if (_state == State::Content) {
+    ++_content_depth;
+    return _content->startElement(name, attributes);
   }
   const std::string_view local = graphmlName(name);
   switch (_state) {
@@ -50,6 +56,7 @@ void GraphmlReader::startElement(const XmlName& name, const XmlAttributes& attri
     case State::KeyDefault:
     case State::Data:
       return _xml.fail("a value is text, but this one holds an element <" + shown(name.local()) + ">");
+    case State::Content:
     case State::Skip:
     case State::Done:
       return;
@@ -59,6 +66,7 @@ void GraphmlReader::startElement(const XmlName& name, const XmlAttributes& attri
 void GraphmlReader::startInGraphml(std::string_view name, const XmlAttributes& attributes) {
   if (name == "key") return startKey(attributes);
   if (name == "graph") return startGraph();
+  if (name == "data" && startContent(attributes, owner())) return;
   skip();
 }
 
@@ -66,6 +74,7 @@ void GraphmlReader::startInGraph(std::string_view name, const XmlAttributes& att
   if (name == "node") return startNode(attributes);
   if (name == "edge") return startEdge(attributes);
   if (name == "hyperedge") return _xml.fail("hyperedges are not supported");
+  if (name == "data" && startContent(attributes, owner())) return;
   skip();
 }
 
@@ -87,6 +96,9 @@ void GraphmlReader::startKey(const XmlAttributes& attributes) {
   _key.type = attributes.value("attr.type");
   _key.domain_text = attributes.value("for");
   _key.domain = GraphmlKeys::domainOf(_key.domain_text);
+  attributes.forEach([this](const XmlName& name, std::string_view value) {
+    _key.attributes.emplace_back(name.raw(), value);
+  });
   _state = State::Key;
 }
 
@@ -132,8 +144,46 @@ void GraphmlReader::startData(const XmlAttributes& attributes) {
     if (!other->servesNodes() && !other->servesEdges()) return skip();
     return _xml.fail("the key " + quoted(key_id) + " is for " + (_in_node ? "edges, not nodes" : "nodes, not edges"));
   }
+  if (_data_key->content) {
+    startContent(attributes, owner());
+    return;
+  }
   if (!_data_key->isRead()) return skip();
   startValue(State::Data);
+}
+
+// Hands a data element of a key that another tool's reader claims to that
+// reader; false when no reader claims it.
+bool GraphmlReader::startContent(const XmlAttributes& attributes, const GraphmlDataOwner& owner) {
+  const std::string_view key_id = attributes.value("key");
+  GraphmlKey* key = _data_key;
+  if (owner.kind == GraphmlDataOwner::Kind::Document || owner.kind == GraphmlDataOwner::Kind::Graph) {
+    key = nullptr;
+    for (GraphmlKey& candidate : _keys.all())
+      if (candidate.content && candidate.id == key_id) key = &candidate;
+  }
+  if (!key || !key->content) return false;
+  _content = key->content;
+  _after_content = _state;
+  _content_depth = 0;
+  _state = State::Content;
+  _content->begin(*key, owner);
+  return true;
+}
+
+GraphmlDataOwner GraphmlReader::owner() const {
+  GraphmlDataOwner owner;
+  if (_state == State::Graphml) owner.kind = GraphmlDataOwner::Kind::Document;
+  if (_state == State::Graph) owner.kind = GraphmlDataOwner::Kind::Graph;
+  if (_state == State::Node) {
+    owner.kind = GraphmlDataOwner::Kind::Node;
+    owner.node = _node;
+  }
+  if (_state == State::Edge) {
+    owner.kind = GraphmlDataOwner::Kind::Edge;
+    owner.edge = _edge;
+  }
+  return owner;
 }
 
 void GraphmlReader::startValue(State value_state) {
@@ -149,13 +199,17 @@ void GraphmlReader::skip() {
 
 void GraphmlReader::characters(std::string_view text) {
   if (_state == State::Data || _state == State::KeyDefault) _value.append(text, _xml.here());
+  if (_state == State::Content) _content->characters(text);
 }
 
-void GraphmlReader::endElement(const XmlName&) {
+void GraphmlReader::endElement(const XmlName& name) {
   switch (_state) {
     case State::Skip:
       if (--_skip_depth == 0) _state = _after_skip;
       return;
+    case State::Content:
+      if (_content_depth-- > 0) return _content->endElement(name);
+      return endContent();
     case State::KeyDefault:
       return endDefault();
     case State::Key:
@@ -177,6 +231,11 @@ void GraphmlReader::endElement(const XmlName&) {
   }
 }
 
+void GraphmlReader::endContent() {
+  _state = _after_content;
+  _content->end();
+}
+
 void GraphmlReader::endDefault() {
   _value.startAt(_xml.here());
   _key.has_default = true;
@@ -185,6 +244,7 @@ void GraphmlReader::endDefault() {
 }
 
 void GraphmlReader::endKey() {
+  claim(_key);
   const InputPosition at = _key.at;
   const std::string id = _key.id;
   if (!_keys.add(std::move(_key)))
@@ -210,15 +270,33 @@ void GraphmlReader::endData() {
 
 void GraphmlReader::endGraphml() {
   if (!_graph_seen) return _xml.fail("the file holds no <graph>");
+  for (GraphmlDataContent* content : _contents) content->finish();
   _state = State::Done;
+}
+
+// The first reader of another tool that claims the key reads its data.
+void GraphmlReader::claim(GraphmlKey& key) {
+  for (GraphmlDataContent* content : _contents)
+    if (content->claims(key)) {
+      key.content = content;
+      return;
+    }
 }
 
 // Once all keys are known: their properties, the view properties that
 // keys of other tools stand in for, and the defaults.
 bool GraphmlReader::resolveKeys() {
-  for (GraphmlKey& key : _keys.all())
-    if (key.isRead() && !attachColumn(key)) return false;
-  _other_tools.choose([this](const std::string& name) { return _keys.hasNodeKey(name); }, _builder);
+  DrawingViews& views = _builder.views();
+  for (GraphmlKey& key : _keys.all()) {
+    if (!key.isRead()) continue;
+    if (!attachColumn(key)) return false;
+    for (const vlm::ViewProperty& view : vlm::view_properties)
+      if (key.name == view.name) {
+        if (key.servesNodes()) views.keepOwn(view.view, true);
+        if (key.servesEdges()) views.keepOwn(view.view, false);
+      }
+  }
+  _other_tools.choose([this](const std::string& name) { return _keys.hasNodeKey(name); }, views);
   for (GraphmlKey& key : _keys.all())
     if (key.isRead() && key.servesNodes()) key.role = _other_tools.roleOf(key.name);
   std::string problem;

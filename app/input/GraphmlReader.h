@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <vlm/Elements.h>
 
+#include "GraphmlDataContent.h"
 #include "GraphmlKeys.h"
 #include "OtherToolKeys.h"
 #include "ValueText.h"
@@ -21,7 +23,8 @@ class XmlEventReader;
 /// GraphML; others are passed over whole.
 class GraphmlReader : public XmlEventHandler {
 public:
-  GraphmlReader(XmlEventReader& xml, GraphBuilder& builder);
+  /// contents: the readers of other tools' data, which claim their keys.
+  GraphmlReader(XmlEventReader& xml, GraphBuilder& builder, std::vector<GraphmlDataContent*> contents = {});
 
   /// Whether an element is GraphML's <graphml>, the root of such a file.
   static bool isRoot(const XmlName& name);
@@ -32,7 +35,7 @@ public:
   void endDocument() override {}
 
 private:
-  enum class State { Document, Graphml, Key, KeyDefault, Graph, Node, Edge, Data, Skip, Done };
+  enum class State { Document, Graphml, Key, KeyDefault, Graph, Node, Edge, Data, Content, Skip, Done };
 
   void startInGraphml(std::string_view name, const XmlAttributes& attributes);
   void startInGraph(std::string_view name, const XmlAttributes& attributes);
@@ -42,6 +45,9 @@ private:
   void startNode(const XmlAttributes& attributes);
   void startEdge(const XmlAttributes& attributes);
   void startData(const XmlAttributes& attributes);
+  bool startContent(const XmlAttributes& attributes, const GraphmlDataOwner& owner);
+  void endContent();
+  GraphmlDataOwner owner() const;
   void startValue(State value_state);
   void skip();
 
@@ -50,6 +56,7 @@ private:
   void endData();
   void endGraphml();
 
+  void claim(GraphmlKey& key);
   bool resolveKeys();
   bool attachColumn(GraphmlKey& key);
   bool applyDefault(GraphmlKey& key);
@@ -63,6 +70,12 @@ private:
   // The state a passed-over element returns to, and how deep it nests.
   State _after_skip = State::Document;
   int64_t _skip_depth = 0;
+  std::vector<GraphmlDataContent*> _contents;
+  // The reader of the data element being handed on, the state after it and
+  // how deep its content nests.
+  GraphmlDataContent* _content = nullptr;
+  State _after_content = State::Document;
+  int64_t _content_depth = 0;
   bool _graph_seen = false;
   GraphmlKey _key;
   // The element whose data are being read, and the key of the data.

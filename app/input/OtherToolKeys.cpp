@@ -2,11 +2,9 @@
 
 #include <initializer_list>
 
-#include <vlm/Graph.h>
 #include <vlm/Property.h>
-#include <vlm/ViewProperties.h>
 
-#include "GraphBuilder.h"
+#include "DrawingViews.h"
 
 using ValueSyntax::ValueError;
 using Role = OtherToolKeys::Role;
@@ -26,25 +24,10 @@ const StandIn stand_ins[] = {
     {vlm::View::Label, {{"label", Role::Label}}},
 };
 
-template <vlm::View V>
-typename vlm::ViewClass<V>::type* viewPropertyOf(vlm::Graph& graph) {
-  return graph.getProperty<typename vlm::ViewClass<V>::type>(vlm::viewProperty(V).name);
-}
-
-// Changes the node's value of a property, or without a node the default of all nodes.
-template <typename P, typename Change>
-void update(P* property, const vlm::node* n, Change change) {
-  auto value = n ? property->getNodeValue(*n) : property->getNodeDefaultValue();
-  change(value);
-  if (n)
-    property->setNodeValue(*n, value);
-  else
-    property->setAllNodeValue(value);
-}
-
 }  // namespace
 
-void OtherToolKeys::choose(const std::function<bool(const std::string&)>& hasNodeKey, GraphBuilder& builder) {
+void OtherToolKeys::choose(const std::function<bool(const std::string&)>& hasNodeKey, DrawingViews& views) {
+  _views = &views;
   for (const StandIn& stand_in : stand_ins) {
     if (hasNodeKey(vlm::viewProperty(stand_in.view).name)) continue;
     bool complete = true;
@@ -52,16 +35,20 @@ void OtherToolKeys::choose(const std::function<bool(const std::string&)>& hasNod
     if (!complete) continue;
     for (const auto& key : stand_in.keys) _chosen.emplace_back(key.first, key.second);
   }
-  vlm::Graph& graph = builder.graph();
-  for (const auto& chosen : _chosen) {
-    if (chosen.second == Role::LayoutX) _layout = viewPropertyOf<vlm::View::Layout>(graph);
-    if (chosen.second == Role::SquareSize) _size = viewPropertyOf<vlm::View::Size>(graph);
-    if (chosen.second == Role::Red) _color = viewPropertyOf<vlm::View::Color>(graph);
-    if (chosen.second == Role::Label) {
-      std::string problem;
-      _label = builder.column(vlm::viewProperty(vlm::View::Label).name, ValueKind::String, problem);
-    }
+}
+
+// Changes the node's value of a view, or without a node the default of all nodes.
+template <vlm::View V, typename Change>
+void OtherToolKeys::update(const vlm::node* n, typename vlm::ViewClass<V>::type::NodeType& default_value,
+                           Change change) {
+  if (!n) {
+    change(default_value);
+    _views->setNodeDefault<V>(default_value);
+    return;
   }
+  auto value = _views->nodeValue<V>(*n);
+  change(value);
+  _views->setNode<V>(*n, value);
 }
 
 Role OtherToolKeys::roleOf(const std::string& name) const {
@@ -79,11 +66,12 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
     case Role::LayoutX:
     case Role::LayoutY:
       if (!ValueSyntax::parseDrawingNumber(text, number, error)) return false;
-      update(_layout, n, [&](vlm::Coord& c) { role == Role::LayoutX ? c.setX(number) : c.setY(number); });
+      update<vlm::View::Layout>(n, _default_position,
+                                [&](vlm::Coord& c) { role == Role::LayoutX ? c.setX(number) : c.setY(number); });
       return true;
     case Role::SquareSize:
       if (!ValueSyntax::parseDrawingNumber(text, number, error)) return false;
-      update(_size, n, [&](vlm::Size& s) {
+      update<vlm::View::Size>(n, _default_size, [&](vlm::Size& s) {
         s.setW(number);
         s.setH(number);
       });
@@ -92,7 +80,7 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
     case Role::Green:
     case Role::Blue:
       if (!ValueSyntax::parseChannel(text, channel, error)) return false;
-      update(_color, n, [&](vlm::Color& c) {
+      update<vlm::View::Color>(n, _default_color, [&](vlm::Color& c) {
         if (role == Role::Red)
           c.setR(channel);
         else if (role == Role::Green)
@@ -102,8 +90,11 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
       });
       return true;
     case Role::Label:
-      if (!_label) return true;
-      return n ? _label->setNode(*n, text, error) : _label->setNodeDefault(text, error);
+      if (n)
+        _views->setNode<vlm::View::Label>(*n, std::string(text));
+      else
+        _views->setNodeDefault<vlm::View::Label>(std::string(text));
+      return true;
   }
   return true;
 }

@@ -1,0 +1,79 @@
+#ifndef DRAWINGVIEWS_H
+#define DRAWINGVIEWS_H
+
+#include <cstdint>
+#include <vector>
+
+#include <vlm/Elements.h>
+#include <vlm/ViewProperties.h>
+
+namespace vlm {
+class Graph;
+class PropertyInterface;
+}  // namespace vlm
+
+/// What a reader of another tool's file learnt about how that tool draws,
+/// for the scale and the defaults the drawing gets once it is read.
+struct DrawingHints {
+  /// The label font sizes the file gives, in its own units.
+  std::vector<float> label_font_sizes;
+  /// The edge widths the file gives, in its own units.
+  std::vector<float> edge_widths;
+  /// Node sizes are in the units of the tool's picture, not of its layout.
+  bool sizes_in_picture_units = false;
+};
+
+/// The view properties of the graph being built, as readers of other
+/// tools' drawings fill them. A view that the file also gives under our
+/// own view key keeps that key's values; for the rest, it records what
+/// the file gave, so that what it left out can get visible defaults.
+class DrawingViews {
+public:
+  explicit DrawingViews(vlm::Graph& graph);
+
+  /// The file has our own key for the view, of nodes or of edges: readers
+  /// of other tools leave that view alone.
+  void keepOwn(vlm::View view, bool of_nodes);
+  bool isOwn(vlm::View view, bool of_nodes) const;
+
+  template <vlm::View V>
+  void setNode(vlm::node n, typename vlm::ViewClass<V>::type::NodeType value);
+  template <vlm::View V>
+  void setEdge(vlm::edge e, typename vlm::ViewClass<V>::type::EdgeType value);
+  /// The value of every node without one of its own; before any node has one.
+  template <vlm::View V>
+  void setNodeDefault(typename vlm::ViewClass<V>::type::NodeType value);
+  /// The node's value, or the view's default.
+  template <vlm::View V>
+  typename vlm::ViewClass<V>::type::NodeType nodeValue(vlm::node n);
+
+  /// How many values of the view readers of other tools have set; a
+  /// default for every node counts as one.
+  uint64_t givenForNodes(vlm::View view) const { return _given[index(view)].nodes; }
+  uint64_t givenForEdges(vlm::View view) const { return _given[index(view)].edges; }
+  /// Whether a reader of another tool set the node's size.
+  bool sizeGiven(vlm::node n) const { return n.id < _size_given.size() && _size_given[n.id]; }
+
+  DrawingHints& hints() { return _hints; }
+  const DrawingHints& hints() const { return _hints; }
+  vlm::Graph& graph() { return _graph; }
+
+private:
+  struct Given {
+    uint64_t nodes = 0;
+    uint64_t edges = 0;
+    bool own_nodes = false;
+    bool own_edges = false;
+  };
+  static size_t index(vlm::View view) { return static_cast<size_t>(view); }
+  template <vlm::View V>
+  typename vlm::ViewClass<V>::type* property();
+
+  vlm::Graph& _graph;
+  vlm::PropertyInterface* _properties[9] = {};
+  Given _given[9];
+  std::vector<bool> _size_given;
+  DrawingHints _hints;
+};
+
+#endif
