@@ -1,7 +1,9 @@
 #include "Application.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -16,11 +18,11 @@
 #include "CommandLine.h"
 #include "ExportParameters.h"
 #include "ModuleInfo.h"
-#include "OutputFile.h"
 #include "PluginLoading.h"
 #include "TerminalProgress.h"
 #include "input/ByteSource.h"
 #include "input/DrawingReader.h"
+#include "output/OutputChoice.h"
 
 namespace {
 
@@ -46,31 +48,72 @@ std::string extensionOf(const std::string& path) {
   return extension.empty() ? extension : extension.substr(1);
 }
 
+// The same file, also through links: both exist and are one inode.
 bool samePlace(const std::string& a, const std::string& b) {
-  std::error_code failed;
-  const auto first = std::filesystem::weakly_canonical(a, failed);
-  const auto second = std::filesystem::weakly_canonical(b, failed);
-  return !failed && first == second;
+  struct stat first, second;
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// What an export writes, and where.
+struct Destination {
+  std::string module;
+  std::string output;
+  bool compressed = false;
+};
+
+// The module writing files with this extension; failing that, a module's
+// extension followed by "z" (".svgz") means that module, compressed.
+std::string moduleForExtension(const std::string& extension, bool& compressed) {
+  std::string module = exportModuleFor(extension);
+  if (!module.empty() || extension.size() < 2 || std::tolower(static_cast<unsigned char>(extension.back())) != 'z')
+    return module;
+  module = exportModuleFor(extension.substr(0, extension.size() - 1));
+  if (!module.empty()) compressed = true;
+  return module;
+}
+
+std::string withModuleExtension(const std::string& input, const std::string& extension, bool compressed) {
+  return withExtension(input, compressed ? extension + "z" : extension);
+}
+
+bool chooseNamedModule(const Options& options, Destination& to, std::string& problem) {
+  const vlm::ExportModule* named = exportModuleNamed(options.module);
+  if (!named) {
+    problem = "no export module is named \"" + options.module + "\"; --list shows the modules";
+    return false;
+  }
+  to.module = options.module;
+  if (to.output.empty()) {
+    to.output = withModuleExtension(options.input, named->fileExtension(), to.compressed);
+  } else if (to.output != "-") {
+    bool compressed = false;
+    if (moduleForExtension(extensionOf(to.output), compressed) == to.module && compressed) to.compressed = true;
+  }
+  return true;
+}
+
+bool chooseOnlyModule(Destination& to, std::string& problem) {
+  const std::vector<std::string> modules = exportModuleNames();
+  if (modules.size() == 1) {
+    to.module = modules.front();
+    return true;
+  }
+  problem = "the output " + to.output + " has no extension to choose a module by; --module chooses one, --list shows them";
+  return false;
 }
 
 // The module and the output of an export: a named module gives the default
 // extension, else the output's extension chooses the module.
-bool chooseModuleAndOutput(const Options& options, std::string& module, std::string& output, std::string& problem) {
-  module = options.module;
-  output = options.output;
-  if (!module.empty()) {
-    const vlm::ExportModule* named = exportModuleNamed(module);
-    if (!named) {
-      problem = "no export module is named \"" + module + "\"; --list shows the modules";
-      return false;
-    }
-    if (output.empty()) output = withExtension(options.input, named->fileExtension());
-    return true;
-  }
-  if (output.empty()) output = withExtension(options.input, default_extension);
-  const std::string extension = output == "-" ? default_extension : extensionOf(output);
-  module = exportModuleFor(extension);
-  if (module.empty()) {
+bool chooseModuleAndOutput(const Options& options, Destination& to, std::string& problem) {
+  to.output = options.output;
+  to.compressed = options.gzip;
+  if (!options.module.empty()) return chooseNamedModule(options, to, problem);
+  if (to.output.empty()) to.output = withModuleExtension(options.input, default_extension, to.compressed);
+  const std::string extension = to.output == "-" ? default_extension : extensionOf(to.output);
+  if (extension.empty()) return chooseOnlyModule(to, problem);
+  to.module = moduleForExtension(extension, to.compressed);
+  if (to.module.empty()) {
     problem = "no export module writes \"." + extension + "\" files; --list shows the modules, --module chooses one";
     return false;
   }
@@ -88,11 +131,22 @@ int readGraph(const std::string& path, DrawingReader& reader, vlm::Graph& graph)
   return EXIT_DONE;
 }
 
+// The stream's failure with its cause comes first: the module only sees
+// that its stream failed.
+std::string exportFailure(const Output& output, const vlm::PluginProgress& progress) {
+  const std::string written = output.streamProblem();
+  if (!written.empty()) return written;
+  const std::string& reason = progress.getError();
+  return "the export failed: " + (reason.empty() ? "the module gave no reason" : reason);
+}
+
 int exportGraph(const Options& options) {
-  std::string module_name, output, problem;
-  if (!chooseModuleAndOutput(options, module_name, output, problem)) return complain(EXIT_EXPORT_FAILED, problem);
-  if (output != "-" && samePlace(output, options.input))
-    return complain(EXIT_BAD_INPUT, "the output " + output + " would replace the input");
+  Destination to;
+  std::string problem;
+  if (!chooseModuleAndOutput(options, to, problem)) return complain(EXIT_EXPORT_FAILED, problem);
+  const std::string& module_name = to.module;
+  if (to.output != "-" && samePlace(to.output, options.input))
+    return complain(EXIT_BAD_INPUT, "the output " + to.output + " would replace the input");
 
   DrawingReader reader;
   std::vector<ParameterChoice> choices;
@@ -115,15 +169,12 @@ int exportGraph(const Options& options) {
   auto* exporter = dynamic_cast<vlm::ExportModule*>(plugin.get());
   if (!exporter) return complain(EXIT_EXPORT_FAILED, "the module \"" + module_name + "\" made no export object");
 
-  OutputFile file(output);
-  if (!file.open(problem)) return complain(EXIT_EXPORT_FAILED, problem);
-  const bool exported = exporter->exportGraph(file.stream());
+  const std::unique_ptr<Output> output = outputFor(to.output, to.compressed);
+  if (!output->open(problem)) return complain(EXIT_EXPORT_FAILED, problem);
+  const bool exported = exporter->exportGraph(output->stream());
   if (auto* terminal = dynamic_cast<TerminalProgress*>(progress.get())) terminal->finish();
-  if (!exported) {
-    const std::string& reason = progress->getError();
-    return complain(EXIT_EXPORT_FAILED, "the export failed: " + (reason.empty() ? "the module gave no reason" : reason));
-  }
-  if (!file.commit(problem)) return complain(EXIT_EXPORT_FAILED, problem);
+  if (!exported) return complain(EXIT_EXPORT_FAILED, exportFailure(*output, *progress));
+  if (!output->commit(problem)) return complain(EXIT_EXPORT_FAILED, problem);
   return EXIT_DONE;
 }
 

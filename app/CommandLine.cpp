@@ -71,6 +71,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Options& option
       options.action = Options::Action::List;
     } else if (argument == "-q" || argument == "--quiet") {
       options.quiet = true;
+    } else if (argument == "--gzip") {
+      options.gzip = true;
     } else if (argument == "-h" || argument == "--help") {
       options.action = Options::Action::Help;
       return true;
@@ -110,9 +112,12 @@ std::string usageText() {
          "Reads a graph drawing from a GraphML file and exports it with a plug-in module.\n"
          "\n"
          "  -o, --output FILE      where to write; default: INPUT with its extension replaced\n"
-         "                         by the module's (.svg); \"-\" writes to standard output\n"
+         "                         by the module's (.svg); \"-\" writes to standard output;\n"
+         "                         a file is replaced only once the document is complete\n"
          "  -m, --module NAME      export module to run; default: the module whose file\n"
-         "                         extension matches OUTPUT's\n"
+         "                         extension matches OUTPUT's (.svgz: .svg, compressed), or\n"
+         "                         the only one when OUTPUT has no extension\n"
+         "      --gzip             compress the output with gzip\n"
          "  -p, --param KEY=VALUE  a data-set entry for the export, repeatable; for a property\n"
          "                         parameter VALUE names a graph property\n"
          "      --plugin-dir DIR   where to load plug-ins from; default: the plug-in folder\n"

@@ -20,6 +20,8 @@ struct Options {
   /// The module --describe names.
   std::string described;
   bool quiet = false;
+  /// The output compressed with gzip, whatever its name.
+  bool gzip = false;
 };
 
 /// Reads the arguments after the program name; false with the reason in problem.

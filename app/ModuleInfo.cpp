@@ -212,11 +212,15 @@ const vlm::ExportModule* exportModuleNamed(const std::string& name) {
   return dynamic_cast<const vlm::ExportModule*>(vlm::PluginLister::instance().pluginInformation(name));
 }
 
+std::vector<std::string> exportModuleNames() {
+  std::vector<std::string> names;
+  for (const std::string& name : vlm::PluginLister::instance().availablePlugins())
+    if (exportModuleNamed(name)) names.push_back(name);
+  return names;
+}
+
 std::string exportModuleFor(const std::string& extension) {
-  vlm::PluginLister& lister = vlm::PluginLister::instance();
-  for (const std::string& name : lister.availablePlugins()) {
-    const auto* module = dynamic_cast<const vlm::ExportModule*>(lister.pluginInformation(name));
-    if (module && lower(module->fileExtension()) == lower(extension)) return name;
-  }
+  for (const std::string& name : exportModuleNames())
+    if (lower(exportModuleNamed(name)->fileExtension()) == lower(extension)) return name;
   return std::string();
 }

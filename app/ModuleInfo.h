@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vlm {
 class ExportModule;
@@ -16,6 +17,9 @@ bool describeModule(const std::string& name, std::ostream& os);
 
 /// The export module of that name; nullptr when there is none.
 const vlm::ExportModule* exportModuleNamed(const std::string& name);
+
+/// The names of the registered export modules, in registration order.
+std::vector<std::string> exportModuleNames();
 
 /// The name of the export module that writes files with this extension
 /// (compared without letter case); empty when none does.
