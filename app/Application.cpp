@@ -123,7 +123,9 @@ bool chooseModuleAndOutput(const Options& options, Destination& to, std::string&
 int readGraph(const std::string& path, DrawingReader& reader, vlm::Graph& graph) {
   FileSource file;
   if (!file.open(path)) return complain(EXIT_BAD_INPUT, path + ": cannot be read: " + file.problem());
-  if (!reader.read(file, graph)) {
+  const bool read = reader.read(file, graph);
+  for (const std::string& warning : reader.warnings()) std::cerr << path << ": warning: " << warning << '\n';
+  if (!read) {
     const InputError& error = reader.error();
     std::cerr << path << ':' << error.position.line << ':' << error.position.column << ": " << error.message << '\n';
     return EXIT_BAD_INPUT;

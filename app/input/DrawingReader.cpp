@@ -99,7 +99,8 @@ bool DrawingReader::read(ByteSource& input, vlm::Graph& graph) {
   XmlEventReader xml;
   GraphBuilder builder(graph, _kinds);
   FormatChoice choice(xml, builder);
-  if (xml.read(input, choice)) return true;
-  _error = xml.error();
-  return false;
+  const bool read = xml.read(input, choice);
+  _warnings = builder.warnings();
+  if (!read) _error = xml.error();
+  return read;
 }

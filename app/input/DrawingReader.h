@@ -2,6 +2,7 @@
 #define DRAWINGREADER_H
 
 #include <string>
+#include <vector>
 
 #include "InputError.h"
 #include "PropertyColumn.h"
@@ -28,10 +29,13 @@ public:
   /// first fault, which error() describes.
   bool read(ByteSource& input, vlm::Graph& graph);
   const InputError& error() const { return _error; }
+  /// What the reading passed over or guessed, even when it succeeded.
+  const std::vector<std::string>& warnings() const { return _warnings; }
 
 private:
   PropertyKinds _kinds;
   InputError _error;
+  std::vector<std::string> _warnings;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <vlm/Elements.h>
 
@@ -57,6 +58,11 @@ public:
   /// from is missing once the reading is done.
   bool requirementsMet(std::string& problem) const;
 
+  /// Something the reader passed over or guessed, for the user to know;
+  /// the reading goes on.
+  void warn(const std::string& message) { _warnings.push_back(message); }
+  const std::vector<std::string>& warnings() const { return _warnings; }
+
 private:
   vlm::Graph& _graph;
   const PropertyKinds& _kinds;
@@ -65,6 +71,7 @@ private:
   std::map<std::string, std::unique_ptr<PropertyColumn>> _columns;
   // The element slots that the values set so far take in their properties.
   uint64_t _value_slots = 0;
+  std::vector<std::string> _warnings;
 };
 
 template <typename Element>
