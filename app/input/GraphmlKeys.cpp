@@ -79,7 +79,7 @@ GraphmlKey* GraphmlKeys::find(std::string_view id, bool nodes) {
   return nullptr;
 }
 
-const GraphmlKey* GraphmlKeys::findAny(std::string_view id) const {
+GraphmlKey* GraphmlKeys::findAny(std::string_view id) {
   const auto found = _by_id.find(std::string(id));
   return found == _by_id.end() ? nullptr : &_keys[found->second.front()];
 }

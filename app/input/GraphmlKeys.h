@@ -56,7 +56,7 @@ public:
   GraphmlKey* findForNodes(std::string_view id) { return find(id, true); }
   GraphmlKey* findForEdges(std::string_view id) { return find(id, false); }
   /// Any key of that id, for a message; nullptr when there is none.
-  const GraphmlKey* findAny(std::string_view id) const;
+  GraphmlKey* findAny(std::string_view id);
 
   std::vector<GraphmlKey>& all() { return _keys; }
   /// Whether a key of that name serves nodes.
