@@ -281,9 +281,12 @@ void GraphmlReader::endData() {
 bool GraphmlReader::setValue(const GraphmlKey& key, const ValueText& value) {
   ValueError error;
   const std::string_view text = value.text();
-  const bool ok = _in_node ? _builder.setValue(*key.column, _node, text, error) &&
-                                 (key.role == OtherToolKeys::Role::None || _other_tools.set(key.role, &_node, text, error))
-                           : _builder.setValue(*key.column, _edge, text, error);
+  using Role = OtherToolKeys::Role;
+  const bool ok =
+      _in_node ? _builder.setValue(*key.column, _node, text, error) &&
+                     (key.node_role == Role::None || _other_tools.set(key.node_role, &_node, text, error))
+               : _builder.setValue(*key.column, _edge, text, error) &&
+                     (key.edge_role == Role::None || _other_tools.set(key.edge_role, _edge, text, error));
   if (!ok) {
     failInValue(value, error, key.name);
     return false;
@@ -369,9 +372,13 @@ bool GraphmlReader::resolveKeys() {
         if (key.servesEdges()) views.keepOwn(view.view, false);
       }
   }
-  _other_tools.choose([this](const std::string& name) { return _keys.hasNodeKey(name); }, views);
-  for (GraphmlKey& key : _keys.all())
-    if (key.isRead() && key.servesNodes()) key.role = _other_tools.roleOf(key.name);
+  _other_tools.choose([this](const std::string& name, bool of_nodes) { return _keys.hasKey(name, of_nodes); },
+                      views);
+  for (GraphmlKey& key : _keys.all()) {
+    if (!key.isRead()) continue;
+    if (key.servesNodes()) key.node_role = _other_tools.roleOf(key.name, true);
+    if (key.servesEdges()) key.edge_role = _other_tools.roleOf(key.name, false);
+  }
   std::string problem;
   if (!_builder.requirementsMet(problem)) {
     _xml.fail(problem);
@@ -401,7 +408,7 @@ bool GraphmlReader::applyDefault(GraphmlKey& key) {
   const std::string_view text = key.default_text.text();
   const bool ok = (!key.servesNodes() || key.column->setNodeDefault(text, error)) &&
                   (!key.servesEdges() || key.column->setEdgeDefault(text, error)) &&
-                  _other_tools.set(key.role, nullptr, text, error);
+                  _other_tools.set(key.node_role, nullptr, text, error);
   if (!ok) failInValue(key.default_text, error, key.name);
   return ok;
 }
