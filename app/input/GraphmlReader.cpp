@@ -374,6 +374,10 @@ bool GraphmlReader::resolveKeys() {
   }
   _other_tools.choose([this](const std::string& name, bool of_nodes) { return _keys.hasKey(name, of_nodes); },
                       views);
+  if (writtenByIgraph()) {
+    _other_tools.setYDown(true);
+    if (_other_tools.hasSquareSize()) views.hints().sizes_in_picture_units = true;
+  }
   for (GraphmlKey& key : _keys.all()) {
     if (!key.isRead()) continue;
     if (key.servesNodes()) key.node_role = _other_tools.roleOf(key.name, true);
@@ -387,6 +391,18 @@ bool GraphmlReader::resolveKeys() {
   for (GraphmlKey& key : _keys.all())
     if (!applyDefault(key)) return false;
   return true;
+}
+
+// igraph names each key by its domain and its attribute: "v_x", "e_color".
+bool GraphmlReader::writtenByIgraph() {
+  bool any = false;
+  for (const GraphmlKey& key : _keys.all()) {
+    if (!key.isRead()) continue;
+    const char* prefix = key.domain == KeyDomain::Node ? "v_" : key.domain == KeyDomain::Edge ? "e_" : nullptr;
+    if (!prefix || key.id != prefix + key.name) return false;
+    any = true;
+  }
+  return any;
 }
 
 bool GraphmlReader::attachColumn(GraphmlKey& key) {

@@ -65,6 +65,7 @@ private:
 
   void claim(GraphmlKey& key);
   bool resolveKeys();
+  bool writtenByIgraph();
   bool attachColumn(GraphmlKey& key);
   bool applyDefault(GraphmlKey& key);
   void failInValue(const ValueText& value, const ValueSyntax::ValueError& error, const std::string& what);

@@ -106,6 +106,7 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
     case Role::LayoutX:
     case Role::LayoutY:
       if (!ValueSyntax::parseDrawingNumber(text, number, error)) return false;
+      if (role == Role::LayoutY && _y_down) number = -number;
       update<vlm::View::Layout>(n, _default_position,
                                 [&](vlm::Coord& c) { role == Role::LayoutX ? c.setX(number) : c.setY(number); });
       return true;

@@ -36,8 +36,11 @@ public:
   bool set(Role role, const vlm::node* n, std::string_view text, ValueSyntax::ValueError& error);
   bool set(Role role, vlm::edge e, std::string_view text, ValueSyntax::ValueError& error);
 
-  /// Whether some node property stands in for a size in the units of the
-  /// tool's picture rather than its layout, as igraph's size does.
+  /// The tool draws larger y lower, as igraph does: y is read negated, so
+  /// that the export, which draws y upwards, shows what the tool showed.
+  void setYDown(bool y_down) { _y_down = y_down; }
+
+  /// Whether a node property stands in for a square size.
   bool hasSquareSize() const;
 
 private:
@@ -52,6 +55,7 @@ private:
 
   std::vector<Chosen> _chosen;
   DrawingViews* _views = nullptr;
+  bool _y_down = false;
   // What the keys' defaults give every node, component by component.
   vlm::Coord _default_position;
   vlm::Size _default_size{1, 1, 1};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -30,7 +32,11 @@ std::string key(const std::string& id, const std::string& domain, const std::str
 }
 
 // Reads xml into graph; the reader's error when it fails.
+// The file's own coordinates, so that what was read is seen as it stands.
 testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph, DrawingReader& reader) {
+  FitOptions as_read;
+  as_read.automatic = false;
+  reader.setFit(as_read);
   MemorySource source(xml);
   if (reader.read(source, graph)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
@@ -249,8 +255,10 @@ TEST(NodeIds, EveryIdOnce) {
 
 namespace {
 
+const std::string no_positions = "the file holds no node positions; every node is drawn at the origin";
+
 // What a file's structure gives: the ends of each edge, a label per node,
-// the warnings.
+// the warnings besides the one of a file without positions.
 struct Structure {
   const char* name;
   std::string keys;
@@ -279,7 +287,9 @@ TEST_P(GraphStructure, IsReadIntoOneGraph) {
   for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
     labels.push_back(property<vlm::StringProperty>(graph, "viewLabel").getNodeValue(vlm::node(i)));
   EXPECT_EQ(labels, row.labels);
-  EXPECT_EQ(reader.warnings(), row.warnings);
+  std::vector<std::string> warnings = reader.warnings();
+  warnings.erase(std::remove(warnings.begin(), warnings.end(), no_positions), warnings.end());
+  EXPECT_EQ(warnings, row.warnings);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,6 +38,13 @@ const std::string label_key = "<key id=\"l\" for=\"node\" attr.name=\"viewLabel\
 
 fs::path freshFolder() { return testing_support::freshFolder("app"); }
 
+// Standard error without the one warning of an input that gives no node positions.
+std::string withoutNoPositions(const std::string& err, const fs::path& input) {
+  const std::string warning =
+      input.string() + ": warning: the file holds no node positions; every node is drawn at the origin\n";
+  return err.find(warning) == 0 ? err.substr(warning.size()) : err;
+}
+
 std::string repeated(const std::string& piece, size_t times) {
   std::string text;
   text.reserve(piece.size() * times);
@@ -146,7 +153,7 @@ TEST_P(LargeInputFile, GivesACompleteDocument) {
   writeFile(folder / "in.graphml", row.make());
   const ToolRun run = runProgram(program, {(folder / "in.graphml").string(), "-o", (folder / "out.svg").string()});
   ASSERT_TRUE(run.succeeded()) << run.describe();
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(withoutNoPositions(run.err, folder / "in.graphml"), "");
   const Exported exported = parse(readFile(folder / "out.svg"));
   ASSERT_TRUE(exported.well_formed) << exported.fault;
   EXPECT_EQ(exported.non_finite, std::vector<std::string>{});
@@ -329,7 +336,7 @@ TEST_P(ExternalReferenceFile, IsNeverOpened) {
   for (const std::string* text : {&run.out, &run.err, &written})
     EXPECT_EQ(text->find(secret_word), std::string::npos) << *text;
   if (row.exit_code == 0) {
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(withoutNoPositions(run.err, input), "");
     const Exported exported = parse(written);
     ASSERT_TRUE(exported.well_formed) << exported.fault;
     EXPECT_EQ(exported.texts, std::vector<std::string>{"plain"});
@@ -440,7 +447,7 @@ TEST_P(FuzzRegression, IsRefusedClearlyOrExported) {
   const ToolRun run = runProgram(program, {input.string(), "-o", output.string()});
   ASSERT_EQ(run.exit_code, status->second) << run.describe();
   if (run.exit_code == 0) {
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(withoutNoPositions(run.err, input), "");
     const Exported exported = parse(readFile(output));
     EXPECT_TRUE(exported.well_formed) << exported.fault;
     EXPECT_EQ(exported.non_finite, std::vector<std::string>{});
