@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -410,6 +411,71 @@ TEST(GraphmlReader, OtherToolsReadTheDataOfTheirKeysAlsoOfPendingEdges) {
   EXPECT_EQ(edges.log, "[eg edge 0 <Line w=1> </Line>][eg edge 1 <Line w=2> </Line> 'late'] finished");
   EXPECT_EQ(graph.numberOfEdges(), 2u);
   EXPECT_EQ(graph.ends(vlm::edge(1)), std::make_pair(vlm::node(0), vlm::node(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// Keys of other tools and the view value they give node n0 (or edge 0).
+struct StandIn {
+  const char* name;
+  std::string keys;
+  std::string node_data;
+  std::string edge_data;
+  std::function<void(vlm::Graph&)> check;
+};
+
+void PrintTo(const StandIn& row, std::ostream* os) { *os << row.name; }
+
+class OtherToolKey : public testing::TestWithParam<StandIn> {};
+
+TEST_P(OtherToolKey, StandsInForItsView) {
+  const StandIn& row = GetParam();
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document(row.keys, "<node id=\"n0\">" + row.node_data + "</node><edge source=\"n0\" target=\"n0\">" +
+                                              row.edge_data + "</edge>"),
+                       graph));
+  row.check(graph);
+}
+
+const vlm::node n0(0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OtherToolKey,
+    testing::Values(
+        StandIn{"UpperCaseXY", key("a", "node", "X", "double") + key("b", "node", "Y", "double"),
+                "<data key=\"a\">1.5</data><data key=\"b\">-2</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::LayoutProperty>(g, "viewLayout").getNodeValue(n0), vlm::Coord(1.5f, -2)); }},
+        StandIn{"NumbersInStringKeys", key("a", "node", "x") + key("b", "node", "y"),
+                "<data key=\"a\"> 3 </data><data key=\"b\">4e1</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::LayoutProperty>(g, "viewLayout").getNodeValue(n0), vlm::Coord(3, 40)); }},
+        StandIn{"WidthAndHeight", key("w", "node", "width", "double") + key("h", "node", "height", "double"),
+                "<data key=\"w\">6</data><data key=\"h\">2</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::SizeProperty>(g, "viewSize").getNodeValue(n0), vlm::Size(6, 2, 1)); }},
+        StandIn{"ColourByName", key("c", "all", "color"), "<data key=\"c\">LightBlue</data>",
+                "<data key=\"c\">tomato</data>",
+                [](vlm::Graph& g) {
+                  auto& colour = property<vlm::ColorProperty>(g, "viewColor");
+                  EXPECT_EQ(colour.getNodeValue(n0), vlm::Color(173, 216, 230, 255));
+                  EXPECT_EQ(colour.getEdgeValue(vlm::edge(0)), vlm::Color(255, 99, 71, 255));
+                }},
+        StandIn{"ColourInHex", key("c", "node", "color"), "<data key=\"c\">#10203040</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::ColorProperty>(g, "viewColor").getNodeValue(n0), vlm::Color(16, 32, 48, 64)); }},
+        StandIn{"ColourKeyBesidesComponentsLoses", key("c", "node", "color") + key("r", "node", "r", "int") +
+                    key("g", "node", "g", "int") + key("b", "node", "b", "int"),
+                "<data key=\"c\">red</data><data key=\"r\">1</data><data key=\"g\">2</data><data key=\"b\">3</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::ColorProperty>(g, "viewColor").getNodeValue(n0), vlm::Color(1, 2, 3, 255)); }}),
+    [](const testing::TestParamInfo<StandIn>& info) { return std::string(info.param.name); });
+
+TEST(GraphmlReader, ColourNameOfNoColourIsAFaultWithItsPlace) {
+  vlm::Graph graph;
+  DrawingReader reader;
+  EXPECT_FALSE(readInto(document(key("c", "node", "color"), "<node id=\"n0\"><data key=\"c\"> blau</data></node>"),
+                        graph, reader));
+  EXPECT_EQ(reader.error().position.column, 30);
+  EXPECT_EQ(reader.error().message,
+            "the value \" blau\" of \"color\": expected a colour: an SVG colour name, #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a");
 }
 
 }  // namespace
