@@ -14,32 +14,14 @@
 #include <QString>
 #include <QXmlStreamReader>
 
-#include "ExternalTool.h"
-#include "TestFolders.h"
+#include "ProgramTests.h"
 
 namespace fs = std::filesystem;
-using testing_support::readFile;
-using testing_support::runProgram;
-using testing_support::ToolRun;
-using testing_support::filesIn;
-using testing_support::writeFile;
+using namespace testing_support;
 
 namespace {
 
-const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
 const fs::path examples = VLM_EXAMPLES_DIR;
-
-ToolRun velmoraExport(const std::vector<std::string>& args) { return runProgram(program, args); }
-
-fs::path freshFolder() { return testing_support::freshFolder("app"); }
-
-std::string lines(const std::vector<std::string>& text) {
-  std::string joined;
-  for (const std::string& line : text) joined += line + "\n";
-  return joined;
-}
-
-const std::string graphml_head = "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">";
 
 // Two nodes at (0,0) and (10,0) and an edge between them; the row's key and value on the first node or the edge.
 std::string twoNodeGraph(const std::string& domain, const std::string& name, const std::string& value) {

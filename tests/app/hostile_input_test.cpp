@@ -19,31 +19,15 @@
 #include <QString>
 #include <QXmlStreamReader>
 
-#include "ExternalTool.h"
-#include "TestFolders.h"
+#include "ProgramTests.h"
 #include "TextEncodings.h"
 
 namespace fs = std::filesystem;
-using testing_support::readFile;
-using testing_support::runProgram;
-using testing_support::ToolRun;
-using testing_support::filesIn;
-using testing_support::writeFile;
+using namespace testing_support;
 
 namespace {
 
-const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
-const std::string graphml_head = "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">";
 const std::string label_key = "<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>";
-
-fs::path freshFolder() { return testing_support::freshFolder("app"); }
-
-// Standard error without the one warning of an input that gives no node positions.
-std::string withoutNoPositions(const std::string& err, const fs::path& input) {
-  const std::string warning =
-      input.string() + ": warning: the file holds no node positions; every node is drawn at the origin\n";
-  return err.find(warning) == 0 ? err.substr(warning.size()) : err;
-}
 
 std::string repeated(const std::string& piece, size_t times) {
   std::string text;
