@@ -90,6 +90,7 @@ TEST_P(CompressedDrawing, ReadsAsThePlainFile) {
   EXPECT_EQ(outcomeOf(gzipped(plain)), expected);
   const std::string compressed = gzipped(plain);
   EXPECT_EQ(outcome(*drawingBytes(std::make_unique<Trickle>(compressed))), expected);
+  EXPECT_EQ(outcome(*drawingBytes(std::make_unique<Trickle>(plain))), expected);
 }
 
 TEST_P(CompressedDrawing, OfTwoMembersReadsAsTheirTexts) {
