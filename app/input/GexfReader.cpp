@@ -137,20 +137,12 @@ void GexfReader::startIn(const char* gexf, const char* viz, const XmlAttributes&
       if (viz) return startNodeViz(viz, attributes);
       if (name == "nodes") return enter(State::Nodes);
       if (name == "edges") return enter(State::Edges);
-      if (name == "attvalues") {
-        _values_of_nodes = true;
-        return enter(State::AttValues);
-      }
-      return skip();
+      return name == "attvalues" ? startAttValues(true) : skip();
     case State::Edges:
       return name == "edge" ? startEdge(attributes) : skip();
     case State::Edge:
       if (viz) return startEdgeViz(viz, attributes);
-      if (name == "attvalues") {
-        _values_of_nodes = false;
-        return enter(State::AttValues);
-      }
-      return skip();
+      return name == "attvalues" ? startAttValues(false) : skip();
     case State::AttValues:
       return name == "attvalue" ? startAttValue(attributes) : skip();
     case State::Document:
@@ -238,6 +230,11 @@ vlm::node GexfReader::endOfEdge(std::string_view id, const char* end) {
   _builder.addNode(id, n, problem);
   _awaited.emplace(std::string(id), Awaited{_xml.here(), end});
   return n;
+}
+
+void GexfReader::startAttValues(bool of_nodes) {
+  _values_of_nodes = of_nodes;
+  enter(State::AttValues);
 }
 
 // The value of an attribute declared for the elements that hold it; the

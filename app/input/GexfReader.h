@@ -59,6 +59,7 @@ private:
   void startAttribute(const XmlAttributes& attributes);
   void startNode(const XmlAttributes& attributes);
   void startEdge(const XmlAttributes& attributes);
+  void startAttValues(bool of_nodes);
   void startAttValue(const XmlAttributes& attributes);
   void startNodeViz(std::string_view name, const XmlAttributes& attributes);
   void startEdgeViz(std::string_view name, const XmlAttributes& attributes);

@@ -11,10 +11,14 @@
 #include <vlm/Property.h>
 #include <vlm/ViewProperties.h>
 
+#include "DrawingReading.h"
 #include "input/ByteSource.h"
 #include "input/DrawingReader.h"
 
 namespace {
+
+using testing_support::property;
+using testing_support::readInto;
 
 const std::string gexf_12 = "http://www.gexf.net/1.2draft";
 
@@ -28,28 +32,10 @@ std::string document(const std::string& body, const std::string& uri = gexf_12, 
 
 std::string nodes(const std::string& content) { return "<nodes>\n" + content + "</nodes>\n"; }
 
-testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph, DrawingReader& reader) {
-  MemorySource source(xml);
-  if (reader.read(source, graph)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
-                                     << reader.error().message;
-}
-
-testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph) {
-  DrawingReader reader;
-  return readInto(xml, graph, reader);
-}
 
 template <vlm::View V>
 typename vlm::ViewClass<V>::type& view(vlm::Graph& graph) {
   return *graph.getProperty<typename vlm::ViewClass<V>::type>(vlm::viewProperty(V).name);
-}
-
-template <typename P>
-P& property(vlm::Graph& graph, const std::string& name) {
-  auto* found = dynamic_cast<P*>(graph.getProperty(name));
-  if (!found) throw std::runtime_error("no " + std::string(P::propertyTypename) + " named " + name);
-  return *found;
 }
 
 int glyph(const char* name) { return vlm::GlyphManager::getInst().glyphId(name); }
