@@ -388,6 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"Empty", "", 1, "the file is empty"},
         BadInput{"BinaryGarbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), 1,
                  "this is not an XML file: it starts with the byte 0x89"},
+        // gzip by its first bytes, though the name says GraphML.
+        BadInput{"GzipHeaderAlone", std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10), 1,
+                 "the file cannot be read further: its gzip stream is cut short"},
         BadInput{"EdgeToUnknownNode", withGraph({}, {"<node id=\"n0\"/>", "<edge source=\"n0\" target=\"n9\"/>"}), 5,
                  "the edge's target \"n9\" is no node declared before it"},
         BadInput{"EdgeBeforeItsNodes", withGraph({}, {"<edge source=\"a\" target=\"b\"/>", "<node id=\"a\"/>"}), 4,
