@@ -20,8 +20,8 @@
 #include "ModuleInfo.h"
 #include "PluginLoading.h"
 #include "TerminalProgress.h"
-#include "input/ByteSource.h"
 #include "input/DrawingReader.h"
+#include "input/InputOpening.h"
 #include "output/OutputChoice.h"
 
 namespace {
@@ -121,9 +121,10 @@ bool chooseModuleAndOutput(const Options& options, Destination& to, std::string&
 }
 
 int readGraph(const std::string& path, DrawingReader& reader, vlm::Graph& graph) {
-  FileSource file;
-  if (!file.open(path)) return complain(EXIT_BAD_INPUT, path + ": cannot be read: " + file.problem());
-  const bool read = reader.read(file, graph);
+  std::string problem;
+  const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
+  if (!input) return complain(EXIT_BAD_INPUT, path + ": cannot be read: " + problem);
+  const bool read = reader.read(*input, graph);
   for (const std::string& warning : reader.warnings()) std::cerr << path << ": warning: " << warning << '\n';
   if (!read) {
     const InputError& error = reader.error();

@@ -126,6 +126,20 @@ const char* dotShape(int glyph) {
   return glyph >= 0 && size_t(glyph) < sizeof shapes / sizeof *shapes ? shapes[glyph] : "ellipse";
 }
 
+// The nearest node shape of GEXF's viz:shape of each glyph number.
+const char* gexfShape(int glyph) {
+  static const char* const shapes[] = {"disc",   "square", "diamond", "diamond", "disc",   "disc",    "disc",
+                                       "square", "square", "triangle", "square", "triangle", "triangle", "square",
+                                       "square", "square", "square",  "square",  "disc",   "diamond", "disc"};
+  return glyph >= 0 && size_t(glyph) < sizeof shapes / sizeof *shapes ? shapes[glyph] : "disc";
+}
+
+void gexfColor(Out& out, const vlm::Color& c) {
+  out << "<viz:color r=\"" << uint32_t(c.getR()) << "\" g=\"" << uint32_t(c.getG()) << "\" b=\""
+      << uint32_t(c.getB()) << "\" a=\"";
+  out.num(c.getA() / 255.0, 3) << "\"/>";
+}
+
 }  // namespace
 
 GenGraph randomGraph(size_t n, uint64_t seed) {
@@ -338,6 +352,33 @@ void writeDot(const GenGraph& g, std::ostream& os) {
     out << "];\n";
   }
   out << "}\n";
+}
+
+void writeGexf(const GenGraph& g, std::ostream& os) {
+  Out out(os);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<gexf xmlns=\"http://gexf.net/1.3\" xmlns:viz=\"http://gexf.net/1.3/viz\" version=\"1.3\">\n"
+         "<graph defaultedgetype=\"directed\">\n<nodes>\n";
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    const GenNode& v = g.nodes[i];
+    out << "<node id=\"n" << uint32_t(i) << "\"";
+    if (!v.label.empty()) out << " label=\"" << xmlEscaped(v.label) << "\"";
+    out << "><viz:position x=\"";
+    out.num(v.x, 2) << "\" y=\"";
+    out.num(v.y, 2) << "\"/>";
+    gexfColor(out, v.color);
+    // viz:size is a radius.
+    out << "<viz:size value=\"";
+    out.num(v.w / 2, 2) << "\"/><viz:shape value=\"" << gexfShape(v.glyph) << "\"/></node>\n";
+  }
+  out << "</nodes>\n<edges>\n";
+  for (size_t i = 0; i < g.edges.size(); ++i) {
+    const GenEdge& e = g.edges[i];
+    out << "<edge id=\"e" << uint32_t(i) << "\" source=\"n" << e.source << "\" target=\"n" << e.target << "\">";
+    gexfColor(out, e.color);
+    out << "</edge>\n";
+  }
+  out << "</edges>\n</graph>\n</gexf>\n";
 }
 
 void writeIgraphGraphML(const GenGraph& g, std::ostream& os) {

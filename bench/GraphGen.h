@@ -51,6 +51,9 @@ void buildHost(const GenGraph& g, vlm::Graph& graph);
 void writeGraphML(const GenGraph& g, std::ostream& os);
 /// The same drawing as an undirected DOT graph with pinned positions, for neato -n2.
 void writeDot(const GenGraph& g, std::ostream& os);
+/// The same drawing as GEXF 1.3 with viz: positions, colours, sizes, the
+/// nearest shapes and labels; no bends, borders or label colours.
+void writeGexf(const GenGraph& g, std::ostream& os);
 /// The same drawing with the attributes igraph's SVG writer reads.
 void writeIgraphGraphML(const GenGraph& g, std::ostream& os);
 

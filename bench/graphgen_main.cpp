@@ -1,5 +1,5 @@
 // Writes a benchmark drawing as GraphML for velmora-export, DOT for neato -n2
-// and GraphML for igraph, all three the same graph.
+// and GraphML for igraph, all three the same graph; with --gexf also as GEXF.
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,10 +17,11 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: graphgen --nodes N [--seed S] --out PREFIX\n"
+  std::cerr << "usage: graphgen --nodes N [--seed S] [--reference] [--gexf] --out PREFIX\n"
                "       graphgen --bends K [--shape S] [--seed S] --out PREFIX\n"
                "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml; with --reference also\n"
-               "PREFIX.reference.svg, the export of the graph built in process\n";
+               "PREFIX.reference.svg, the export of the graph built in process; with --gexf also\n"
+               "PREFIX.gexf, the same drawing in GEXF\n";
   return 2;
 }
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   long long nodes = -1, bends = -1, shape = 0;
   unsigned long long seed = 7;
   std::string prefix;
-  bool reference = false;
+  bool reference = false, gexf = false;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
     if (!std::strcmp(argv[i], "--nodes") && has_value) nodes = std::atoll(argv[++i]);
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--seed") && has_value) seed = std::strtoull(argv[++i], nullptr, 10);
     else if (!std::strcmp(argv[i], "--out") && has_value) prefix = argv[++i];
     else if (!std::strcmp(argv[i], "--reference")) reference = true;
+    else if (!std::strcmp(argv[i], "--gexf")) gexf = true;
     else return usage();
   }
   if (prefix.empty() || (nodes < 0) == (bends < 0)) return usage();
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
       !writeFile(prefix + ".igraph.graphml", graphgen::writeIgraphGraphML, g))
     return 1;
   if (reference && !writeFile(prefix + ".reference.svg", writeReference, g)) return 1;
+  if (gexf && !writeFile(prefix + ".gexf", graphgen::writeGexf, g)) return 1;
   std::cout << prefix << ": " << g.nodes.size() << " nodes, " << g.edges.size() << " edges, " << bend_count
             << " bends\n";
   return 0;

@@ -22,8 +22,8 @@
 
 #include <vlm/Graph.h>
 
-#include "input/ByteSource.h"
 #include "input/DrawingReader.h"
+#include "input/InputOpening.h"
 
 namespace {
 
@@ -65,10 +65,11 @@ bool parseOnly(const char* path) {
 }
 
 bool readIntoGraph(const char* path, vlm::Graph& graph) {
-  FileSource file;
+  std::string problem;
+  const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
   DrawingReader reader;
-  if (!file.open(path) || !reader.read(file, graph)) {
-    std::fprintf(stderr, "read_bench: %s: %s\n", path, reader.error().message.c_str());
+  if (!input || !reader.read(*input, graph)) {
+    std::fprintf(stderr, "read_bench: %s: %s\n", path, input ? reader.error().message.c_str() : problem.c_str());
     return false;
   }
   return true;

@@ -1,8 +1,10 @@
-// One input is one GraphML file: read it as velmora-export does and, when
-// it is accepted, export it and check the document.
+// One input is one drawing file, GraphML or GEXF, maybe gzipped: read it as
+// velmora-export does and, when it is accepted, export it and check the
+// document.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "ReadGraph.h"
 #include "input/ByteSource.h"
 #include "input/DrawingReader.h"
+#include "input/InputOpening.h"
 
 namespace {
 
@@ -83,16 +86,25 @@ void checkDocument(const std::string& svg, size_t edge_count) {
     finding(std::to_string(edge_count) + " edges gave " + std::to_string(edge_figures) + " edge figures");
 }
 
+// The text the reader reads, inflated when the input is gzip, as far as it goes.
+std::string readText(std::string_view input) {
+  const std::unique_ptr<ByteSource> source = drawingBytes(std::make_unique<MemorySource>(input));
+  std::string text;
+  char piece[4096];
+  for (ptrdiff_t got; (got = source->read(piece, sizeof piece)) > 0;) text.append(piece, size_t(got));
+  return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  MemorySource source(input);
+  const std::unique_ptr<ByteSource> source = drawingBytes(std::make_unique<MemorySource>(input));
 
   vlm::Graph graph;
   DrawingReader reader;
-  if (!reader.read(source, graph)) {
-    checkError(reader.error(), input);
+  if (!reader.read(*source, graph)) {
+    checkError(reader.error(), readText(input));
     return 0;
   }
 

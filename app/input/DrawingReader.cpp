@@ -5,6 +5,7 @@
 
 #include "ByteSource.h"
 #include "DrawingFit.h"
+#include "GexfReader.h"
 #include "GraphBuilder.h"
 #include "GraphmlDataContent.h"
 #include "GraphmlReader.h"
@@ -39,6 +40,15 @@ private:
   GraphmlReader _reader;
 };
 
+class GexfReading : public FormatReading {
+public:
+  GexfReading(XmlEventReader& xml, GraphBuilder& builder) : _reader(xml, builder) {}
+  XmlEventHandler& handler() override { return _reader; }
+
+private:
+  GexfReader _reader;
+};
+
 template <typename Reading>
 std::unique_ptr<FormatReading> makeReading(XmlEventReader& xml, GraphBuilder& builder) {
   return std::make_unique<Reading>(xml, builder);
@@ -54,6 +64,7 @@ struct DrawingFormat {
 // The formats read, told apart by their root element.
 const DrawingFormat drawing_formats[] = {
     {"graphml", GraphmlReader::isRoot, makeReading<GraphmlReading>},
+    {"gexf", GexfReader::isRoot, makeReading<GexfReading>},
 };
 
 // An element as a message names it, with its namespace where it has one.

@@ -136,7 +136,7 @@ bool XmlEventReader::read(ByteSource& source, XmlEventHandler& handler) {
       failAt(here(), "out of memory");
       return false;
     }
-    const ptrdiff_t got = source.read(static_cast<char*>(buffer), piece);
+    const ptrdiff_t got = readPiece(source, static_cast<char*>(buffer), piece);
     if (got < 0) {
       failAt(here(), "the file cannot be read further: " + source.problem());
       return false;
@@ -148,6 +148,24 @@ bool XmlEventReader::read(ByteSource& source, XmlEventHandler& handler) {
   }
   _handler->endDocument();
   return !_failed;
+}
+
+// A whole piece, or what is left of the source: a source may give less at a
+// time than asked for (a pipe, an inflating one), and expat's costs go by
+// the piece. A failure after some bytes shows at the next call.
+ptrdiff_t XmlEventReader::readPiece(ByteSource& source, char* buffer, size_t size) {
+  if (_source_failed) return -1;
+  size_t filled = 0;
+  while (filled < size) {
+    const ptrdiff_t got = source.read(buffer + filled, size - filled);
+    if (got == 0) break;
+    if (got < 0) {
+      _source_failed = true;
+      return filled > 0 ? ptrdiff_t(filled) : -1;
+    }
+    filled += size_t(got);
+  }
+  return ptrdiff_t(filled);
 }
 
 bool XmlEventReader::parse(int size, bool last) {

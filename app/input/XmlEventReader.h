@@ -1,6 +1,7 @@
 #ifndef XMLEVENTREADER_H
 #define XMLEVENTREADER_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ public:
 private:
   struct Callbacks;
 
+  ptrdiff_t readPiece(ByteSource& source, char* buffer, size_t size);
   bool parse(int size, bool last);
   void describeXmlFault();
   std::string encodingFault() const;
@@ -57,6 +59,7 @@ private:
   uint64_t _events = 0;
   bool _declares_encoding = false;
   std::string _declared_encoding;
+  bool _source_failed = false;
   bool _failed = false;
   InputError _error;
 };

@@ -370,6 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"Empty", "", 1, "the file is empty"},
         BadInput{"BinaryGarbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), 1,
                  "this is not an XML file: it starts with the byte 0x89"},
+        // gzip by its first bytes, though the name says GraphML.
+        BadInput{"GzipHeaderAlone", std::string("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10), 1,
+                 "the file cannot be read further: its gzip stream is cut short"},
         BadInput{"EdgeToUnknownNode", withGraph({}, {"<node id=\"n0\"/>", "<edge source=\"n0\" target=\"n9\"/>"}), 5,
                  "the edge's target \"n9\" is no node of the file"},
         BadInput{"DuplicateNodeId", withGraph({}, {"<node id=\"a\"/>", "<node id=\"b\"/>", "<node id=\"a\"/>"}), 6,
@@ -427,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "no <key> has the id \"d9\""},
         BadInput{"UnknownAttrType", withGraph({"<key id=\"k\" for=\"node\" attr.name=\"w\" attr.type=\"decimal\"/>"}, {}), 3,
                  "the key \"k\" has the attr.type \"decimal\"; known are boolean, int, long, float, double and string"},
-        BadInput{"RootIsNotGraphml", "<?xml version=\"1.0\"?>\n<svg/>\n", 2, "the root element is <svg>, not <graphml>"},
+        BadInput{"RootIsNotGraphml", "<?xml version=\"1.0\"?>\n<svg/>\n", 2, "the root element is <svg>, not <graphml> or <gexf>"},
         BadInput{"NoGraph", lines({graphml_head, "</graphml>"}), 2, "the file holds no <graph>"},
         BadInput{"NodeWithoutId", withGraph({}, {"<node/>"}), 4, "a <node> without an id"},
         BadInput{"DuplicateKeyId",

@@ -9,6 +9,7 @@
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
 
+#include "DrawingReading.h"
 #include "input/ByteSource.h"
 #include "input/DrawingReader.h"
 #include "input/GraphBuilder.h"
@@ -21,6 +22,9 @@
 
 namespace {
 
+using testing_support::property;
+using testing_support::readInto;
+
 std::string document(const std::string& keys, const std::string& body) {
   return "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n" + keys +
          "<graph edgedefault=\"directed\">\n" + body + "</graph>\n</graphml>\n";
@@ -32,29 +36,6 @@ std::string key(const std::string& id, const std::string& domain, const std::str
   return text + (default_text.empty() ? "/>\n" : "><default>" + default_text + "</default></key>\n");
 }
 
-// Reads xml into graph; the reader's error when it fails.
-// The file's own coordinates, so that what was read is seen as it stands.
-testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph, DrawingReader& reader) {
-  FitOptions as_read;
-  as_read.automatic = false;
-  reader.setFit(as_read);
-  MemorySource source(xml);
-  if (reader.read(source, graph)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
-                                     << reader.error().message;
-}
-
-testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph) {
-  DrawingReader reader;
-  return readInto(xml, graph, reader);
-}
-
-template <typename P>
-P& property(vlm::Graph& graph, const std::string& name) {
-  auto* found = dynamic_cast<P*>(graph.getProperty(name));
-  if (!found) throw std::runtime_error("no " + std::string(P::propertyTypename) + " named " + name);
-  return *found;
-}
 
 TEST(GraphmlReader, ElementsInFileOrderWhateverTheirIds) {
   vlm::Graph graph;
