@@ -1,0 +1,126 @@
+#ifndef OTHERTOOLREADING_H
+#define OTHERTOOLREADING_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <vlm/GlGraphStaticData.h>
+#include <vlm/GlyphManager.h>
+#include <vlm/Graph.h>
+#include <vlm/Property.h>
+#include <vlm/ViewProperties.h>
+
+#include "input/ByteSource.h"
+#include "input/DrawingReader.h"
+#include "input/GraphBuilder.h"
+#include "input/GraphmlReader.h"
+#include "input/PropertyKinds.h"
+#include "input/XmlEventReader.h"
+
+namespace testing_support {
+
+/// Reads a file in process as the program does; the fault as
+/// "line:column: message" when it fails.
+inline testing::AssertionResult readDrawing(const std::string& xml, vlm::Graph& graph,
+                                            std::vector<std::string>* warnings = nullptr) {
+  DrawingReader reader;
+  MemorySource source(xml);
+  const bool read = reader.read(source, graph);
+  if (warnings) *warnings = reader.warnings();
+  if (read) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
+                                     << reader.error().message;
+}
+
+/// The fault of a file that should be refused, as "line:column: message".
+inline std::string faultOf(const std::string& xml) {
+  vlm::Graph graph;
+  const testing::AssertionResult read = readDrawing(xml, graph);
+  return read ? std::string("read without a fault") : std::string(read.message());
+}
+
+/// One GraphML data reader alone, for what it records beside the graph.
+template <typename Content>
+struct DataContentReading {
+  vlm::Graph graph;
+  PropertyKinds kinds;
+  XmlEventReader xml;
+  GraphBuilder builder{graph, kinds};
+  Content content{xml, builder};
+  GraphmlReader reader{xml, builder, {&content}};
+
+  testing::AssertionResult read(const std::string& text) {
+    MemorySource source(text);
+    if (xml.read(source, reader)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << xml.error().message;
+  }
+  DrawingViews& views() { return builder.views(); }
+};
+
+inline std::string numberText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+inline std::string colorText(const vlm::Color& color) {
+  char text[16];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", color.getR(), color.getG(), color.getB(), color.getA());
+  return text;
+}
+
+inline std::string coordText(const vlm::Coord& c) { return numberText(c.getX()) + "," + numberText(c.getY()); }
+
+/// A view of node n as text: a position "x,y", a size "w,h", a colour
+/// "#RRGGBBAA", a glyph by name, a number, a label as it stands.
+inline std::string nodeView(vlm::Graph& graph, vlm::View view, vlm::node n) {
+  const char* name = vlm::viewProperty(view).name;
+  switch (view) {
+    case vlm::View::Layout:
+      return coordText(graph.getProperty<vlm::LayoutProperty>(name)->getNodeValue(n));
+    case vlm::View::Size: {
+      const vlm::Size size = graph.getProperty<vlm::SizeProperty>(name)->getNodeValue(n);
+      return numberText(size.getW()) + "," + numberText(size.getH());
+    }
+    case vlm::View::Color:
+    case vlm::View::LabelColor:
+    case vlm::View::BorderColor:
+      return colorText(graph.getProperty<vlm::ColorProperty>(name)->getNodeValue(n));
+    case vlm::View::Shape:
+      return vlm::GlyphManager::getInst().glyphName(graph.getProperty<vlm::IntegerProperty>(name)->getNodeValue(n));
+    case vlm::View::Label:
+      return graph.getProperty<vlm::StringProperty>(name)->getNodeValue(n);
+    case vlm::View::BorderWidth:
+    case vlm::View::Rotation:
+      return numberText(graph.getProperty<vlm::DoubleProperty>(name)->getNodeValue(n));
+  }
+  return "";
+}
+
+/// A view of edge e as text: bends "x,y x,y", an edge shape by name, a colour.
+inline std::string edgeView(vlm::Graph& graph, vlm::View view, vlm::edge e) {
+  const char* name = vlm::viewProperty(view).name;
+  if (view == vlm::View::Layout) {
+    std::string bends;
+    for (const vlm::Coord& bend : graph.getProperty<vlm::LayoutProperty>(name)->getEdgeValue(e))
+      bends += (bends.empty() ? "" : " ") + coordText(bend);
+    return bends;
+  }
+  if (view == vlm::View::Shape)
+    return vlm::GlGraphStaticData::edgeShapeName(graph.getProperty<vlm::IntegerProperty>(name)->getEdgeValue(e));
+  if (view == vlm::View::Color) return colorText(graph.getProperty<vlm::ColorProperty>(name)->getEdgeValue(e));
+  return "";
+}
+
+/// An expected view of the first node or edge.
+struct ViewIs {
+  vlm::View view;
+  std::string text;
+};
+
+}  // namespace testing_support
+
+#endif
