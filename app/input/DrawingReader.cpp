@@ -11,6 +11,7 @@
 #include "XmlEventReader.h"
 #include "XmlEvents.h"
 #include "YedGraphics.h"
+#include "YfilesHtmlGraphics.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::unique_ptr<GraphmlDataContent> makeContent(XmlEventReader& xml, GraphBuilde
 // are asked to claim a key.
 std::unique_ptr<GraphmlDataContent> (*const graphml_contents[])(XmlEventReader& xml, GraphBuilder& builder) = {
     makeContent<YedGraphics>,
+    makeContent<YfilesHtmlGraphics>,
 };
 
 // GraphML, with the readers of what other tools keep in its data.
