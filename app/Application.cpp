@@ -156,6 +156,10 @@ int exportGraph(const Options& options) {
   if (!chooseParameters(*information, options.params, reader, choices, problem))
     return complain(EXIT_BAD_INPUT, problem);
 
+  FitOptions fit;
+  fit.automatic = options.scale == 0;
+  fit.factor = options.scale;
+  reader.setFit(fit);
   vlm::Graph graph;
   if (int status = readGraph(options.input, reader, graph)) return status;
   vlm::DataSet ds;

@@ -1,5 +1,9 @@
 #include "CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
 namespace {
 
 // An option that takes a value, as "-o FILE", "--output FILE" or "--output=FILE".
@@ -32,6 +36,22 @@ private:
   size_t _next = 0;
 };
 
+// "auto" or a positive finite number.
+bool setScale(const std::string& text, Options& options, std::string& problem) {
+  if (text == "auto") {
+    options.scale = 0;
+    return true;
+  }
+  double factor = 0;
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), factor);
+  if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || !(factor > 0) || !std::isfinite(factor)) {
+    problem = "--scale takes a positive number or auto, not \"" + text + "\"";
+    return false;
+  }
+  options.scale = factor;
+  return true;
+}
+
 bool addParam(const std::string& entry, Options& options, std::string& problem) {
   const size_t equals = entry.find('=');
   if (equals == std::string::npos || equals == 0) {
@@ -62,6 +82,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Options& option
       options.module = value;
     } else if (cursor.value(argument, "-p", "--param", value, missing)) {
       if (!missing && !addParam(value, options, problem)) return false;
+    } else if (cursor.value(argument, nullptr, "--scale", value, missing)) {
+      if (!missing && !setScale(value, options, problem)) return false;
     } else if (cursor.value(argument, nullptr, "--plugin-dir", value, missing)) {
       options.plugin_dir = value;
     } else if (cursor.value(argument, nullptr, "--describe", value, missing)) {
@@ -118,6 +140,8 @@ std::string usageText() {
          "                         extension matches OUTPUT's (.svgz: .svg, compressed), or\n"
          "                         the only one when OUTPUT has no extension\n"
          "      --gzip             compress the output with gzip\n"
+         "      --scale FACTOR     scale a drawing of another tool by FACTOR (1 keeps the file's\n"
+         "                         coordinates); default: auto, chosen from the drawing\n"
          "  -p, --param KEY=VALUE  a data-set entry for the export, repeatable; for a property\n"
          "                         parameter VALUE names a graph property\n"
          "      --plugin-dir DIR   where to load plug-ins from; default: the plug-in folder\n"

@@ -22,6 +22,8 @@ struct Options {
   bool quiet = false;
   /// The output compressed with gzip, whatever its name.
   bool gzip = false;
+  /// The factor a drawing of another tool is scaled by; 0: chosen from the drawing.
+  double scale = 0;
 };
 
 /// Reads the arguments after the program name; false with the reason in problem.

@@ -25,8 +25,4 @@ std::vector<std::string> exportModuleNames();
 /// (compared without letter case); empty when none does.
 std::string exportModuleFor(const std::string& extension);
 
-/// The text of an HTML document as lines: blocks and table rows on lines
-/// of their own, cells separated by a blank, head and style dropped.
-std::string htmlToPlainText(const std::string& html);
-
 #endif

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ByteSource.h"
+#include "DrawingFit.h"
 #include "GraphBuilder.h"
 #include "GraphmlDataContent.h"
 #include "GraphmlReader.h"
@@ -121,6 +122,10 @@ bool DrawingReader::read(ByteSource& input, vlm::Graph& graph) {
   FormatChoice choice(xml, builder);
   const bool read = xml.read(input, choice);
   _warnings = builder.warnings();
-  if (!read) _error = xml.error();
-  return read;
+  if (!read) {
+    _error = xml.error();
+    return false;
+  }
+  DrawingFit(builder.views()).apply(_fit, _warnings);
+  return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawingFit.h"
 #include "InputError.h"
 #include "PropertyColumn.h"
 #include "PropertyKinds.h"
@@ -25,6 +26,9 @@ public:
     return _kinds.requireProperty(name, kind, why, problem);
   }
 
+  /// How a drawing of another tool is scaled; automatic by default.
+  void setFit(const FitOptions& options) { _fit = options; }
+
   /// Reads the whole input into graph, which should be empty; false on the
   /// first fault, which error() describes.
   bool read(ByteSource& input, vlm::Graph& graph);
@@ -34,6 +38,7 @@ public:
 
 private:
   PropertyKinds _kinds;
+  FitOptions _fit;
   InputError _error;
   std::vector<std::string> _warnings;
 };

@@ -19,7 +19,8 @@ struct DrawingHints {
   std::vector<float> label_font_sizes;
   /// The edge widths the file gives, in its own units.
   std::vector<float> edge_widths;
-  /// Node sizes are in the units of the tool's picture, not of its layout.
+  /// Node sizes are in pixels of the tool's picture, not in the units of
+  /// its layout: igraph fits the layout into a 600-pixel plot.
   bool sizes_in_picture_units = false;
 };
 

@@ -1,5 +1,7 @@
 #include "GraphmlKeys.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace {
@@ -79,12 +81,13 @@ GraphmlKey* GraphmlKeys::find(std::string_view id, bool nodes) {
   return nullptr;
 }
 
-const GraphmlKey* GraphmlKeys::findAny(std::string_view id) const {
+GraphmlKey* GraphmlKeys::findAny(std::string_view id) {
   const auto found = _by_id.find(std::string(id));
   return found == _by_id.end() ? nullptr : &_keys[found->second.front()];
 }
 
-bool GraphmlKeys::hasNodeKey(const std::string& name) const {
-  return std::any_of(_keys.begin(), _keys.end(),
-                     [&](const GraphmlKey& key) { return key.name == name && key.servesNodes(); });
+bool GraphmlKeys::hasKey(const std::string& name, bool of_nodes) const {
+  return std::any_of(_keys.begin(), _keys.end(), [&](const GraphmlKey& key) {
+    return key.name == name && (of_nodes ? key.servesNodes() : key.servesEdges());
+  });
 }

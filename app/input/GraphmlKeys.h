@@ -31,7 +31,9 @@ struct GraphmlKey {
   // Every attribute of the <key> as it stands, for readers of other tools' keys.
   std::vector<std::pair<std::string, std::string>> attributes;
   PropertyColumn* column = nullptr;
-  OtherToolKeys::Role role = OtherToolKeys::Role::None;
+  // What its data stand in for on nodes and on edges, as another tool's names.
+  OtherToolKeys::Role node_role = OtherToolKeys::Role::None;
+  OtherToolKeys::Role edge_role = OtherToolKeys::Role::None;
   // The reader of another tool that reads this key's data instead.
   GraphmlDataContent* content = nullptr;
 
@@ -56,11 +58,11 @@ public:
   GraphmlKey* findForNodes(std::string_view id) { return find(id, true); }
   GraphmlKey* findForEdges(std::string_view id) { return find(id, false); }
   /// Any key of that id, for a message; nullptr when there is none.
-  const GraphmlKey* findAny(std::string_view id) const;
+  GraphmlKey* findAny(std::string_view id);
 
   std::vector<GraphmlKey>& all() { return _keys; }
-  /// Whether a key of that name serves nodes.
-  bool hasNodeKey(const std::string& name) const;
+  /// Whether a key of that name serves nodes, or edges.
+  bool hasKey(const std::string& name, bool of_nodes) const;
 
 private:
   GraphmlKey* find(std::string_view id, bool nodes);

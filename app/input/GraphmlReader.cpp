@@ -74,16 +74,20 @@ void GraphmlReader::startInGraphml(std::string_view name, const XmlAttributes& a
 void GraphmlReader::startInGraph(std::string_view name, const XmlAttributes& attributes) {
   if (name == "node") return startNode(attributes);
   if (name == "edge") return startEdge(attributes);
-  if (name == "hyperedge") return _xml.fail("hyperedges are not supported");
+  if (name == "hyperedge") ++_hyperedges;
   if (name == "data" && startContent(attributes, owner())) return;
   skip();
 }
 
-// The children of a node or an edge: its data.
+// The children of a node or an edge: its data, and a graph nested in it,
+// whose elements join the one graph; ports are passed over.
 void GraphmlReader::startInElement(std::string_view name, const XmlAttributes& attributes) {
   if (name == "data") return startData(attributes);
-  if (name == "graph") return _xml.fail("nested graphs are not supported");
-  if (name == "port") return _xml.fail("ports are not supported");
+  if (name == "graph") {
+    _parents.push_back(Parent{_in_node, _node, _edge, _edge_pending});
+    _state = State::Graph;
+    return;
+  }
   skip();
 }
 
@@ -119,18 +123,19 @@ void GraphmlReader::startNode(const XmlAttributes& attributes) {
   _state = State::Node;
 }
 
+// An edge is attached to its nodes whatever ports it names.
 void GraphmlReader::startEdge(const XmlAttributes& attributes) {
-  if (!attributes.value("sourceport").empty() || !attributes.value("targetport").empty())
-    return _xml.fail("ports are not supported");
   const std::string_view source_id = attributes.value("source");
   const std::string_view target_id = attributes.value("target");
   if (source_id.empty()) return _xml.fail("an <edge> without a source");
   if (target_id.empty()) return _xml.fail("an <edge> without a target");
   const vlm::node source = _builder.findNode(source_id);
-  if (!source.isValid()) return _xml.fail("the edge's source " + quoted(source_id) + " is no node declared before it");
   const vlm::node target = _builder.findNode(target_id);
-  if (!target.isValid()) return _xml.fail("the edge's target " + quoted(target_id) + " is no node declared before it");
-  _edge = _builder.addEdge(source, target);
+  _edge_pending = !source.isValid() || !target.isValid();
+  if (_edge_pending)
+    _pending.add(source_id, target_id, _xml.here());
+  else
+    _edge = _builder.addEdge(source, target);
   _in_node = false;
   _state = State::Edge;
 }
@@ -138,13 +143,10 @@ void GraphmlReader::startEdge(const XmlAttributes& attributes) {
 void GraphmlReader::startData(const XmlAttributes& attributes) {
   const std::string_view key_id = attributes.value("key");
   if (key_id.empty()) return _xml.fail("a <data> without a key");
-  _data_key = _in_node ? _keys.findForNodes(key_id) : _keys.findForEdges(key_id);
+  _data_key = dataKey(key_id);
   if (!_data_key) {
-    const GraphmlKey* other = _keys.findAny(key_id);
-    if (!other) return _xml.fail("no <key> has the id " + quoted(key_id));
-    // Data of the graph's or a port's keys on a node are none of the drawing's.
-    if (!other->servesNodes() && !other->servesEdges()) return skip();
-    return _xml.fail("the key " + quoted(key_id) + " is for " + (_in_node ? "edges, not nodes" : "nodes, not edges"));
+    if (!_xml.failed() && _state != State::Skip) skip();
+    return;
   }
   if (_data_key->content) {
     startContent(attributes, owner());
@@ -152,6 +154,23 @@ void GraphmlReader::startData(const XmlAttributes& attributes) {
   }
   if (!_data_key->isRead()) return skip();
   startValue(State::Data);
+}
+
+// The key of a data element of the node or edge being read; nullptr when
+// its data are passed over, or the reading fails. A key of the other
+// domain is read as given, with one warning in the end.
+GraphmlKey* GraphmlReader::dataKey(std::string_view key_id) {
+  GraphmlKey* key = _in_node ? _keys.findForNodes(key_id) : _keys.findForEdges(key_id);
+  if (key) return key;
+  GraphmlKey* other = _keys.findAny(key_id);
+  if (!other) {
+    _xml.fail("no <key> has the id " + quoted(key_id));
+    return nullptr;
+  }
+  // Data of the graph's or a port's keys on a node are none of the drawing's.
+  if (!other->servesNodes() && !other->servesEdges()) return nullptr;
+  ++_data_of_other_domains;
+  return other;
 }
 
 // Hands a data element of a key that another tool's reader claims to that
@@ -165,7 +184,7 @@ bool GraphmlReader::startContent(const XmlAttributes& attributes, const GraphmlD
       if (candidate.content && candidate.id == key_id) key = &candidate;
   }
   if (!key || !key->content) return false;
-  _content = key->content;
+  _content = _state == State::Edge && _edge_pending ? &_pending.recorder() : key->content;
   _after_content = _state;
   _content_depth = 0;
   _state = State::Content;
@@ -223,8 +242,7 @@ void GraphmlReader::endElement(const XmlName& name) {
       _state = State::Graph;
       return;
     case State::Graph:
-      _state = State::Graphml;
-      return;
+      return endGraph();
     case State::Graphml:
       return endGraphml();
     case State::Document:
@@ -255,22 +273,80 @@ void GraphmlReader::endKey() {
 
 void GraphmlReader::endData() {
   _value.startAt(_xml.here());
-  GraphmlKey& key = *_data_key;
-  ValueError error;
-  const std::string_view text = _value.text();
-  const bool ok = _in_node ? _builder.setValue(*key.column, _node, text, error) &&
-                                 (key.role == OtherToolKeys::Role::None || _other_tools.set(key.role, &_node, text, error))
-                           : _builder.setValue(*key.column, _edge, text, error);
-  if (!ok) return failInValue(_value, error, key.name);
-  if (!_builder.valuesWithinBound(_xml.byteOffset()))
-    return _xml.fail(
-        "the values are spread too thinly: their properties would take more memory than a file of this size may ask "
-        "for");
   _state = _in_node ? State::Node : State::Edge;
+  if (_edge_pending && !_in_node) return _pending.addValue(_data_key, _value);
+  setValue(*_data_key, _value);
+}
+
+// Sets the value of the node or edge being read; false, failing, on a fault.
+bool GraphmlReader::setValue(const GraphmlKey& key, const ValueText& value) {
+  ValueError error;
+  const std::string_view text = value.text();
+  using Role = OtherToolKeys::Role;
+  const bool ok =
+      _in_node ? _builder.setValue(*key.column, _node, text, error) &&
+                     (key.node_role == Role::None || _other_tools.set(key.node_role, &_node, text, error))
+               : _builder.setValue(*key.column, _edge, text, error) &&
+                     (key.edge_role == Role::None || _other_tools.set(key.edge_role, _edge, text, error));
+  if (!ok) {
+    failInValue(value, error, key.name);
+    return false;
+  }
+  if (_builder.valuesWithinBound(_xml.byteOffset())) return true;
+  _xml.fail("the values are spread too thinly: their properties would take more memory than a file of this size may "
+            "ask for");
+  return false;
+}
+
+// The end of a graph: of one nested in a node or an edge, whose reading
+// goes on, or of the file's graph, whose pending edges are made now.
+void GraphmlReader::endGraph() {
+  if (!_parents.empty()) {
+    const Parent parent = _parents.back();
+    _parents.pop_back();
+    _in_node = parent.is_node;
+    _node = parent.node;
+    _edge = parent.edge;
+    _edge_pending = parent.edge_pending;
+    _state = _in_node ? State::Node : State::Edge;
+    return;
+  }
+  _state = State::Graphml;
+  makePendingEdges();
+}
+
+void GraphmlReader::makePendingEdges() {
+  for (const PendingEdges::Edge& pending : _pending.edges()) {
+    const vlm::node source = _builder.findNode(pending.source);
+    const vlm::node target = _builder.findNode(pending.target);
+    if (!source.isValid() || !target.isValid()) {
+      const bool source_missing = !source.isValid();
+      return _xml.failAt(pending.at, std::string("the edge's ") + (source_missing ? "source " : "target ") +
+                                         quoted(source_missing ? pending.source : pending.target) +
+                                         " is no node of the file");
+    }
+    _edge = _builder.addEdge(source, target);
+    _in_node = false;
+    for (const PendingEdges::Value& value : pending.values)
+      if (!setValue(*value.key, value.text)) return;
+    GraphmlDataOwner owner;
+    owner.kind = GraphmlDataOwner::Kind::Edge;
+    owner.edge = _edge;
+    for (const PendingEdges::Content& content : pending.contents) PendingEdges::replay(content, owner);
+  }
+  _pending.clear();
 }
 
 void GraphmlReader::endGraphml() {
   if (!_graph_seen) return _xml.fail("the file holds no <graph>");
+  if (_hyperedges)
+    _builder.warn("the file holds " + std::to_string(_hyperedges) +
+                  (_hyperedges == 1 ? " hyperedge; it is" : " hyperedges; they are") + " passed over");
+  if (_data_of_other_domains)
+    _builder.warn(_data_of_other_domains == 1
+                      ? std::string("one data element uses a key declared for other elements; it is read as given")
+                      : std::to_string(_data_of_other_domains) +
+                            " data elements use a key declared for other elements; they are read as given");
   for (GraphmlDataContent* content : _contents) content->finish();
   _state = State::Done;
 }
@@ -297,9 +373,17 @@ bool GraphmlReader::resolveKeys() {
         if (key.servesEdges()) views.keepOwn(view.view, false);
       }
   }
-  _other_tools.choose([this](const std::string& name) { return _keys.hasNodeKey(name); }, views);
-  for (GraphmlKey& key : _keys.all())
-    if (key.isRead() && key.servesNodes()) key.role = _other_tools.roleOf(key.name);
+  _other_tools.choose([this](const std::string& name, bool of_nodes) { return _keys.hasKey(name, of_nodes); },
+                      views);
+  if (writtenByIgraph()) {
+    _other_tools.setYDown(true);
+    if (_other_tools.hasSquareSize()) views.hints().sizes_in_picture_units = true;
+  }
+  for (GraphmlKey& key : _keys.all()) {
+    if (!key.isRead()) continue;
+    if (key.servesNodes()) key.node_role = _other_tools.roleOf(key.name, true);
+    if (key.servesEdges()) key.edge_role = _other_tools.roleOf(key.name, false);
+  }
   std::string problem;
   if (!_builder.requirementsMet(problem)) {
     _xml.fail(problem);
@@ -308,6 +392,18 @@ bool GraphmlReader::resolveKeys() {
   for (GraphmlKey& key : _keys.all())
     if (!applyDefault(key)) return false;
   return true;
+}
+
+// igraph names each key by its domain and its attribute: "v_x", "e_color".
+bool GraphmlReader::writtenByIgraph() {
+  bool any = false;
+  for (const GraphmlKey& key : _keys.all()) {
+    if (!key.isRead()) continue;
+    const char* prefix = key.domain == KeyDomain::Node ? "v_" : key.domain == KeyDomain::Edge ? "e_" : nullptr;
+    if (!prefix || key.id != prefix + key.name) return false;
+    any = true;
+  }
+  return any;
 }
 
 bool GraphmlReader::attachColumn(GraphmlKey& key) {
@@ -329,7 +425,7 @@ bool GraphmlReader::applyDefault(GraphmlKey& key) {
   const std::string_view text = key.default_text.text();
   const bool ok = (!key.servesNodes() || key.column->setNodeDefault(text, error)) &&
                   (!key.servesEdges() || key.column->setEdgeDefault(text, error)) &&
-                  _other_tools.set(key.role, nullptr, text, error);
+                  _other_tools.set(key.node_role, nullptr, text, error);
   if (!ok) failInValue(key.default_text, error, key.name);
   return ok;
 }

@@ -11,6 +11,7 @@
 #include "GraphmlDataContent.h"
 #include "GraphmlKeys.h"
 #include "OtherToolKeys.h"
+#include "PendingEdges.h"
 #include "ValueText.h"
 #include "XmlEvents.h"
 
@@ -20,7 +21,9 @@ class XmlEventReader;
 /// Reads the drawing of a GraphML file into a host graph, element by
 /// element: nodes and edges in file order, each key a property named by
 /// its attr.name. Only elements in the GraphML namespace, or in none, are
-/// GraphML; others are passed over whole.
+/// GraphML; others are passed over whole. Graphs nested in nodes (groups)
+/// are read into the one graph, the group before its members; ports and
+/// hyperedges are passed over; an edge may name a node declared after it.
 class GraphmlReader : public XmlEventHandler {
 public:
   /// contents: the readers of other tools' data, which claim their keys.
@@ -45,6 +48,7 @@ private:
   void startNode(const XmlAttributes& attributes);
   void startEdge(const XmlAttributes& attributes);
   void startData(const XmlAttributes& attributes);
+  GraphmlKey* dataKey(std::string_view key_id);
   bool startContent(const XmlAttributes& attributes, const GraphmlDataOwner& owner);
   void endContent();
   GraphmlDataOwner owner() const;
@@ -54,10 +58,14 @@ private:
   void endKey();
   void endDefault();
   void endData();
+  void endGraph();
   void endGraphml();
+  bool setValue(const GraphmlKey& key, const ValueText& value);
+  void makePendingEdges();
 
   void claim(GraphmlKey& key);
   bool resolveKeys();
+  bool writtenByIgraph();
   bool attachColumn(GraphmlKey& key);
   bool applyDefault(GraphmlKey& key);
   void failInValue(const ValueText& value, const ValueSyntax::ValueError& error, const std::string& what);
@@ -82,8 +90,21 @@ private:
   bool _in_node = false;
   vlm::node _node;
   vlm::edge _edge;
+  // The edge names a node not yet declared: its data wait in _pending.
+  bool _edge_pending = false;
   GraphmlKey* _data_key = nullptr;
   ValueText _value;
+  // The nodes and edges that graphs nested in them belong to, innermost last.
+  struct Parent {
+    bool is_node;
+    vlm::node node;
+    vlm::edge edge;
+    bool edge_pending;
+  };
+  std::vector<Parent> _parents;
+  PendingEdges _pending;
+  uint64_t _hyperedges = 0;
+  uint64_t _data_of_other_domains = 0;
 };
 
 #endif

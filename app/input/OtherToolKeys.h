@@ -16,34 +16,54 @@
 
 class DrawingViews;
 
-/// Files from other tools give positions in x and y, a size, r, g, b and
-/// a label: node properties of those names stand in for their view
-/// property, each only where the file has no key of the view property.
+/// Files of other tools give positions in x and y, sizes, colours by
+/// components or by name, and labels under names of their own: such
+/// properties stand in for their view property, each only where the file
+/// has no key of the view property, which keeps priority.
 class OtherToolKeys {
 public:
-  enum class Role { None, LayoutX, LayoutY, SquareSize, Red, Green, Blue, Label };
+  enum class Role { None, LayoutX, LayoutY, SquareSize, Width, Height, Red, Green, Blue, ColorText, Label };
 
-  /// Decides which of the file's node properties stand in for a view
-  /// property; hasNodeKey tells whether the file has a node key of a name.
-  void choose(const std::function<bool(const std::string&)>& hasNodeKey, DrawingViews& views);
+  /// Decides which of the file's properties stand in for a view property;
+  /// hasKey tells whether the file has a key of a name for nodes, or for edges.
+  void choose(const std::function<bool(const std::string& name, bool of_nodes)>& hasKey, DrawingViews& views);
 
-  /// What the node property of that name stands in for.
-  Role roleOf(const std::string& name) const;
+  /// What the property of that name stands in for, on nodes or on edges.
+  Role roleOf(const std::string& name, bool of_nodes) const;
 
   /// Sets the share of the view property that the role stands for, of node
   /// n or, without one, the default of every node.
   bool set(Role role, const vlm::node* n, std::string_view text, ValueSyntax::ValueError& error);
+  bool set(Role role, vlm::edge e, std::string_view text, ValueSyntax::ValueError& error);
+
+  /// The tool draws larger y lower, as igraph does: y is read negated, so
+  /// that the export, which draws y upwards, shows what the tool showed.
+  void setYDown(bool y_down) { _y_down = y_down; }
+
+  /// Whether a node property stands in for a square size.
+  bool hasSquareSize() const;
 
 private:
+  struct Chosen {
+    std::string name;
+    bool of_nodes;
+    Role role;
+  };
+
   template <vlm::View V, typename Change>
   void update(const vlm::node* n, typename vlm::ViewClass<V>::type::NodeType& default_value, Change change);
 
-  std::vector<std::pair<std::string, Role>> _chosen;
+  std::vector<Chosen> _chosen;
   DrawingViews* _views = nullptr;
+  bool _y_down = false;
   // What the keys' defaults give every node, component by component.
   vlm::Coord _default_position;
   vlm::Size _default_size{1, 1, 1};
   vlm::Color _default_color;
 };
+
+/// A colour as other tools write it: an SVG colour name ("lightblue") or
+/// one of the forms of ValueSyntax::parseColor.
+bool parseColorText(std::string_view text, vlm::Color& value, ValueSyntax::ValueError& error);
 
 #endif

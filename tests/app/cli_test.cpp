@@ -14,32 +14,14 @@
 #include <QString>
 #include <QXmlStreamReader>
 
-#include "ExternalTool.h"
-#include "TestFolders.h"
+#include "ProgramTests.h"
 
 namespace fs = std::filesystem;
-using testing_support::readFile;
-using testing_support::runProgram;
-using testing_support::ToolRun;
-using testing_support::filesIn;
-using testing_support::writeFile;
+using namespace testing_support;
 
 namespace {
 
-const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
 const fs::path examples = VLM_EXAMPLES_DIR;
-
-ToolRun velmoraExport(const std::vector<std::string>& args) { return runProgram(program, args); }
-
-fs::path freshFolder() { return testing_support::freshFolder("app"); }
-
-std::string lines(const std::vector<std::string>& text) {
-  std::string joined;
-  for (const std::string& line : text) joined += line + "\n";
-  return joined;
-}
-
-const std::string graphml_head = "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">";
 
 // Two nodes at (0,0) and (10,0) and an edge between them; the row's key and value on the first node or the edge.
 std::string twoNodeGraph(const std::string& domain, const std::string& name, const std::string& value) {
@@ -389,9 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"BinaryGarbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), 1,
                  "this is not an XML file: it starts with the byte 0x89"},
         BadInput{"EdgeToUnknownNode", withGraph({}, {"<node id=\"n0\"/>", "<edge source=\"n0\" target=\"n9\"/>"}), 5,
-                 "the edge's target \"n9\" is no node declared before it"},
-        BadInput{"EdgeBeforeItsNodes", withGraph({}, {"<edge source=\"a\" target=\"b\"/>", "<node id=\"a\"/>"}), 4,
-                 "the edge's source \"a\" is no node declared before it"},
+                 "the edge's target \"n9\" is no node of the file"},
         BadInput{"DuplicateNodeId", withGraph({}, {"<node id=\"a\"/>", "<node id=\"b\"/>", "<node id=\"a\"/>"}), 6,
                  "a second node with the id \"a\""},
         BadInput{"ValueThatDoesNotParse", withGraph({layout_key}, {"<node id=\"n0\">", "<data key=\"p\">1;2</data>", "</node>"}),
@@ -439,21 +419,12 @@ INSTANTIATE_TEST_SUITE_P(
                  2, entities_refused},
         BadInput{"UndeclaredEntity", withGraph({}, {"<node id=\"a&nbsp;\"/>"}), 4, "the entity &nbsp; is not declared; XML knows &lt; &gt; &amp; &quot; &apos; and character references, and "
                  "entity declarations are refused"},
-        BadInput{"NestedGraph", withGraph({}, {"<node id=\"n0\">", "<graph id=\"inner\"/>", "</node>"}), 5,
-                 "nested graphs are not supported"},
-        BadInput{"Hyperedge", withGraph({}, {"<node id=\"n0\"/>", "<hyperedge><endpoint node=\"n0\"/></hyperedge>"}), 5,
-                 "hyperedges are not supported"},
-        BadInput{"Port", withGraph({}, {"<node id=\"n0\"><port name=\"p\"/></node>"}), 4, "ports are not supported"},
         BadInput{"SecondGraph", lines({graphml_head, "<graph/>", "<graph/>", "</graphml>"}), 3,
                  "the file holds a second <graph>; only one is read"},
         BadInput{"KeyAfterGraph", lines({graphml_head, "<graph/>", layout_key, "</graphml>"}), 3,
                  "a <key> after the <graph>: keys come first"},
         BadInput{"DataOfUnknownKey", withGraph({}, {"<node id=\"n0\"><data key=\"d9\">1</data></node>"}), 4,
                  "no <key> has the id \"d9\""},
-        BadInput{"EdgeKeyOnNode",
-                 withGraph({"<key id=\"e\" for=\"edge\" attr.name=\"weight\"/>"},
-                           {"<node id=\"n0\"><data key=\"e\">1</data></node>"}),
-                 5, "the key \"e\" is for edges, not nodes"},
         BadInput{"UnknownAttrType", withGraph({"<key id=\"k\" for=\"node\" attr.name=\"w\" attr.type=\"decimal\"/>"}, {}), 3,
                  "the key \"k\" has the attr.type \"decimal\"; known are boolean, int, long, float, double and string"},
         BadInput{"RootIsNotGraphml", "<?xml version=\"1.0\"?>\n<svg/>\n", 2, "the root element is <svg>, not <graphml>"},

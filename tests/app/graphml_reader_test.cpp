@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -8,7 +11,13 @@
 
 #include "input/ByteSource.h"
 #include "input/DrawingReader.h"
+#include "input/GraphBuilder.h"
+#include "input/GraphmlDataContent.h"
+#include "input/GraphmlKeys.h"
+#include "input/GraphmlReader.h"
 #include "input/NodeIds.h"
+#include "input/PropertyKinds.h"
+#include "input/XmlEventReader.h"
 
 namespace {
 
@@ -24,7 +33,11 @@ std::string key(const std::string& id, const std::string& domain, const std::str
 }
 
 // Reads xml into graph; the reader's error when it fails.
+// The file's own coordinates, so that what was read is seen as it stands.
 testing::AssertionResult readInto(const std::string& xml, vlm::Graph& graph, DrawingReader& reader) {
+  FitOptions as_read;
+  as_read.automatic = false;
+  reader.setFit(as_read);
   MemorySource source(xml);
   if (reader.read(source, graph)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
@@ -237,6 +250,232 @@ TEST(NodeIds, EveryIdOnce) {
     EXPECT_FALSE(ids.add(run.back(), vlm::node(uint32_t(run.size() - 1))))
         << "the second " << run.back();
   }
+}
+
+}  // namespace
+
+namespace {
+
+const std::string no_positions = "the file holds no node positions; every node is drawn at the origin";
+
+// What a file's structure gives: the ends of each edge, a label per node,
+// the warnings besides the one of a file without positions.
+struct Structure {
+  const char* name;
+  std::string keys;
+  std::string body;
+  std::vector<std::pair<uint32_t, uint32_t>> edges;
+  std::vector<std::string> labels;
+  std::vector<std::string> warnings;
+};
+
+void PrintTo(const Structure& row, std::ostream* os) { *os << row.name; }
+
+class GraphStructure : public testing::TestWithParam<Structure> {};
+
+TEST_P(GraphStructure, IsReadIntoOneGraph) {
+  const Structure& row = GetParam();
+  vlm::Graph graph;
+  DrawingReader reader;
+  ASSERT_TRUE(readInto(document(key("l", "node", "viewLabel") + row.keys, row.body), graph, reader));
+  std::vector<std::pair<uint32_t, uint32_t>> edges;
+  for (uint32_t i = 0; i < graph.numberOfEdges(); ++i) {
+    const auto ends = graph.ends(vlm::edge(i));
+    edges.emplace_back(ends.first.id, ends.second.id);
+  }
+  EXPECT_EQ(edges, row.edges);
+  std::vector<std::string> labels;
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    labels.push_back(property<vlm::StringProperty>(graph, "viewLabel").getNodeValue(vlm::node(i)));
+  EXPECT_EQ(labels, row.labels);
+  std::vector<std::string> warnings = reader.warnings();
+  warnings.erase(std::remove(warnings.begin(), warnings.end(), no_positions), warnings.end());
+  EXPECT_EQ(warnings, row.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GraphStructure,
+    testing::Values(
+        Structure{"NestedGraphsJoinTheGraphGroupFirst", key("c", "node", "viewColor"),
+                  "<node id=\"g\"><data key=\"l\">group</data><graph id=\"g:\">"
+                  "<node id=\"g::a\"><data key=\"l\">a</data><graph id=\"g::a:\"><node id=\"g::a::x\"/></graph></node>"
+                  "<node id=\"g::b\"/><edge source=\"g::a\" target=\"g::b\"/></graph>"
+                  "<data key=\"c\">#FF0000</data></node><node id=\"c\"><data key=\"l\">c</data></node>"
+                  "<edge source=\"g\" target=\"c\"/>",
+                  {{1, 3}, {0, 4}},
+                  {"group", "a", "", "", "c"},
+                  {}},
+        Structure{"PortsPassedOverEdgesOnTheirNodes", "",
+                  "<node id=\"a\"><port name=\"p\"><port name=\"q\"/></port></node><node id=\"b\"/>"
+                  "<edge source=\"a\" target=\"b\" sourceport=\"q\" targetport=\"r\"/>",
+                  {{0, 1}},
+                  {"", ""},
+                  {}},
+        Structure{"HyperedgesPassedOverWithOneWarning", "",
+                  "<node id=\"a\"/><hyperedge><endpoint node=\"a\"/></hyperedge>"
+                  "<hyperedge><endpoint node=\"a\"/><endpoint node=\"a\"/></hyperedge>",
+                  {},
+                  {""},
+                  {"the file holds 2 hyperedges; they are passed over"}},
+        Structure{"EdgeNamingALaterNodeComesAfterTheOthers", "",
+                  "<node id=\"a\"><data key=\"l\">a</data></node><edge source=\"a\" target=\"b\"/>"
+                  "<edge source=\"a\" target=\"a\"/><edge source=\"b\" target=\"a\"/>"
+                  "<node id=\"b\"><data key=\"l\">b</data></node>",
+                  {{0, 0}, {0, 1}, {1, 0}},
+                  {"a", "b"},
+                  {}},
+        Structure{"DataOfAnEdgeKeyOnANodeWithOneWarning", "",
+                  "<node id=\"a\"/><node id=\"b\"/><edge source=\"a\" target=\"b\"><data key=\"l\">on an edge</data></edge>",
+                  {{0, 1}},
+                  {"", ""},
+                  {"one data element uses a key declared for other elements; it is read as given"}}),
+    [](const testing::TestParamInfo<Structure>& info) { return std::string(info.param.name); });
+
+TEST(GraphmlReader, ValuesOfAnEdgeNamingALaterNodeWaitForIt) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document(key("w", "edge", "weight", "double") + key("b", "edge", "viewLayout"),
+                                "<node id=\"a\"/><edge source=\"a\" target=\"b\"><data key=\"w\">2.5</data>"
+                                "<data key=\"b\">1,2</data></edge><edge source=\"a\" target=\"a\"><data key=\"w\">1</data>"
+                                "</edge><node id=\"b\"/>"),
+                       graph));
+  EXPECT_EQ(property<vlm::DoubleProperty>(graph, "weight").getEdgeValue(vlm::edge(0)), 1.0);
+  EXPECT_EQ(property<vlm::DoubleProperty>(graph, "weight").getEdgeValue(vlm::edge(1)), 2.5);
+  EXPECT_EQ(property<vlm::LayoutProperty>(graph, "viewLayout").getEdgeValue(vlm::edge(1)),
+            (std::vector<vlm::Coord>{{1, 2, 0}}));
+}
+
+TEST(GraphmlReader, FaultInAValueOfAPendingEdgeHasItsPlace) {
+  vlm::Graph graph;
+  DrawingReader reader;
+  EXPECT_FALSE(readInto(document(key("w", "edge", "weight", "double"),
+                                 "<node id=\"a\"/>\n<edge source=\"a\" target=\"b\"><data key=\"w\">2,5</data></edge>\n"
+                                 "<node id=\"b\"/>"),
+                        graph, reader));
+  EXPECT_EQ(reader.error().position.line, 6);
+  EXPECT_EQ(reader.error().position.column, 44);
+  EXPECT_EQ(reader.error().message, "the value \"2,5\" of \"weight\": unexpected text after the value");
+}
+
+}  // namespace
+
+namespace {
+
+// Claims the keys of one yfiles.type and writes down what it is handed.
+class RecordingContent : public GraphmlDataContent {
+public:
+  explicit RecordingContent(std::string type) : _type(std::move(type)) {}
+
+  bool claims(const GraphmlKey& key) override {
+    for (const auto& attribute : key.attributes)
+      if (attribute.first == "yfiles.type" && attribute.second == _type) return true;
+    return false;
+  }
+  void begin(const GraphmlKey& key, const GraphmlDataOwner& owner) override {
+    const bool on_edge = owner.kind == GraphmlDataOwner::Kind::Edge;
+    log += "[" + key.id + (on_edge ? " edge " + std::to_string(owner.edge.id) : " node " + std::to_string(owner.node.id));
+  }
+  void startElement(const XmlName& name, const XmlAttributes& attributes) override {
+    log += " <" + std::string(name.local());
+    attributes.forEach([&](const XmlName& attribute, std::string_view value) {
+      log += " " + std::string(attribute.local()) + "=" + std::string(value);
+    });
+    log += ">";
+  }
+  void endElement(const XmlName& name) override { log += " </" + std::string(name.local()) + ">"; }
+  void characters(std::string_view text) override { log += " '" + std::string(text) + "'"; }
+  void end() override { log += "]"; }
+  void finish() override { log += " finished"; }
+
+  std::string log;
+
+private:
+  std::string _type;
+};
+
+TEST(GraphmlReader, OtherToolsReadTheDataOfTheirKeysAlsoOfPendingEdges) {
+  const std::string xml = document(
+      "<key id=\"ng\" for=\"node\" yfiles.type=\"nodegraphics\"/><key id=\"eg\" for=\"edge\" yfiles.type=\"edgegraphics\"/>",
+      "<node id=\"a\"><data key=\"ng\"><y:Shape xmlns:y=\"urn:y\" type=\"ellipse\">x</y:Shape></data></node>"
+      "<edge source=\"a\" target=\"b\"><data key=\"eg\"><y:Line xmlns:y=\"urn:y\" w=\"2\"/>late</data></edge>"
+      "<edge source=\"a\" target=\"a\"><data key=\"eg\"><y:Line xmlns:y=\"urn:y\" w=\"1\"/></data></edge>"
+      "<node id=\"b\"/>");
+  vlm::Graph graph;
+  PropertyKinds kinds;
+  GraphBuilder builder(graph, kinds);
+  RecordingContent nodes("nodegraphics"), edges("edgegraphics");
+  XmlEventReader events;
+  GraphmlReader reader(events, builder, {&nodes, &edges});
+  MemorySource source(xml);
+  ASSERT_TRUE(events.read(source, reader)) << events.error().message;
+  EXPECT_EQ(nodes.log, "[ng node 0 <Shape type=ellipse> 'x' </Shape>] finished");
+  EXPECT_EQ(edges.log, "[eg edge 0 <Line w=1> </Line>][eg edge 1 <Line w=2> </Line> 'late'] finished");
+  EXPECT_EQ(graph.numberOfEdges(), 2u);
+  EXPECT_EQ(graph.ends(vlm::edge(1)), std::make_pair(vlm::node(0), vlm::node(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// Keys of other tools and the view value they give node n0 (or edge 0).
+struct StandIn {
+  const char* name;
+  std::string keys;
+  std::string node_data;
+  std::string edge_data;
+  std::function<void(vlm::Graph&)> check;
+};
+
+void PrintTo(const StandIn& row, std::ostream* os) { *os << row.name; }
+
+class OtherToolKey : public testing::TestWithParam<StandIn> {};
+
+TEST_P(OtherToolKey, StandsInForItsView) {
+  const StandIn& row = GetParam();
+  vlm::Graph graph;
+  ASSERT_TRUE(readInto(document(row.keys, "<node id=\"n0\">" + row.node_data + "</node><edge source=\"n0\" target=\"n0\">" +
+                                              row.edge_data + "</edge>"),
+                       graph));
+  row.check(graph);
+}
+
+const vlm::node n0(0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OtherToolKey,
+    testing::Values(
+        StandIn{"UpperCaseXY", key("a", "node", "X", "double") + key("b", "node", "Y", "double"),
+                "<data key=\"a\">1.5</data><data key=\"b\">-2</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::LayoutProperty>(g, "viewLayout").getNodeValue(n0), vlm::Coord(1.5f, -2)); }},
+        StandIn{"NumbersInStringKeys", key("a", "node", "x") + key("b", "node", "y"),
+                "<data key=\"a\"> 3 </data><data key=\"b\">4e1</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::LayoutProperty>(g, "viewLayout").getNodeValue(n0), vlm::Coord(3, 40)); }},
+        StandIn{"WidthAndHeight", key("w", "node", "width", "double") + key("h", "node", "height", "double"),
+                "<data key=\"w\">6</data><data key=\"h\">2</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::SizeProperty>(g, "viewSize").getNodeValue(n0), vlm::Size(6, 2, 1)); }},
+        StandIn{"ColourByName", key("c", "all", "color"), "<data key=\"c\">LightBlue</data>",
+                "<data key=\"c\">tomato</data>",
+                [](vlm::Graph& g) {
+                  auto& colour = property<vlm::ColorProperty>(g, "viewColor");
+                  EXPECT_EQ(colour.getNodeValue(n0), vlm::Color(173, 216, 230, 255));
+                  EXPECT_EQ(colour.getEdgeValue(vlm::edge(0)), vlm::Color(255, 99, 71, 255));
+                }},
+        StandIn{"ColourInHex", key("c", "node", "color"), "<data key=\"c\">#10203040</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::ColorProperty>(g, "viewColor").getNodeValue(n0), vlm::Color(16, 32, 48, 64)); }},
+        StandIn{"ColourKeyBesidesComponentsLoses", key("c", "node", "color") + key("r", "node", "r", "int") +
+                    key("g", "node", "g", "int") + key("b", "node", "b", "int"),
+                "<data key=\"c\">red</data><data key=\"r\">1</data><data key=\"g\">2</data><data key=\"b\">3</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::ColorProperty>(g, "viewColor").getNodeValue(n0), vlm::Color(1, 2, 3, 255)); }}),
+    [](const testing::TestParamInfo<StandIn>& info) { return std::string(info.param.name); });
+
+TEST(GraphmlReader, ColourNameOfNoColourIsAFaultWithItsPlace) {
+  vlm::Graph graph;
+  DrawingReader reader;
+  EXPECT_FALSE(readInto(document(key("c", "node", "color"), "<node id=\"n0\"><data key=\"c\"> blau</data></node>"),
+                        graph, reader));
+  EXPECT_EQ(reader.error().position.column, 30);
+  EXPECT_EQ(reader.error().message,
+            "the value \" blau\" of \"color\": expected a colour: an SVG colour name, #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a");
 }
 
 }  // namespace

@@ -19,24 +19,15 @@
 #include <QString>
 #include <QXmlStreamReader>
 
-#include "ExternalTool.h"
-#include "TestFolders.h"
+#include "ProgramTests.h"
 #include "TextEncodings.h"
 
 namespace fs = std::filesystem;
-using testing_support::readFile;
-using testing_support::runProgram;
-using testing_support::ToolRun;
-using testing_support::filesIn;
-using testing_support::writeFile;
+using namespace testing_support;
 
 namespace {
 
-const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
-const std::string graphml_head = "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">";
 const std::string label_key = "<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>";
-
-fs::path freshFolder() { return testing_support::freshFolder("app"); }
 
 std::string repeated(const std::string& piece, size_t times) {
   std::string text;
@@ -146,7 +137,7 @@ TEST_P(LargeInputFile, GivesACompleteDocument) {
   writeFile(folder / "in.graphml", row.make());
   const ToolRun run = runProgram(program, {(folder / "in.graphml").string(), "-o", (folder / "out.svg").string()});
   ASSERT_TRUE(run.succeeded()) << run.describe();
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(withoutNoPositions(run.err, folder / "in.graphml"), "");
   const Exported exported = parse(readFile(folder / "out.svg"));
   ASSERT_TRUE(exported.well_formed) << exported.fault;
   EXPECT_EQ(exported.non_finite, std::vector<std::string>{});
@@ -329,7 +320,7 @@ TEST_P(ExternalReferenceFile, IsNeverOpened) {
   for (const std::string* text : {&run.out, &run.err, &written})
     EXPECT_EQ(text->find(secret_word), std::string::npos) << *text;
   if (row.exit_code == 0) {
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(withoutNoPositions(run.err, input), "");
     const Exported exported = parse(written);
     ASSERT_TRUE(exported.well_formed) << exported.fault;
     EXPECT_EQ(exported.texts, std::vector<std::string>{"plain"});
@@ -440,7 +431,7 @@ TEST_P(FuzzRegression, IsRefusedClearlyOrExported) {
   const ToolRun run = runProgram(program, {input.string(), "-o", output.string()});
   ASSERT_EQ(run.exit_code, status->second) << run.describe();
   if (run.exit_code == 0) {
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(withoutNoPositions(run.err, input), "");
     const Exported exported = parse(readFile(output));
     EXPECT_TRUE(exported.well_formed) << exported.fault;
     EXPECT_EQ(exported.non_finite, std::vector<std::string>{});

@@ -23,19 +23,19 @@
 #include <thread>
 #include <vector>
 
-#include "ExternalTool.h"
 #include "PngImage.h"
-#include "TestFolders.h"
+#include "ProgramTests.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
+using testing_support::graphml_head;
+using testing_support::program;
 using testing_support::readFile;
 using testing_support::writeFile;
 
 namespace {
 
-const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
 const fs::path examples = VLM_EXAMPLES_DIR;
 const std::string precious = "precious";
 // Enough nodes that the export takes a moment and its document is larger
@@ -46,7 +46,7 @@ constexpr size_t early_reader_bytes = 100;
 
 std::string largeGraph() {
   std::string text =
-      "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+      "<?xml version=\"1.0\"?>\n" + graphml_head + "\n"
       "<key id=\"p\" for=\"node\" attr.name=\"viewLayout\"/>\n<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>\n"
       "<graph edgedefault=\"directed\">\n";
   for (int i = 0; i < large_node_count; ++i) {

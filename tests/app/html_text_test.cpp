@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ModuleInfo.h"
+#include "HtmlText.h"
 
 namespace {
 

@@ -1,0 +1,216 @@
+#include "DrawingFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <vlm/Graph.h>
+#include <vlm/Property.h>
+#include <vlm/ViewProperties.h>
+
+#include "DrawingViews.h"
+
+namespace {
+
+// What a tool draws where its file says nothing: a mid-tone fill with a
+// darker border, grey edges.
+constexpr vlm::Color default_fill(102, 153, 204);
+constexpr vlm::Color default_edge(128, 128, 128);
+constexpr double border_darkness = 0.55;
+constexpr double default_border_width = DrawingFit::node_diameter / 16;
+// The export's fixed label height and edge width.
+constexpr double label_height = 1.5;
+constexpr double edge_width = 0.5;
+// igraph fits a layout into 600 pixels less a margin of 20 on each side.
+constexpr double picture_pixels = 560;
+// How many nodes the nearest-neighbour distance is measured for, at most.
+constexpr size_t neighbour_sample = 2000;
+
+template <vlm::View V>
+typename vlm::ViewClass<V>::type* view(vlm::Graph& graph) {
+  return graph.getProperty<typename vlm::ViewClass<V>::type>(vlm::viewProperty(V).name);
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const size_t middle = values.size() / 2;
+  std::nth_element(values.begin(), values.begin() + long(middle), values.end());
+  return values[middle];
+}
+
+struct Box {
+  double x0, y0, x1, y1;
+  double extent() const { return std::max(x1 - x0, y1 - y0); }
+};
+
+Box boxOf(const std::vector<vlm::Coord>& points) {
+  Box box{points[0].getX(), points[0].getY(), points[0].getX(), points[0].getY()};
+  for (const vlm::Coord& p : points) {
+    box.x0 = std::min(box.x0, double(p.getX()));
+    box.y0 = std::min(box.y0, double(p.getY()));
+    box.x1 = std::max(box.x1, double(p.getX()));
+    box.y1 = std::max(box.y1, double(p.getY()));
+  }
+  return box;
+}
+
+// The median distance from a node to the nearest other place a node
+// stands at, for a sample of the nodes, through a grid of about one
+// node a cell.
+double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
+  const Box box = boxOf(points);
+  if (box.extent() <= 0) return 0;
+  const size_t side = std::max<size_t>(1, size_t(std::sqrt(double(points.size()))));
+  const double cell = box.extent() / double(side);
+  auto cellOf = [&](double v, double origin) { return std::min(side - 1, size_t((v - origin) / cell)); };
+  std::vector<std::vector<uint32_t>> grid(side * side);
+  for (uint32_t i = 0; i < points.size(); ++i)
+    grid[cellOf(points[i].getY(), box.y0) * side + cellOf(points[i].getX(), box.x0)].push_back(i);
+  std::vector<double> distances;
+  const size_t step = std::max<size_t>(1, points.size() / neighbour_sample);
+  for (size_t i = 0; i < points.size(); i += step) {
+    const double px = points[i].getX(), py = points[i].getY();
+    const long cx = long(cellOf(px, box.x0)), cy = long(cellOf(py, box.y0));
+    double best = INFINITY;
+    // Rings of cells, until no cell farther out can hold a nearer node.
+    for (long ring = 0; ring < long(side) && best > double(ring - 1) * cell; ++ring)
+      for (long y = cy - ring; y <= cy + ring; ++y)
+        for (long x = cx - ring; x <= cx + ring; ++x) {
+          if (x < 0 || y < 0 || x >= long(side) || y >= long(side)) continue;
+          if (std::max(std::labs(x - cx), std::labs(y - cy)) != ring) continue;
+          for (uint32_t j : grid[size_t(y) * side + size_t(x)]) {
+            const double d = std::hypot(points[j].getX() - px, points[j].getY() - py);
+            if (d > 0) best = std::min(best, d);
+          }
+        }
+    if (std::isfinite(best)) distances.push_back(best);
+  }
+  return median(distances);
+}
+
+std::vector<vlm::Coord> nodePositions(vlm::Graph& graph) {
+  const vlm::LayoutProperty* layout = view<vlm::View::Layout>(graph);
+  std::vector<vlm::Coord> points(graph.numberOfNodes());
+  for (uint32_t i = 0; i < points.size(); ++i) points[i] = layout->getNodeValue(vlm::node(i));
+  return points;
+}
+
+vlm::Color darker(const vlm::Color& color) {
+  auto shade = [](uint8_t channel) { return uint8_t(std::lround(channel * border_darkness)); };
+  return vlm::Color(shade(color.getR()), shade(color.getG()), shade(color.getB()), color.getA());
+}
+
+}  // namespace
+
+void DrawingFit::apply(const FitOptions& options, std::vector<std::string>& warnings) {
+  if (_views.isOwn(vlm::View::Layout, true)) return;
+  if (_views.givenForNodes(vlm::View::Layout) == 0 || _views.graph().numberOfNodes() == 0) {
+    warnings.push_back("the file holds no node positions; every node is drawn at the origin");
+    return;
+  }
+  if (_views.hints().sizes_in_picture_units) convertPictureSizes();
+  _factor = options.automatic ? automaticFactor() : options.factor;
+  scaleLayout(_factor);
+  giveDefaults();
+}
+
+double DrawingFit::automaticFactor() {
+  const DrawingHints& hints = _views.hints();
+  if (!hints.label_font_sizes.empty()) {
+    const double fonts = median(std::vector<double>(hints.label_font_sizes.begin(), hints.label_font_sizes.end()));
+    const double widths = median(std::vector<double>(hints.edge_widths.begin(), hints.edge_widths.end()));
+    if (fonts > 0 && widths > 0) return std::sqrt(label_height / fonts * (edge_width / widths));
+    if (fonts > 0) return label_height / fonts;
+  }
+  vlm::Graph& graph = _views.graph();
+  if (_views.givenForNodes(vlm::View::Size) > 0) {
+    const vlm::SizeProperty* sizes = view<vlm::View::Size>(graph);
+    std::vector<double> extents;
+    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+      if (_views.sizeGiven(vlm::node(i))) {
+        const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
+        extents.push_back(std::max(size.getW(), size.getH()));
+      }
+    const double typical = median(extents);
+    if (typical > 0) return node_diameter / typical;
+  }
+  const double apart = medianNearestNeighbour(nodePositions(graph));
+  return apart > 0 ? 3 * node_diameter / apart : 1;
+}
+
+// Sizes in pixels of the tool's picture, in the layout's units.
+void DrawingFit::convertPictureSizes() {
+  vlm::Graph& graph = _views.graph();
+  const double per_pixel = boxOf(nodePositions(graph)).extent() / picture_pixels;
+  if (per_pixel <= 0) return;
+  vlm::SizeProperty* sizes = view<vlm::View::Size>(graph);
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
+    if (!_views.sizeGiven(vlm::node(i))) continue;
+    vlm::Size size = sizes->getNodeValue(vlm::node(i));
+    size.setW(float(size.getW() * per_pixel));
+    size.setH(float(size.getH() * per_pixel));
+    sizes->setNodeValue(vlm::node(i), size);
+  }
+}
+
+void DrawingFit::scaleLayout(double factor) {
+  if (factor == 1) return;
+  vlm::Graph& graph = _views.graph();
+  const float f = float(factor);
+  vlm::LayoutProperty* layout = view<vlm::View::Layout>(graph);
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
+    const vlm::Coord& c = layout->getNodeValue(vlm::node(i));
+    layout->setNodeValue(vlm::node(i), vlm::Coord(c.getX() * f, c.getY() * f, c.getZ() * f));
+  }
+  for (uint32_t i = 0; i < graph.numberOfEdges(); ++i) {
+    std::vector<vlm::Coord> bends = layout->getEdgeValue(vlm::edge(i));
+    if (bends.empty()) continue;
+    for (vlm::Coord& bend : bends) bend = vlm::Coord(bend.getX() * f, bend.getY() * f, bend.getZ() * f);
+    layout->setEdgeValue(vlm::edge(i), std::move(bends));
+  }
+  if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
+    vlm::SizeProperty* sizes = view<vlm::View::Size>(graph);
+    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
+      if (!_views.sizeGiven(vlm::node(i))) continue;
+      const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
+      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * f, s.getH() * f, s.getZ()));
+    }
+  }
+  if (!_views.isOwn(vlm::View::BorderWidth, true) && _views.givenForNodes(vlm::View::BorderWidth) > 0) {
+    vlm::DoubleProperty* widths = view<vlm::View::BorderWidth>(graph);
+    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * factor);
+  }
+}
+
+// Only views that the file leaves out entirely get a default: a view the
+// file gives for some nodes keeps the host's default for the others.
+void DrawingFit::giveDefaults() {
+  vlm::Graph& graph = _views.graph();
+  auto leftOut = [this](vlm::View v, bool of_nodes) {
+    return !_views.isOwn(v, of_nodes) && (of_nodes ? _views.givenForNodes(v) : _views.givenForEdges(v)) == 0;
+  };
+  if (!_views.isOwn(vlm::View::Size, true)) {
+    vlm::SizeProperty* sizes = view<vlm::View::Size>(graph);
+    const vlm::Size standard{float(node_diameter), float(node_diameter), 1};
+    if (_views.givenForNodes(vlm::View::Size) == 0)
+      sizes->setAllNodeValue(standard);
+    else
+      for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+        if (!_views.sizeGiven(vlm::node(i))) sizes->setNodeValue(vlm::node(i), standard);
+  }
+  const bool fill_left_out = leftOut(vlm::View::Color, true);
+  if (fill_left_out) view<vlm::View::Color>(graph)->setAllNodeValue(default_fill);
+  if (leftOut(vlm::View::BorderColor, true)) {
+    vlm::ColorProperty* borders = view<vlm::View::BorderColor>(graph);
+    if (fill_left_out) {
+      borders->setAllNodeValue(darker(default_fill));
+    } else {
+      const vlm::ColorProperty* fills = view<vlm::View::Color>(graph);
+      for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+        borders->setNodeValue(vlm::node(i), darker(fills->getNodeValue(vlm::node(i))));
+    }
+  }
+  if (leftOut(vlm::View::BorderWidth, true)) view<vlm::View::BorderWidth>(graph)->setAllNodeValue(default_border_width);
+  if (leftOut(vlm::View::Color, false)) view<vlm::View::Color>(graph)->setAllEdgeValue(default_edge);
+}

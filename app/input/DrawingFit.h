@@ -1,0 +1,52 @@
+#ifndef DRAWINGFIT_H
+#define DRAWINGFIT_H
+
+#include <string>
+#include <vector>
+
+class DrawingViews;
+
+/// How a drawing of another tool is brought to the export's scale.
+struct FitOptions {
+  /// Chosen from the drawing; otherwise the factor is the user's.
+  bool automatic = true;
+  double factor = 1;
+};
+
+/// Brings a drawing that another tool made to the export's scale and
+/// gives it what such a tool draws where the file leaves something out.
+/// The export writes every label 1.5 units high and every edge 0.5 units
+/// wide, so the scale decides how labels and edges compare with nodes:
+///  - a file that gives label font sizes and edge widths (yEd, yFiles) is
+///    scaled by the geometric mean of the factor that makes its font 1.5
+///    units and the one that makes its edges 0.5 units wide, so that both
+///    are off from the tool's picture by the same ratio, the smaller one;
+///  - a file that gives node sizes is scaled so that its median node is
+///    node_diameter units across;
+///  - a layout without sizes (networkx, igraph) is scaled so that the median
+///    distance from a node to its nearest neighbour is three node
+///    diameters, and every node is node_diameter units across.
+/// Our own view files, whose layout is the view key's, are never changed.
+class DrawingFit {
+public:
+  /// The size of a node whose file gives none, and the median node's.
+  static constexpr double node_diameter = 4;
+
+  explicit DrawingFit(DrawingViews& views) : _views(views) {}
+
+  /// Applies the scale and the defaults; what the user should know goes to warnings.
+  void apply(const FitOptions& options, std::vector<std::string>& warnings);
+  /// The factor apply() used; 1 when it changed nothing.
+  double factor() const { return _factor; }
+
+private:
+  double automaticFactor();
+  void scaleLayout(double factor);
+  void convertPictureSizes();
+  void giveDefaults();
+
+  DrawingViews& _views;
+  double _factor = 1;
+};
+
+#endif

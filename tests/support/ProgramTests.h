@@ -1,0 +1,41 @@
+#ifndef PROGRAMTESTS_H
+#define PROGRAMTESTS_H
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ExternalTool.h"
+#include "TestFolders.h"
+
+/// What the tests that run the command-line program share.
+namespace testing_support {
+
+/// The program under test, built beside the tests.
+inline const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
+
+inline ToolRun velmoraExport(const std::vector<std::string>& args) { return runProgram(program, args); }
+
+/// An empty folder of the running program test's own.
+inline std::filesystem::path freshFolder() { return freshFolder("app"); }
+
+/// GraphML's root start tag, with its namespace.
+inline const std::string graphml_head = "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">";
+
+/// The lines, each ended with a line break.
+inline std::string lines(const std::vector<std::string>& text) {
+  std::string joined;
+  for (const std::string& line : text) joined += line + "\n";
+  return joined;
+}
+
+/// Standard error without the one warning of an input that gives no node positions.
+inline std::string withoutNoPositions(const std::string& err, const std::filesystem::path& input) {
+  const std::string warning =
+      input.string() + ": warning: the file holds no node positions; every node is drawn at the origin\n";
+  return err.find(warning) == 0 ? err.substr(warning.size()) : err;
+}
+
+}  // namespace testing_support
+
+#endif
