@@ -245,6 +245,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {{View::Color, "#00FF0080"}}}),
     [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
+TEST(YedGraphics, GroupNodeBeforeItsMembers) {
+  vlm::Graph graph;
+  const std::string group =
+      "<y:ProxyAutoBoundsNode><y:Realizers active=\"0\"><y:GroupNode><y:Geometry x=\"-30\" y=\"-60\" width=\"140\" "
+      "height=\"100\"/><y:Fill color=\"#F5F5F5\" transparent=\"false\"/><y:BorderStyle color=\"#000000\" "
+      "type=\"dashed\" width=\"1.0\"/><y:NodeLabel>Group 1</y:NodeLabel><y:Shape type=\"roundrectangle\"/>"
+      "<y:State closed=\"false\"/></y:GroupNode><y:GroupNode><y:Geometry x=\"0\" y=\"60\" width=\"50\" "
+      "height=\"50\"/><y:NodeLabel>Folder 1</y:NodeLabel><y:State closed=\"true\"/></y:GroupNode></y:Realizers>"
+      "</y:ProxyAutoBoundsNode>";
+  const std::string member = "<y:ShapeNode><y:Geometry x=\"0\" y=\"-40\" width=\"30\" height=\"30\"/>"
+                             "<y:NodeLabel>inner</y:NodeLabel></y:ShapeNode>";
+  ASSERT_TRUE(readDrawing(yedFile(group + "</data><graph id=\"a:\" edgedefault=\"directed\"><node id=\"a::n0\">"
+                                          "<data key=\"g\">" + member + "</data></node></graph><data key=\"g\">",
+                                  "<y:PolyLineEdge/>"),
+                          graph));
+  ASSERT_EQ(graph.numberOfNodes(), 3u);
+  EXPECT_EQ(nodeView(graph, View::Label, vlm::node(0)), "Group 1");
+  EXPECT_EQ(nodeView(graph, View::Layout, vlm::node(0)), "40,10");
+  EXPECT_EQ(nodeView(graph, View::Shape, vlm::node(0)), "2D - Rounded Box");
+  EXPECT_EQ(nodeView(graph, View::Color, vlm::node(0)), "#F5F5F5FF");
+  EXPECT_EQ(nodeView(graph, View::Label, vlm::node(1)), "inner");
+  EXPECT_EQ(nodeView(graph, View::Layout, vlm::node(1)), "15,25");
+}
+
 TEST(YedGraphics, FontSizesAndLineWidthsForTheScale) {
   testing_support::DataContentReading<YedGraphics> reading;
   ASSERT_TRUE(reading.read(yedFile(shapeNode("<y:NodeLabel fontSize=\"20\" visible=\"false\">hidden</y:NodeLabel>"

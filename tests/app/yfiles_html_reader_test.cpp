@@ -147,6 +147,21 @@ TEST(YfilesHtmlGraphics, SharedDataBeforeTheGraphServesToo) {
   EXPECT_EQ(nodeView(graph, View::Color, vlm::node(0)), "#336699FF");
 }
 
+TEST(YfilesHtmlGraphics, EdgesBetweenPorts) {
+  std::string file = htmlFile(data("geometry", "<y:RectD X=\"0\" Y=\"0\" Width=\"2\" Height=\"2\"/>") +
+                                  "<port name=\"p0\"/>",
+                              data("edgestyle", "<yjs:PolylineEdgeStyle stroke=\"#FF112233\"/>"));
+  const std::string plain_edge = "<edge id=\"e0\" source=\"n0\" target=\"n1\">";
+  file.replace(file.find(plain_edge), plain_edge.size(),
+               "<edge id=\"e0\" source=\"n0\" target=\"n1\" sourceport=\"p0\" targetport=\"p0\">");
+  file.replace(file.find("<node id=\"n1\"/>"), 15, "<node id=\"n1\"><port name=\"p0\"/></node>");
+  vlm::Graph graph;
+  ASSERT_TRUE(readDrawing(file, graph));
+  ASSERT_EQ(graph.numberOfEdges(), 1u);
+  EXPECT_EQ(graph.ends(vlm::edge(0)), std::make_pair(vlm::node(0), vlm::node(1)));
+  EXPECT_EQ(edgeView(graph, View::Color, vlm::edge(0)), "#112233FF");
+}
+
 class YfilesHtmlVersion : public testing::TestWithParam<const char*> {};
 
 TEST_P(YfilesHtmlVersion, IsRead) {
@@ -207,8 +222,9 @@ TEST(YfilesHtmlGraphics, KeysOfItsMarkupPassedOverAndTypedOnesKept) {
 TEST(YfilesHtmlGraphics, ReferencesToKeysNotSharedGetOneWarning) {
   vlm::Graph graph;
   std::vector<std::string> warnings;
-  ASSERT_TRUE(readDrawing(htmlFile(data("style", "<yjs:ShapeNodeStyle fill=\"{y:GraphMLReference 7}\" "
-                                                 "stroke=\"{y:GraphMLReference 8}\"/>"),
+  ASSERT_TRUE(readDrawing(htmlFile(data("geometry", "<y:RectD X=\"0\" Y=\"0\" Width=\"1\" Height=\"1\"/>") +
+                                       data("style", "<yjs:ShapeNodeStyle fill=\"{y:GraphMLReference 7}\" "
+                                                     "stroke=\"{y:GraphMLReference 8}\"/>"),
                                    data("edgestyle", "<yjs:PolylineEdgeStyle stroke=\"{y:GraphMLReference 7}\"/>")),
                           graph, &warnings));
   EXPECT_EQ(warnings, std::vector<std::string>{"styles refer to 2 keys that the y:SharedData of the file does not "

@@ -22,11 +22,15 @@
 
 namespace testing_support {
 
-/// Reads a file in process as the program does; the fault as
-/// "line:column: message" when it fails.
+/// Reads a file in process as the program does, but in the file's own
+/// units; the fault as "line:column: message" when it fails.
 inline testing::AssertionResult readDrawing(const std::string& xml, vlm::Graph& graph,
                                             std::vector<std::string>* warnings = nullptr) {
   DrawingReader reader;
+  FitOptions own_units;
+  own_units.automatic = false;
+  own_units.factor = 1;
+  reader.setFit(own_units);
   MemorySource source(xml);
   const bool read = reader.read(source, graph);
   if (warnings) *warnings = reader.warnings();
