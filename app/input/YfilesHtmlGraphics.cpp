@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "AttributeValues.h"
+#include "ColorNames.h"
 #include "DrawingViews.h"
 #include "GraphBuilder.h"
 #include "GraphmlKeys.h"
@@ -231,16 +232,20 @@ YfilesStyleObjects::Object YfilesHtmlGraphics::objectOf(const XmlName& name, Att
   return object;
 }
 
-// A colour or a reference in an attribute; nothing for other forms.
+// A colour (#AARRGGBB, #RRGGBB or an SVG colour name such as BLACK) or a
+// reference in an attribute; nothing for other forms.
 YfilesHtmlGraphics::Value YfilesHtmlGraphics::valueOf(AttributeValues& values, const char* name) {
   Value value;
   const char* found = values.find(name);
   if (!found) return value;
   const std::string_view text = YfilesDrawing::trimmed(found);
-  if (!text.empty() && text.front() == '#' && values.read(name, parseArgbColor, value.color))
+  if (!text.empty() && text.front() == '#') {
+    if (values.read(name, parseArgbColor, value.color)) value.kind = Value::Kind::Color;
+  } else if (colorOfName(text, value.color)) {
     value.kind = Value::Kind::Color;
-  else if (referenceKey(text, value.key))
+  } else if (referenceKey(text, value.key)) {
     value.kind = Value::Kind::Reference;
+  }
   return value;
 }
 

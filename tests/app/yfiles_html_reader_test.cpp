@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{View::Color, "#FF8C0080"}, {View::BorderColor, "#000000FF"}, {View::Shape, "2D - Circle"}}),
         nodeCase("ShapeStyleInRgb", data("style", "<yjs:ShapeNodeStyle fill=\"#336699\"/>"),
                  {{View::Color, "#336699FF"}, {View::Shape, "2D - Square"}}),
+        nodeCase("ColourNames", data("style", "<yjs:ShapeNodeStyle fill=\"DarkOrange\" stroke=\"BLACK\"/>"),
+                 {{View::Color, "#FF8C00FF"}, {View::BorderColor, "#000000FF"}}),
         nodeCase("ShapeNamesOfEveryVersion", data("style", "<yjs:ShapeNodeStyle shape=\"round-rectangle\"/>"),
                  {{View::Shape, "2D - Rounded Box"}}),
         nodeCase("FillAndStrokeAsElements",
@@ -186,7 +188,7 @@ TEST(YfilesHtmlGraphics, FontSizesAndStrokeWidthsForTheScale) {
 TEST(YfilesHtmlGraphics, WhatIsNotUnderstoodGivesNothing) {
   testing_support::DataContentReading<YfilesHtmlGraphics> reading;
   ASSERT_TRUE(reading.read(htmlFile(
-      data("style", "<yjs:ShapeNodeStyle fill=\"BLACK\" stroke=\"{x:Static Member=yjs:Stroke.WHITE}\" shape=\"CLOUD\">"
+      data("style", "<yjs:ShapeNodeStyle fill=\"rgba(0,0,0,0.5)\" stroke=\"{x:Static Member=yjs:Stroke.WHITE}\" shape=\"CLOUD\">"
                     "<yjs:ShapeNodeStyle.fill><yjs:LinearGradient/></yjs:ShapeNodeStyle.fill></yjs:ShapeNodeStyle>") +
           data("labels", "<x:List><y:Label><y:Label.Style><demo:LabelStyle xmlns:demo=\"urn:demo\"/></y:Label.Style>"
                          "</y:Label></x:List>"),
