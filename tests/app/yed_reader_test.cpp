@@ -11,7 +11,10 @@
 #include "OtherToolReading.h"
 #include "input/YedGraphics.h"
 
+using testing_support::caseName;
 using testing_support::edgeView;
+using testing_support::expectViews;
+using testing_support::FaultCase;
 using testing_support::faultOf;
 using testing_support::nodeView;
 using testing_support::readDrawing;
@@ -35,21 +38,21 @@ std::string yedFile(const std::string& node_data, const std::string& edge_data =
 
 std::string shapeNode(const std::string& children) { return "<y:ShapeNode>" + children + "</y:ShapeNode>"; }
 
-struct NodeCase {
+// The graphics of a node or an edge, and the views they give.
+struct ViewCase {
   const char* name;
   std::string data;
   std::vector<ViewIs> views;
 };
 
-void PrintTo(const NodeCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ViewCase& row, std::ostream* os) { *os << row.name; }
 
-class YedNode : public testing::TestWithParam<NodeCase> {};
+class YedNode : public testing::TestWithParam<ViewCase> {};
 
 TEST_P(YedNode, GivesItsViews) {
   vlm::Graph graph;
   ASSERT_TRUE(readDrawing(yedFile(GetParam().data), graph));
-  for (const ViewIs& expected : GetParam().views)
-    EXPECT_EQ(nodeView(graph, expected.view, vlm::node(0)), expected.text) << vlm::viewProperty(expected.view).name;
+  expectViews(graph, GetParam().views);
 }
 
 const std::string open_and_closed =
@@ -63,56 +66,56 @@ const std::string open_and_closed =
 INSTANTIATE_TEST_SUITE_P(
     Features, YedNode,
     testing::Values(
-        NodeCase{"BoxCornerGivesTheCentreWithYNegated",
+        ViewCase{"BoxCornerGivesTheCentreWithYNegated",
                  shapeNode("<y:Geometry height=\"40.0\" width=\"30.0\" x=\"125.0\" y=\"100.0\"/>"),
                  {{View::Layout, "140,-120"}, {View::Size, "30,40"}}},
-        NodeCase{"Fill", shapeNode("<y:Fill color=\"#FFCC00\" transparent=\"false\"/>"), {{View::Color, "#FFCC00FF"}}},
-        NodeCase{"FillWithAlpha", shapeNode("<y:Fill color=\"#FFCC0080\"/>"), {{View::Color, "#FFCC0080"}}},
-        NodeCase{"TransparentFill", shapeNode("<y:Fill color=\"#FFCC00\" transparent=\"true\"/>"),
+        ViewCase{"Fill", shapeNode("<y:Fill color=\"#FFCC00\" transparent=\"false\"/>"), {{View::Color, "#FFCC00FF"}}},
+        ViewCase{"FillWithAlpha", shapeNode("<y:Fill color=\"#FFCC0080\"/>"), {{View::Color, "#FFCC0080"}}},
+        ViewCase{"TransparentFill", shapeNode("<y:Fill color=\"#FFCC00\" transparent=\"true\"/>"),
                  {{View::Color, "#FFCC0000"}}},
-        NodeCase{"FillWithoutColour", shapeNode("<y:Fill hasColor=\"false\" transparent=\"false\"/>"),
+        ViewCase{"FillWithoutColour", shapeNode("<y:Fill hasColor=\"false\" transparent=\"false\"/>"),
                  {{View::Color, "#00000000"}}},
-        NodeCase{"GradientTakesItsFirstColour", shapeNode("<y:Fill color=\"#E8EEF7\" color2=\"#B7C9E3\"/>"),
+        ViewCase{"GradientTakesItsFirstColour", shapeNode("<y:Fill color=\"#E8EEF7\" color2=\"#B7C9E3\"/>"),
                  {{View::Color, "#E8EEF7FF"}}},
-        NodeCase{"Border", shapeNode("<y:BorderStyle color=\"#336699\" raised=\"false\" type=\"line\" width=\"2.5\"/>"),
+        ViewCase{"Border", shapeNode("<y:BorderStyle color=\"#336699\" raised=\"false\" type=\"line\" width=\"2.5\"/>"),
                  {{View::BorderColor, "#336699FF"}, {View::BorderWidth, "2.5"}}},
-        NodeCase{"BorderWithoutColour", shapeNode("<y:BorderStyle hasColor=\"false\" type=\"line\" width=\"1.0\"/>"),
+        ViewCase{"BorderWithoutColour", shapeNode("<y:BorderStyle hasColor=\"false\" type=\"line\" width=\"1.0\"/>"),
                  {{View::BorderColor, "#00000000"}, {View::BorderWidth, "1"}}},
-        NodeCase{"DashedBorderDrawnSolid", shapeNode("<y:BorderStyle color=\"#000000\" type=\"dashed\" width=\"3\"/>"),
+        ViewCase{"DashedBorderDrawnSolid", shapeNode("<y:BorderStyle color=\"#000000\" type=\"dashed\" width=\"3\"/>"),
                  {{View::BorderColor, "#000000FF"}, {View::BorderWidth, "3"}}},
-        NodeCase{"Label", shapeNode("<y:NodeLabel fontSize=\"13\" textColor=\"#0000FF\" visible=\"true\">Start</y:NodeLabel>"),
+        ViewCase{"Label", shapeNode("<y:NodeLabel fontSize=\"13\" textColor=\"#0000FF\" visible=\"true\">Start</y:NodeLabel>"),
                  {{View::Label, "Start"}, {View::LabelColor, "#0000FFFF"}}},
-        NodeCase{"LabelTextBeforeItsModel",
+        ViewCase{"LabelTextBeforeItsModel",
                  shapeNode("<y:NodeLabel modelName=\"custom\">\n  3<y:LabelModel>\n  <y:SmartNodeLabelModel distance=\"4.0\"/>"
                            "</y:LabelModel><y:ModelParameter><y:SmartNodeLabelModelParameter labelRatioX=\"0.0\"/>"
                            "</y:ModelParameter></y:NodeLabel>"),
                  {{View::Label, "3"}}},
-        NodeCase{"LabelOnLines", shapeNode("<y:NodeLabel><![CDATA[two\nlines]]></y:NodeLabel>"),
+        ViewCase{"LabelOnLines", shapeNode("<y:NodeLabel><![CDATA[two\nlines]]></y:NodeLabel>"),
                  {{View::Label, "two\nlines"}}},
-        NodeCase{"FirstVisibleLabelWithText",
+        ViewCase{"FirstVisibleLabelWithText",
                  shapeNode("<y:NodeLabel visible=\"false\" textColor=\"#FF0000\">hidden</y:NodeLabel>"
                            "<y:NodeLabel hasText=\"false\"/><y:NodeLabel> </y:NodeLabel>"
                            "<y:NodeLabel textColor=\"#00FF00\">shown</y:NodeLabel><y:NodeLabel>next</y:NodeLabel>"),
                  {{View::Label, "shown"}, {View::LabelColor, "#00FF00FF"}}},
-        NodeCase{"RectangleWithoutShape", shapeNode(""), {{View::Shape, "2D - Square"}}},
-        NodeCase{"ActiveRealizerOfAGroupNode", open_and_closed,
+        ViewCase{"RectangleWithoutShape", shapeNode(""), {{View::Shape, "2D - Square"}}},
+        ViewCase{"ActiveRealizerOfAGroupNode", open_and_closed,
                  {{View::Layout, "35,-45"}, {View::Size, "50,50"}, {View::Label, "Folder"},
                   {View::Color, "#F5F5F5FF"}, {View::Shape, "2D - Square"}}},
-        NodeCase{"FirstRealizerWithoutActive",
+        ViewCase{"FirstRealizerWithoutActive",
                  "<y:ProxyAutoBoundsNode><y:Realizers><y:GroupNode><y:Geometry x=\"0\" y=\"0\" width=\"200\" "
                  "height=\"100\"/><y:NodeLabel>Group</y:NodeLabel><y:Shape type=\"roundrectangle\"/></y:GroupNode>"
                  "<y:GroupNode><y:NodeLabel>Folder</y:NodeLabel></y:GroupNode></y:Realizers></y:ProxyAutoBoundsNode>",
                  {{View::Layout, "100,-50"}, {View::Label, "Group"}, {View::Shape, "2D - Rounded Box"}}},
-        NodeCase{"OnlyTheRealizersOwnChildren",
+        ViewCase{"OnlyTheRealizersOwnChildren",
                  "<y:TableNode configuration=\"YED_TABLE_NODE\"><y:Geometry x=\"0\" y=\"0\" width=\"4\" height=\"2\"/>"
                  "<y:Table><y:Rows><y:Row id=\"row_0\"><y:Geometry x=\"9\" y=\"9\" width=\"9\" height=\"9\"/>"
                  "<y:NodeLabel>row</y:NodeLabel></y:Row></y:Rows></y:Table></y:TableNode>",
                  {{View::Layout, "2,-1"}, {View::Label, ""}}},
-        NodeCase{"ElementsOfOtherNamespacesPassedOver",
+        ViewCase{"ElementsOfOtherNamespacesPassedOver",
                  shapeNode("<z:Geometry xmlns:z=\"urn:z\" x=\"8\" y=\"8\" width=\"2\" height=\"2\"/>"
                            "<y:Geometry x=\"1\" y=\"1\" width=\"2\" height=\"2\"/>"),
                  {{View::Layout, "2,-2"}}}),
-    [](const testing::TestParamInfo<NodeCase>& info) { return std::string(info.param.name); });
+    caseName<ViewCase>);
 
 struct GlyphCase {
   const char* name;
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     shaped("star5", "2D - Star"), shaped("star6", "2D - Star"), shaped("star8", "2D - Star"),
                     shaped("fatarrow", "2D - Square"), shaped("fatarrow2", "2D - Square"),
                     GlyphCase{"UnknownShape", shapeNode("<y:Shape type=\"blob\"/>"), "2D - Square"}),
-    [](const testing::TestParamInfo<GlyphCase>& info) { return std::string(info.param.name); });
+    caseName<GlyphCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Configurations, YedGlyph,
@@ -171,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                     configured("ShinyPlate", "ShinyPlateNode3", "2D - Rounded Box"),
                     configured("Unknown", "com.example.custom", "2D - Square"),
                     GlyphCase{"NoConfiguration", "<y:GenericNode/>", "2D - Square"}),
-    [](const testing::TestParamInfo<GlyphCase>& info) { return std::string(info.param.name); });
+    caseName<GlyphCase>);
 
 INSTANTIATE_TEST_SUITE_P(Realizers, YedGlyph,
                          testing::Values(realizer("ImageNode", "2D - Square"), realizer("SVGNode", "2D - Square"),
                                          realizer("TableNode", "2D - Square"), realizer("GroupNode", "2D - Square")),
-                         [](const testing::TestParamInfo<GlyphCase>& info) { return std::string(info.param.name); });
+                         caseName<GlyphCase>);
 
 // Every realizer has the same parts.
 class YedRealizer : public testing::TestWithParam<const char*> {};
@@ -199,21 +202,12 @@ INSTANTIATE_TEST_SUITE_P(Elements, YedRealizer,
                          testing::Values("ShapeNode", "GenericNode", "GenericGroupNode", "ImageNode", "SVGNode",
                                          "TableNode", "GroupNode"));
 
-struct EdgeCase {
-  const char* name;
-  std::string data;
-  std::vector<ViewIs> views;
-};
-
-void PrintTo(const EdgeCase& row, std::ostream* os) { *os << row.name; }
-
-class YedEdge : public testing::TestWithParam<EdgeCase> {};
+class YedEdge : public testing::TestWithParam<ViewCase> {};
 
 TEST_P(YedEdge, GivesItsViews) {
   vlm::Graph graph;
   ASSERT_TRUE(readDrawing(yedFile("", GetParam().data), graph));
-  for (const ViewIs& expected : GetParam().views)
-    EXPECT_EQ(edgeView(graph, expected.view, vlm::edge(0)), expected.text) << vlm::viewProperty(expected.view).name;
+  expectViews(graph, {}, GetParam().views);
 }
 
 const std::string two_points = "<y:Path sx=\"15.0\" sy=\"0.0\" tx=\"-15.0\" ty=\"0.0\"><y:Point x=\"10\" y=\"20\"/>"
@@ -224,26 +218,26 @@ const std::string line_style = "<y:LineStyle color=\"#FF0000\" type=\"line\" wid
 INSTANTIATE_TEST_SUITE_P(
     Kinds, YedEdge,
     testing::Values(
-        EdgeCase{"PolyLineEdge", "<y:PolyLineEdge>" + two_points + line_style + "<y:BendStyle smoothed=\"false\"/></y:PolyLineEdge>",
+        ViewCase{"PolyLineEdge", "<y:PolyLineEdge>" + two_points + line_style + "<y:BendStyle smoothed=\"false\"/></y:PolyLineEdge>",
                  {{View::Layout, "10,-20 30.5,40"}, {View::Shape, "Polyline"}, {View::Color, "#FF0000FF"}}},
-        EdgeCase{"StraightPolyLineEdge", "<y:PolyLineEdge><y:Path sx=\"0\" sy=\"0\" tx=\"0\" ty=\"0\"/></y:PolyLineEdge>",
+        ViewCase{"StraightPolyLineEdge", "<y:PolyLineEdge><y:Path sx=\"0\" sy=\"0\" tx=\"0\" ty=\"0\"/></y:PolyLineEdge>",
                  {{View::Layout, ""}, {View::Shape, "Polyline"}}},
-        EdgeCase{"BezierEdge", "<y:BezierEdge>" + two_points + line_style + "</y:BezierEdge>",
+        ViewCase{"BezierEdge", "<y:BezierEdge>" + two_points + line_style + "</y:BezierEdge>",
                  {{View::Layout, "10,-20 30.5,40"}, {View::Shape, "Bezier Curve"}}},
-        EdgeCase{"SplineEdge", "<y:SplineEdge>" + two_points + "</y:SplineEdge>",
+        ViewCase{"SplineEdge", "<y:SplineEdge>" + two_points + "</y:SplineEdge>",
                  {{View::Layout, "10,-20 30.5,40"}, {View::Shape, "Catmull-Rom Spline"}}},
-        EdgeCase{"ArcEdgeWithItsControlPoint",
+        ViewCase{"ArcEdgeWithItsControlPoint",
                  "<y:ArcEdge><y:Path sx=\"0\" sy=\"0\" tx=\"0\" ty=\"0\"><y:Point x=\"5\" y=\"6\"/></y:Path>" + line_style +
                      "<y:Arc height=\"-39.0\" ratio=\"-0.5\" type=\"fixedRatio\"/></y:ArcEdge>",
                  {{View::Layout, "5,-6"}, {View::Shape, "Bezier Curve"}}},
-        EdgeCase{"QuadCurveEdge", "<y:QuadCurveEdge straightness=\"0.1\">" + two_points + "</y:QuadCurveEdge>",
+        ViewCase{"QuadCurveEdge", "<y:QuadCurveEdge straightness=\"0.1\">" + two_points + "</y:QuadCurveEdge>",
                  {{View::Layout, "10,-20 30.5,40"}, {View::Shape, "Bezier Curve"}}},
-        EdgeCase{"GenericEdge", "<y:GenericEdge configuration=\"com.yworks.edge.framed\">" + two_points + line_style +
+        ViewCase{"GenericEdge", "<y:GenericEdge configuration=\"com.yworks.edge.framed\">" + two_points + line_style +
                                     "</y:GenericEdge>",
                  {{View::Shape, "Polyline"}, {View::Color, "#FF0000FF"}}},
-        EdgeCase{"LineColourWithAlpha", "<y:PolyLineEdge><y:LineStyle color=\"#00FF0080\"/></y:PolyLineEdge>",
+        ViewCase{"LineColourWithAlpha", "<y:PolyLineEdge><y:LineStyle color=\"#00FF0080\"/></y:PolyLineEdge>",
                  {{View::Color, "#00FF0080"}}}),
-    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+    caseName<ViewCase>);
 
 TEST(YedGraphics, GroupNodeBeforeItsMembers) {
   vlm::Graph graph;
@@ -327,15 +321,6 @@ TEST(YedGraphics, ResourcesAfterTheGraphPassedOver) {
   EXPECT_EQ(nodeView(graph, View::Layout, vlm::node(0)), "1,-1");
 }
 
-struct FaultCase {
-  const char* name;
-  std::string node_data;
-  std::string edge_data;
-  std::string fault;
-};
-
-void PrintTo(const FaultCase& row, std::ostream* os) { *os << row.name; }
-
 class YedFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(YedFault, StopsAtTheCharacter) {
@@ -383,6 +368,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "<y:ProxyAutoBoundsNode><y:Realizers active=\"first\"><y:GroupNode/></y:Realizers>"
                   "</y:ProxyAutoBoundsNode>",
                   "", "6:45: the value \"first\" of the attribute active of <Realizers>: expected an integer"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    caseName<FaultCase>);
 
 }  // namespace

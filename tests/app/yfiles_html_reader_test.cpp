@@ -10,7 +10,10 @@
 #include "OtherToolReading.h"
 #include "input/YfilesHtmlGraphics.h"
 
+using testing_support::caseName;
 using testing_support::edgeView;
+using testing_support::expectViews;
+using testing_support::FaultCase;
 using testing_support::faultOf;
 using testing_support::nodeView;
 using testing_support::readDrawing;
@@ -68,10 +71,7 @@ TEST_P(YfilesHtml, GivesTheViews) {
   const Case& row = GetParam();
   vlm::Graph graph;
   ASSERT_TRUE(readDrawing(htmlFile(row.node_data, row.edge_data, row.after), graph));
-  for (const ViewIs& expected : row.node_views)
-    EXPECT_EQ(nodeView(graph, expected.view, vlm::node(0)), expected.text) << vlm::viewProperty(expected.view).name;
-  for (const ViewIs& expected : row.edge_views)
-    EXPECT_EQ(edgeView(graph, expected.view, vlm::edge(0)), expected.text) << vlm::viewProperty(expected.view).name;
+  expectViews(graph, row.node_views, row.edge_views);
 }
 
 Case nodeCase(const char* name, const std::string& node_data, std::vector<ViewIs> views, const std::string& after = "") {
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{View::Layout, "10,-20 30,5.5"}}),
         edgeCase("BezierStyle", data("edgestyle", "<yjs:BezierEdgeStyle stroke=\"#FF000000\"/>"),
                  {{View::Shape, "Bezier Curve"}})),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    caseName<Case>);
 
 TEST(YfilesHtmlGraphics, SharedDataBeforeTheGraphServesToo) {
   std::string file = htmlFile(data("style", "<yjs:ShapeNodeStyle fill=\"{y:GraphMLReference 1}\"/>"));
@@ -242,15 +242,6 @@ TEST(YfilesHtmlGraphics, ColoursThatReferToEachOtherEndWithoutOne) {
   EXPECT_EQ(nodeView(graph, View::Color, vlm::node(0)), "#000000FF");
 }
 
-struct FaultCase {
-  const char* name;
-  std::string node_data;
-  std::string edge_data;
-  std::string fault;
-};
-
-void PrintTo(const FaultCase& row, std::ostream* os) { *os << row.name; }
-
 class YfilesHtmlFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(YfilesHtmlFault, StopsAtTheCharacter) {
@@ -272,6 +263,6 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Bend", "", data("bends", "<y:Bend Location=\"1;2\"/>"),
                   "8:38: the value \"1;2\" of the attribute Location of <Bend>: expected \",\": a coordinate is x,y or "
                   "x,y,z"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    caseName<FaultCase>);
 
 }  // namespace

@@ -125,6 +125,32 @@ struct ViewIs {
   std::string text;
 };
 
+/// Expects each view of the first node, then each of the first edge.
+inline void expectViews(vlm::Graph& graph, const std::vector<ViewIs>& node_views,
+                        const std::vector<ViewIs>& edge_views = {}) {
+  for (const ViewIs& expected : node_views)
+    EXPECT_EQ(nodeView(graph, expected.view, vlm::node(0)), expected.text) << vlm::viewProperty(expected.view).name;
+  for (const ViewIs& expected : edge_views)
+    EXPECT_EQ(edgeView(graph, expected.view, vlm::edge(0)), expected.text) << vlm::viewProperty(expected.view).name;
+}
+
+/// A file to be refused, made of the data of its first node and edge, and
+/// its fault as "line:column: message".
+struct FaultCase {
+  const char* name;
+  std::string node_data;
+  std::string edge_data;
+  std::string fault;
+};
+
+inline void PrintTo(const FaultCase& row, std::ostream* os) { *os << row.name; }
+
+/// A case's test name: its row's name.
+template <typename Row>
+std::string caseName(const testing::TestParamInfo<Row>& info) {
+  return info.param.name;
+}
+
 }  // namespace testing_support
 
 #endif
