@@ -12,6 +12,8 @@
 #include "MessageText.h"
 #include "XmlEventReader.h"
 #include "XmlEvents.h"
+#include "YedGraphics.h"
+#include "YfilesHtmlGraphics.h"
 
 namespace {
 
@@ -23,13 +25,31 @@ public:
   virtual XmlEventHandler& handler() = 0;
 };
 
+template <typename Content>
+std::unique_ptr<GraphmlDataContent> makeContent(XmlEventReader& xml, GraphBuilder& builder) {
+  return std::make_unique<Content>(xml, builder);
+}
+
+// The readers of what other tools keep in GraphML data, in the order they
+// are asked to claim a key.
+std::unique_ptr<GraphmlDataContent> (*const graphml_contents[])(XmlEventReader& xml, GraphBuilder& builder) = {
+    makeContent<YedGraphics>,
+    makeContent<YfilesHtmlGraphics>,
+};
+
 // GraphML, with the readers of what other tools keep in its data.
 class GraphmlReading : public FormatReading {
 public:
-  GraphmlReading(XmlEventReader& xml, GraphBuilder& builder) : _reader(xml, builder, contents()) {}
+  GraphmlReading(XmlEventReader& xml, GraphBuilder& builder)
+      : _contents(madeContents(xml, builder)), _reader(xml, builder, contents()) {}
   XmlEventHandler& handler() override { return _reader; }
 
 private:
+  static std::vector<std::unique_ptr<GraphmlDataContent>> madeContents(XmlEventReader& xml, GraphBuilder& builder) {
+    std::vector<std::unique_ptr<GraphmlDataContent>> contents;
+    for (const auto make : graphml_contents) contents.push_back(make(xml, builder));
+    return contents;
+  }
   std::vector<GraphmlDataContent*> contents() {
     std::vector<GraphmlDataContent*> pointers;
     for (const auto& content : _contents) pointers.push_back(content.get());

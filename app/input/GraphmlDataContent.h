@@ -25,7 +25,7 @@ class GraphmlDataContent {
 public:
   virtual ~GraphmlDataContent() = default;
   /// Whether the data of that key are this reader's; asked of every key
-  /// once, when the graph starts.
+  /// once, at its start tag (so a claimed key's default is passed over).
   virtual bool claims(const GraphmlKey& key) = 0;
   /// A <data> of a claimed key starts.
   virtual void begin(const GraphmlKey& key, const GraphmlDataOwner& owner) = 0;

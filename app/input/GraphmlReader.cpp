@@ -47,7 +47,8 @@ void GraphmlReader::startElement(const XmlName& name, const XmlAttributes& attri
     case State::Graphml:
       return startInGraphml(local, attributes);
     case State::Key:
-      return local == "default" ? startValue(State::KeyDefault) : skip();
+      // The default of another tool's key is that tool's markup.
+      return local == "default" && !_key.content ? startValue(State::KeyDefault) : skip();
     case State::Graph:
       return startInGraph(local, attributes);
     case State::Node:
@@ -103,6 +104,7 @@ void GraphmlReader::startKey(const XmlAttributes& attributes) {
   attributes.forEach([this](const XmlName& name, std::string_view value) {
     _key.attributes.emplace_back(name.raw(), value);
   });
+  claim(_key);
   _state = State::Key;
 }
 
@@ -262,7 +264,6 @@ void GraphmlReader::endDefault() {
 }
 
 void GraphmlReader::endKey() {
-  claim(_key);
   const InputPosition at = _key.at;
   const std::string id = _key.id;
   if (!_keys.add(std::move(_key)))

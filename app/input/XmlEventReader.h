@@ -35,6 +35,10 @@ public:
   InputPosition here() const;
   /// How many bytes of the source lie before the event being handled.
   uint64_t byteOffset() const;
+  /// While a start tag is handled: where the character at that byte offset
+  /// of the value of its attribute of that name lies. The tag's own place
+  /// when the tag is not at hand as UTF-8 or has no such attribute.
+  InputPosition attributePlace(std::string_view attribute, size_t value_offset) const;
 
   /// Stops the reading at a fault of the handler's, here or at a place of its choosing.
   void fail(const std::string& message) { failAt(here(), message); }
@@ -50,6 +54,7 @@ private:
   void describeXmlFault();
   std::string encodingFault() const;
   std::string_view undeclaredEntity() const;
+  bool readsUtf8() const;
 
   XML_ParserStruct* _parser;
   XmlEventHandler* _handler = nullptr;
