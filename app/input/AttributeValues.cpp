@@ -18,10 +18,15 @@ std::string described(const XmlName& element) { return "<" + shown(element.local
 
 }  // namespace
 
+std::string attributeFault(std::string_view element, std::string_view attribute, std::string_view value,
+                           const std::string& message) {
+  return "the value " + quoted(value) + " of the attribute " + std::string(attribute) + " of <" + shown(element) +
+         ">: " + message;
+}
+
+// expat tells where a tag starts, not where each attribute's value lies.
 void AttributeValues::fail(const char* name, const ValueSyntax::ValueError& error) {
-  _xml.failAt(_xml.attributePlace(name, error.offset), "the value " + quoted(_attributes.value(name)) +
-                                                           " of the attribute " + name + " of " +
-                                                           described(_element) + ": " + error.message);
+  _xml.fail(attributeFault(_element.local(), name, _attributes.value(name), error.message));
 }
 
 void AttributeValues::failMissing(const char* name) {

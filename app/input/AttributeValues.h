@@ -1,6 +1,7 @@
 #ifndef ATTRIBUTEVALUES_H
 #define ATTRIBUTEVALUES_H
 
+#include <string>
 #include <string_view>
 
 #include "ValueSyntax.h"
@@ -8,10 +9,14 @@
 
 class XmlEventReader;
 
+/// What a message says of a malformed attribute value: the value, the
+/// attribute and its element ("viz:position"), and what is wrong.
+std::string attributeFault(std::string_view element, std::string_view attribute, std::string_view value,
+                           const std::string& message);
+
 /// The attributes of a start tag of another tool's markup, each value
-/// parsed whole; a malformed one stops the reading at the character at
-/// fault, with the attribute and its element named. Only while the start
-/// tag is handled.
+/// parsed whole; a malformed one stops the reading at its tag, with the
+/// attribute and its element named. Only while the start tag is handled.
 class AttributeValues {
 public:
   template <typename Value>
@@ -34,7 +39,7 @@ public:
   const char* find(const char* name) const { return _attributes.find(name); }
   const XmlAttributes& all() const { return _attributes; }
 
-  /// Stops the reading at the character of the value where error points.
+  /// Stops the reading at the tag, for the attribute's value.
   void fail(const char* name, const ValueSyntax::ValueError& error);
 
 private:

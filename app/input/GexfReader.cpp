@@ -8,6 +8,7 @@
 #include <vlm/Vec3f.h>
 #include <vlm/ViewProperties.h>
 
+#include "AttributeValues.h"
 #include "DrawingViews.h"
 #include "GraphBuilder.h"
 #include "MessageText.h"
@@ -254,9 +255,8 @@ void GexfReader::startAttValue(const XmlAttributes& attributes) {
   const bool ok = _values_of_nodes ? _builder.setValue(*attribute->column, _nodes.back(), text, error)
                                    : _builder.setValue(*attribute->column, _edge, text, error);
   if (!ok) return _xml.fail("the value " + quoted(text) + " of \"" + shown(attribute->name) + "\": " + error.message);
-  if (!_builder.valuesWithinBound(_xml.byteOffset()))
-    _xml.fail("the attribute values are spread too thinly: their properties would take more memory than a file of "
-              "this size may ask for");
+  std::string problem;
+  if (!_builder.valuesWithinBound(_xml.byteOffset(), problem)) _xml.fail(problem);
 }
 
 GexfReader::Attribute* GexfReader::findAttribute(std::string_view id) {
@@ -481,6 +481,6 @@ void GexfReader::warnOfShapes() {
 
 bool GexfReader::failInAttribute(std::string_view element, const char* attribute, std::string_view text,
                                  const std::string& message) {
-  _xml.fail("the value " + quoted(text) + " of " + attribute + " in <viz:" + std::string(element) + ">: " + message);
+  _xml.fail(attributeFault("viz:" + std::string(element), attribute, text, message));
   return false;
 }

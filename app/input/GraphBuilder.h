@@ -51,8 +51,8 @@ public:
   bool setValue(PropertyColumn& column, Element element, std::string_view text, ValueSyntax::ValueError& error);
 
   /// Whether the values set so far take no more memory than a file of
-  /// that many bytes may ask for.
-  bool valuesWithinBound(uint64_t input_bytes) const;
+  /// that many bytes may ask for; the reason in problem when they take more.
+  bool valuesWithinBound(uint64_t input_bytes, std::string& problem) const;
 
   /// False with the reason when a property the export is asked to draw
   /// from is missing once the reading is done.

@@ -292,9 +292,9 @@ bool GraphmlReader::setValue(const GraphmlKey& key, const ValueText& value) {
     failInValue(value, error, key.name);
     return false;
   }
-  if (_builder.valuesWithinBound(_xml.byteOffset())) return true;
-  _xml.fail("the values are spread too thinly: their properties would take more memory than a file of this size may "
-            "ask for");
+  std::string problem;
+  if (_builder.valuesWithinBound(_xml.byteOffset(), problem)) return true;
+  _xml.fail(problem);
   return false;
 }
 

@@ -3,7 +3,6 @@
 #include <expat.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <new>
@@ -58,79 +57,6 @@ std::string hexByte(unsigned char byte) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%02X", byte);
   return text;
-}
-
-bool isXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Where the value of an attribute lies in a start tag as the file has it.
-struct RawValue {
-  size_t begin = 0;
-  size_t end = 0;
-  bool found = false;
-};
-
-RawValue rawAttributeValue(std::string_view tag, std::string_view attribute) {
-  size_t at = 1;
-  while (at < tag.size() && !isXmlBlank(tag[at]) && tag[at] != '/' && tag[at] != '>') ++at;
-  while (true) {
-    while (at < tag.size() && isXmlBlank(tag[at])) ++at;
-    const size_t name_start = at;
-    while (at < tag.size() && !isXmlBlank(tag[at]) && tag[at] != '=' && tag[at] != '/' && tag[at] != '>') ++at;
-    if (at == name_start) return {};
-    const std::string_view name = tag.substr(name_start, at - name_start);
-    while (at < tag.size() && isXmlBlank(tag[at])) ++at;
-    if (at >= tag.size() || tag[at] != '=') return {};
-    ++at;
-    while (at < tag.size() && isXmlBlank(tag[at])) ++at;
-    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return {};
-    const char quote = tag[at++];
-    const size_t end = tag.find(quote, at);
-    if (end == std::string_view::npos) return {};
-    if (name == attribute) return RawValue{at, end, true};
-    at = end + 1;
-  }
-}
-
-// The bytes of UTF-8 that a reference between & and ; stands for.
-size_t referenceLength(std::string_view reference) {
-  if (reference.size() < 2 || reference[0] != '#') return 1;
-  const bool hex = reference[1] == 'x';
-  unsigned long code = 0;
-  std::from_chars(reference.data() + (hex ? 2 : 1), reference.data() + reference.size(), code, hex ? 16 : 10);
-  return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-}
-
-// The byte of a raw value where the byte at that offset of the value as
-// read comes from: a reference or a CR LF pair gives fewer or more.
-size_t rawOffset(std::string_view raw, size_t value_offset) {
-  size_t at = 0, read = 0;
-  while (at < raw.size() && read < value_offset) {
-    if (raw[at] == '&') {
-      const size_t end = raw.find(';', at);
-      if (end == std::string_view::npos) break;
-      read += referenceLength(raw.substr(at + 1, end - at - 1));
-      at = end + 1;
-    } else {
-      at += raw[at] == '\r' && at + 1 < raw.size() && raw[at + 1] == '\n' ? 2 : 1;
-      ++read;
-    }
-  }
-  return at;
-}
-
-// The place of a byte of a raw text that starts at a known place; columns
-// count characters, as expat's do.
-InputPosition placeIn(std::string_view text, size_t offset, InputPosition start) {
-  for (size_t at = 0; at < offset && at < text.size(); ++at) {
-    const char c = text[at];
-    if (c == '\n' || (c == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n'))) {
-      ++start.line;
-      start.column = 1;
-    } else if (c != '\r' && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-      ++start.column;
-    }
-  }
-  return start;
 }
 
 }  // namespace
@@ -290,8 +216,7 @@ std::string XmlEventReader::encodingFault() const {
   const char* context = XML_GetInputContext(_parser, &offset, &size);
   if (!context || offset < 0 || offset >= size) return {};
   const auto byte = static_cast<unsigned char>(context[offset]);
-  const bool read_as_utf8 = !_declares_encoding || _declared_encoding == "UTF-8" || _declared_encoding == "utf-8";
-  if (byte < 0x80 || !read_as_utf8) return {};
+  if (byte < 0x80 || !readsUtf8()) return {};
   if (XML_GetCurrentByteIndex(_parser) == 0) return "this is not an XML file: it starts with the byte " + hexByte(byte);
   return "the byte " + hexByte(byte) +
          " is not UTF-8; a file in another encoding names it in its XML declaration, such as "
@@ -300,21 +225,6 @@ std::string XmlEventReader::encodingFault() const {
 
 InputPosition XmlEventReader::here() const {
   return InputPosition{int64_t(XML_GetCurrentLineNumber(_parser)), int64_t(XML_GetCurrentColumnNumber(_parser)) + 1};
-}
-
-InputPosition XmlEventReader::attributePlace(std::string_view attribute, size_t value_offset) const {
-  const InputPosition tag_place = here();
-  int offset = 0, size = 0;
-  const char* context = XML_GetInputContext(_parser, &offset, &size);
-  const int count = XML_GetCurrentByteCount(_parser);
-  if (!context || offset < 0 || count <= 1 || offset + count > size || !readsUtf8()) return tag_place;
-  const std::string_view tag(context + offset, size_t(count));
-  // A file without a declaration may be UTF-16, found by its byte order mark.
-  if (tag[0] != '<' || tag[1] == '\0') return tag_place;
-  const RawValue value = rawAttributeValue(tag, attribute);
-  if (!value.found) return tag_place;
-  const size_t at = value.begin + rawOffset(tag.substr(value.begin, value.end - value.begin), value_offset);
-  return placeIn(tag, at, tag_place);
 }
 
 // US-ASCII is UTF-8 too.

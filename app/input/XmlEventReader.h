@@ -35,10 +35,6 @@ public:
   InputPosition here() const;
   /// How many bytes of the source lie before the event being handled.
   uint64_t byteOffset() const;
-  /// While a start tag is handled: where the character at that byte offset
-  /// of the value of its attribute of that name lies. The tag's own place
-  /// when the tag is not at hand as UTF-8 or has no such attribute.
-  InputPosition attributePlace(std::string_view attribute, size_t value_offset) const;
 
   /// Stops the reading at a fault of the handler's, here or at a place of its choosing.
   void fail(const std::string& message) { failAt(here(), message); }

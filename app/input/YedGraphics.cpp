@@ -103,7 +103,7 @@ void YedGraphics::startRealizers(AttributeValues& values) {
   _realizers_depth = _depth;
   _realizers_seen = 0;
   _active = 0;
-  _active_at = _xml.attributePlace("active", 0);
+  _active_at = _xml.here();
   int active = 0;
   if (values.read("active", ValueSyntax::parseInteger, active) && active < 0) {
     ValueError error;

@@ -323,7 +323,7 @@ TEST(YedGraphics, ResourcesAfterTheGraphPassedOver) {
 
 class YedFault : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(YedFault, StopsAtTheCharacter) {
+TEST_P(YedFault, StopsAtItsTag) {
   EXPECT_EQ(faultOf(yedFile(GetParam().node_data, GetParam().edge_data)), GetParam().fault);
 }
 
@@ -331,43 +331,39 @@ INSTANTIATE_TEST_SUITE_P(
     Values, YedFault,
     testing::Values(
         FaultCase{"Number", shapeNode("<y:Geometry x=\"12a\" y=\"0\" width=\"1\" height=\"1\"/>"), "",
-                  "6:31: the value \"12a\" of the attribute x of <Geometry>: unexpected text after the value"},
+                  "6:14: the value \"12a\" of the attribute x of <Geometry>: unexpected text after the value"},
         FaultCase{"HexDigit", shapeNode("<y:Fill color=\"#FFCG00\"/>"), "",
-                  "6:33: the value \"#FFCG00\" of the attribute color of <Fill>: expected a hexadecimal digit"},
+                  "6:14: the value \"#FFCG00\" of the attribute color of <Fill>: expected a hexadecimal digit"},
         FaultCase{"ColourLength", shapeNode("<y:Fill color=\"#FFCC0\"/>"), "",
-                  "6:29: the value \"#FFCC0\" of the attribute color of <Fill>: a colour in the # form has 6 or 8 "
+                  "6:14: the value \"#FFCC0\" of the attribute color of <Fill>: a colour in the # form has 6 or 8 "
                   "hexadecimal digits"},
-        FaultCase{"AttributeOnALaterLine",
+        FaultCase{"TagOverSeveralLines",
                   "<y:ShapeNode>\n  <y:Geometry x=\"0\"\n    y=\"up\" width=\"1\" height=\"1\"/></y:ShapeNode>", "",
-                  "8:8: the value \"up\" of the attribute y of <Geometry>: expected a number"},
-        FaultCase{"AfterACharacterReference", shapeNode("<y:Fill color=\"&#x23;FFCC0G\"/>"), "",
-                  "6:40: the value \"#FFCC0G\" of the attribute color of <Fill>: expected a hexadecimal digit"},
-        FaultCase{"AfterLettersOfTwoBytes", shapeNode("<y:NodeLabel fontFamily=\"D\u00e9j\u00e0 vu\" fontSize=\"x\">a</y:NodeLabel>"), "",
-                  "6:58: the value \"x\" of the attribute fontSize of <NodeLabel>: expected a number"},
+                  "7:3: the value \"up\" of the attribute y of <Geometry>: expected a number"},
         FaultCase{"Boolean", shapeNode("<y:Fill color=\"#FFCC00\" transparent=\"maybe\"/>"), "",
-                  "6:51: the value \"maybe\" of the attribute transparent of <Fill>: expected true, false, 1 or 0"},
+                  "6:14: the value \"maybe\" of the attribute transparent of <Fill>: expected true, false, 1 or 0"},
         FaultCase{"FontSize", shapeNode("<y:NodeLabel fontSize=\"big\">a</y:NodeLabel>"), "",
-                  "6:37: the value \"big\" of the attribute fontSize of <NodeLabel>: expected a number"},
+                  "6:14: the value \"big\" of the attribute fontSize of <NodeLabel>: expected a number"},
         FaultCase{"CentreBeyondTheBound", shapeNode("<y:Geometry x=\"1e36\" y=\"0\" width=\"1e36\" height=\"1\"/>"), "",
                   "6:14: the centre of this box lies beyond -1e+36 to 1e+36"},
         FaultCase{"BendWithoutY", "", "<y:PolyLineEdge><y:Path><y:Point x=\"1\"/></y:Path></y:PolyLineEdge>",
                   "8:25: a <Point> without the attribute y"},
         FaultCase{"BendBeyondTheBound", "", "<y:PolyLineEdge><y:Path><y:Point x=\"2e36\" y=\"0\"/></y:Path></y:PolyLineEdge>",
-                  "8:37: the value \"2e36\" of the attribute x of <Point>: coordinates and sizes are within -1e+36 to "
+                  "8:25: the value \"2e36\" of the attribute x of <Point>: coordinates and sizes are within -1e+36 to "
                   "1e+36"},
         FaultCase{"LineWidth", "", "<y:PolyLineEdge><y:LineStyle width=\"1,5\"/></y:PolyLineEdge>",
-                  "8:38: the value \"1,5\" of the attribute width of <LineStyle>: unexpected text after the value"},
+                  "8:17: the value \"1,5\" of the attribute width of <LineStyle>: unexpected text after the value"},
         FaultCase{"ActiveRealizerNotAmongThem",
                   "<y:ProxyAutoBoundsNode><y:Realizers active=\"2\"><y:GroupNode/><y:GroupNode/></y:Realizers>"
                   "</y:ProxyAutoBoundsNode>",
-                  "", "6:45: the active realizer 2 is not among the 2 realizers of this group node"},
+                  "", "6:24: the active realizer 2 is not among the 2 realizers of this group node"},
         FaultCase{"ActiveRealizerBelowZero",
                   "<y:ProxyAutoBoundsNode><y:Realizers active=\"-1\"><y:GroupNode/></y:Realizers></y:ProxyAutoBoundsNode>",
-                  "", "6:45: the value \"-1\" of the attribute active of <Realizers>: realizers are counted from 0"},
+                  "", "6:24: the value \"-1\" of the attribute active of <Realizers>: realizers are counted from 0"},
         FaultCase{"ActiveRealizerNotANumber",
                   "<y:ProxyAutoBoundsNode><y:Realizers active=\"first\"><y:GroupNode/></y:Realizers>"
                   "</y:ProxyAutoBoundsNode>",
-                  "", "6:45: the value \"first\" of the attribute active of <Realizers>: expected an integer"}),
+                  "", "6:24: the value \"first\" of the attribute active of <Realizers>: expected an integer"}),
     caseName<FaultCase>);
 
 }  // namespace

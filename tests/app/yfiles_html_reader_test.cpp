@@ -244,7 +244,7 @@ TEST(YfilesHtmlGraphics, ColoursThatReferToEachOtherEndWithoutOne) {
 
 class YfilesHtmlFault : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(YfilesHtmlFault, StopsAtTheCharacter) {
+TEST_P(YfilesHtmlFault, StopsAtItsTag) {
   EXPECT_EQ(faultOf(htmlFile(GetParam().node_data, GetParam().edge_data)), GetParam().fault);
 }
 
@@ -252,16 +252,16 @@ INSTANTIATE_TEST_SUITE_P(
     Values, YfilesHtmlFault,
     testing::Values(
         FaultCase{"Number", data("geometry", "<y:RectD X=\"1x\" Y=\"0\" Width=\"1\" Height=\"1\"/>"), "",
-                  "6:35: the value \"1x\" of the attribute X of <RectD>: unexpected text after the value"},
+                  "6:22: the value \"1x\" of the attribute X of <RectD>: unexpected text after the value"},
         FaultCase{"MissingHeight", data("geometry", "<y:RectD X=\"1\" Y=\"0\" Width=\"1\"/>"), "",
                   "6:22: a <RectD> without the attribute Height"},
         FaultCase{"Colour", data("style", "<yjs:ShapeNodeStyle fill=\"#FF00\"/>"), "",
-                  "6:45: the value \"#FF00\" of the attribute fill of <ShapeNodeStyle>: a colour in the # form has 6 "
+                  "6:19: the value \"#FF00\" of the attribute fill of <ShapeNodeStyle>: a colour in the # form has 6 "
                   "or 8 hexadecimal digits"},
         FaultCase{"Thickness", "", data("edgestyle", "<yjs:Stroke fill=\"#FF000000\" thickness=\"thin\"/>"),
-                  "8:63: the value \"thin\" of the attribute thickness of <Stroke>: expected a number"},
+                  "8:23: the value \"thin\" of the attribute thickness of <Stroke>: expected a number"},
         FaultCase{"Bend", "", data("bends", "<y:Bend Location=\"1;2\"/>"),
-                  "8:38: the value \"1;2\" of the attribute Location of <Bend>: expected \",\": a coordinate is x,y or "
+                  "8:19: the value \"1;2\" of the attribute Location of <Bend>: expected \",\": a coordinate is x,y or "
                   "x,y,z"}),
     caseName<FaultCase>);
 
