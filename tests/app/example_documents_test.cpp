@@ -1,0 +1,60 @@
+// The whole document the program makes of one example drawing of each
+// tool, against its golden file in tests/data/examples. After a change
+// that is meant to change them, regenerate the goldens with
+//   VLM_REGENERATE_GOLDENS=1 build/test/bin/example_documents_test
+// and look at every changed one before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "ProgramTests.h"
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+namespace {
+
+const fs::path examples = VLM_EXAMPLES_DIR;
+const fs::path goldens = fs::path(VLM_TEST_DATA_DIR) / "examples";
+
+// The first line where two texts part, for the failure message.
+std::string firstDifference(const std::string& expected, const std::string& actual) {
+  std::istringstream a(expected), b(actual);
+  std::string line_a, line_b;
+  for (int line = 1;; ++line) {
+    const bool more_a = bool(std::getline(a, line_a)), more_b = bool(std::getline(b, line_b));
+    if (!more_a && !more_b) return "the same lines, other line ends";
+    if (line_a != line_b || more_a != more_b)
+      return "line " + std::to_string(line) + ":\n  golden: " + (more_a ? line_a : "(end)") +
+             "\n  actual: " + (more_b ? line_b : "(end)");
+  }
+}
+
+class ExampleDocument : public testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleDocument, IsItsGolden) {
+  const fs::path example = examples / GetParam();
+  const fs::path golden = goldens / (example.stem().string() + ".svg");
+  const fs::path actual = freshFolder() / golden.filename();
+  const ToolRun run = velmoraExport({example.string(), "-q", "-o", actual.string()});
+  ASSERT_TRUE(run.succeeded()) << run.describe();
+  EXPECT_EQ(run.err, "");
+  const std::string document = readFile(actual);
+  if (std::getenv("VLM_REGENERATE_GOLDENS")) {
+    writeFile(golden, document);
+    GTEST_SKIP() << "regenerated " << golden;
+  }
+  const std::string expected = readFile(golden);
+  EXPECT_TRUE(document == expected) << golden << " differs from " << actual << " at "
+                                    << firstDifference(expected, document);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
+                         testing::Values("yed-flowchart.graphml", "yfiles-html-network.graphml", "gephi-1.3.gexf",
+                                         "networkx.gexf", "networkx-lesmis.graphml", "igraph-karate.graphml"),
+                         [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
+
+}  // namespace
