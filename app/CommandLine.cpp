@@ -130,8 +130,9 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Options& option
 }
 
 std::string usageText() {
-  return "Usage: velmora-export [options] INPUT.graphml [-o OUTPUT]\n"
-         "Reads a graph drawing from a GraphML file and exports it with a plug-in module.\n"
+  return "Usage: velmora-export [options] INPUT [-o OUTPUT]\n"
+         "Reads a graph drawing (GraphML, also yEd's and yFiles', or GEXF; gzip-compressed or not)\n"
+         "and exports it with a plug-in module.\n"
          "\n"
          "  -o, --output FILE      where to write; default: INPUT with its extension replaced\n"
          "                         by the module's (.svg); \"-\" writes to standard output;\n"

@@ -286,7 +286,7 @@ TEST(CommandLine, UsageErrorsGiveStatusTwo) {
 TEST(CommandLine, HelpAndVersion) {
   const ToolRun help = velmoraExport({"--help"});
   ASSERT_TRUE(help.succeeded()) << help.describe();
-  EXPECT_EQ(help.out.rfind("Usage: velmora-export [options] INPUT.graphml [-o OUTPUT]\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("Usage: velmora-export [options] INPUT [-o OUTPUT]\n", 0), 0u);
   const ToolRun version = velmoraExport({"--version"});
   ASSERT_TRUE(version.succeeded()) << version.describe();
   EXPECT_EQ(version.out, "velmora-export 1.0\n");
