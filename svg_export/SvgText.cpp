@@ -1,8 +1,14 @@
 #include "SvgText.h"
 
+#include "NumberText.h"
+
 namespace SvgText {
 
-QString numberText(double v) { return QString::number(v, 'g', 6); }
+QString numberText(double v) {
+  char digits[NumberText::max_length];
+  const size_t length = NumberText::write(v, digits);
+  return QString::fromLatin1(digits, qsizetype(length));
+}
 
 QString colorText(const vlm::Color& c) {
   return QLatin1String("rgb(") + QString::number(int(c.getR())) + QLatin1Char(',') +
