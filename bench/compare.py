@@ -356,8 +356,8 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel):
             L.append("Two writers measured in the same turns, to show what lies below the floor: the floor's "
                      "`QXmlStreamWriter` on a `QByteArray`, which it fills with UTF-8 as it goes (no UTF-16 copy, "
                      "no `toUtf8()`; its declaration names the encoding), and a writer without Qt that appends the "
-                     "same document to a `std::string` with `std::to_chars` (bench/DirectWriter.cpp, byte for byte "
-                     "the export's document; a measurement, not a product).\n")
+                     "same document to a `std::string` with the export's number texts (bench/DirectWriter.cpp, byte "
+                     "for byte the export's document; a measurement, not a product).\n")
             L.append("| N | floor (ms) | floor on a QByteArray (ms) | / floor | without Qt (ms) | / floor | export / without Qt |")
             L.append("|---:|---:|---:|---:|---:|---:|---:|")
             for n, o in rows:
