@@ -2,7 +2,8 @@
 stacks) and sorts every sample into one share, by the first rule below that
 its stack meets. Qt's writer and reader are counted apart from our own code.
 
-usage: /usr/bin/python3 bench/profile_split.py [--build build/bench] [--nodes 100000] [--keep perf.data]
+usage: /usr/bin/python3 bench/profile_split.py [--build build/bench] [--nodes 100000] [--drawing labelled]
+                                              [--keep perf.data]
 Needs perf (Debian linux-perf) and the drawing that bench/compare generates.
 """
 
@@ -30,16 +31,17 @@ RULES = [
      and any("toUtf8" in f or "convertFromUnicode" in f for f in s)),
     ("export: getData, writing the bytes to the file",
      lambda s: any(f.startswith("ExportSvg::getData") for f in s)),
-    ("export: number texts, QString::number", lambda s: any(f.startswith("QString::number") for f in s)),
+    ("export: number texts (NumberText, QString::number)",
+     lambda s: any(f.startswith(("NumberText::", "QString::number")) for f in s)),
     ("export: glyph name tests, case-insensitive QString::contains",
      lambda s: any(f.startswith(("QtPrivate::findString", "QString::contains")) for f in s)),
     ("export: label conversion, QString::fromUtf8 in the walk",
      lambda s: any(f.startswith("QString::fromUtf8") for f in s) and any(f.startswith("ReadGraph") for f in s)),
     ("export: bounding box", lambda s: any("computeBoundingBox" in f for f in s)),
-    ("export: SvgText's text assembly (rgb(), point lists, concatenation)",
-     lambda s: any(f.startswith("SvgText::") for f in s)),
-    ("export: ExportSvg's own (frame texts, transform, temporaries)",
-     lambda s: any(f.startswith("ExportSvg::") for f in s)),
+    ("export: attribute texts built in reused buffers (SvgText, SvgStreamWriter)",
+     lambda s: any(f.startswith(("SvgText::", "SvgStreamWriter::")) for f in s)),
+    ("export: the document's figures and the writer's own (SvgDocument, SvgFigures, ExportSvg)",
+     lambda s: any(f.startswith(("SvgDocument", "SvgFigures::", "SvgWords::", "ExportSvg::")) for f in s)),
     ("export: the walk (ReadGraph, property reads, progress)", lambda s: any(f.startswith("ReadGraph") for f in s)),
     ("output file commit (flush, rename)", lambda s: any(f.startswith("OutputFile") for f in s)),
     ("graph destruction at exit", lambda s: any("~Graph" in f or "~AbstractProperty" in f for f in s)),
@@ -105,17 +107,19 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
     p.add_argument("--nodes", type=int, default=100000)
+    p.add_argument("--drawing", choices=("short", "labelled"), default="short")
     p.add_argument("--freq", type=int, default=1999, help="samples per second")
     p.add_argument("--keep", help="keep perf.data here")
     p.add_argument("--data", help="only sort the samples of an earlier recording")
     args = p.parse_args()
     exe = os.path.join(args.build, "bin", "velmora-export")
-    graph = os.path.join(args.build, "compare", "g%d.graphml" % args.nodes)
+    letter = "l" if args.drawing == "labelled" else "g"
+    graph = os.path.join(args.build, "compare", "%s%d.graphml" % (letter, args.nodes))
     if not os.path.exists(graph) and not args.data:
-        subprocess.run([os.path.join(args.build, "bin", "graphgen"), "--nodes", str(args.nodes), "--seed", "7",
-                        "--out", graph[:-len(".graphml")]], check=True)
+        subprocess.run([os.path.join(args.build, "bin", "graphgen"), "--nodes", str(args.nodes), "--drawing",
+                        args.drawing, "--seed", "7", "--out", graph[:-len(".graphml")]], check=True)
     result = record(exe, graph, args.freq, args.data, args.keep)
-    print("velmora-export at N=%d: %d samples\n" % (args.nodes, result["samples"]))
+    print("velmora-export at N=%d, %s drawing: %d samples\n" % (args.nodes, args.drawing, result["samples"]))
     print("| share | where |\n|---:|---|")
     for name, share in result["shares"]:
         print("| %5.1f %% | %s |" % (share, name))
