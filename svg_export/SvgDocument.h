@@ -64,7 +64,7 @@ public:
 
     const vlm::Vec3f center = bb.center();
     _out.start(Word::g);
-    Text& transform = _out.text(Slot::value, 48);
+    Text& transform = _out.text(Slot::value, frame_room);
     _out.put(transform, "translate(");
     _out.put(transform, bb.width() * 0.5 - center.getX());
     _out.put(transform, ',');
@@ -93,7 +93,7 @@ public:
 
   void writeEdge(const EdgeFigure& e) {
     putNumber(Slot::stroke_width, e.width);
-    putColor(_out.text(Slot::stroke, colour_room), e.color);
+    putColor(_out.text(Slot::stroke, color_room), e.color);
     putNumber(Slot::stroke_opacity, e.color.getA() / 255.0);
     _out.put(_out.text(Slot::id, 0), e.id);
     if (e.bends.empty())
@@ -126,8 +126,9 @@ public:
 
 private:
   using Text = typename Out::Text;
-  // What "rgb(255,255,255)" and "rotate(-123.456,-1234.56,-1234.56)" need.
-  static constexpr size_t colour_room = 16, transform_room = 40;
+  // What "rgb(255,255,255)", "rotate(-123.456,-1234.56,-1234.56)" and
+  // "translate(-1.23457e+06,-1.23457e+06) scale(1,-1)" need.
+  static constexpr size_t color_room = 16, transform_room = 40, frame_room = 48;
 
   // Runs of attributes, each name with the slot its value is built in.
   using Run = std::pair<Word, Slot>;
@@ -249,9 +250,9 @@ private:
   // Nodes
 
   void makeStyle(const NodeFigure& f) {
-    putColor(_out.text(Slot::fill, colour_room), f.color);
+    putColor(_out.text(Slot::fill, color_room), f.color);
     putNumber(Slot::fill_opacity, f.color.getA() / 255.0);
-    putColor(_out.text(Slot::stroke, colour_room), f.border_color);
+    putColor(_out.text(Slot::stroke, color_room), f.border_color);
     putNumber(Slot::stroke_opacity, f.border_color.getA() / 255.0);
     putNumber(Slot::stroke_width, f.border_width);
     Text& transform = _out.text(Slot::transform, transform_room);
@@ -376,7 +377,7 @@ private:
     _out.start(Word::text);
     _out.attribute(Word::x, f.x - 0.5 * f.w);
     _out.attribute(Word::y, -(f.y - 1.5 * f.h));
-    Text& fill = _out.text(Slot::value, colour_room);
+    Text& fill = _out.text(Slot::value, color_room);
     putColor(fill, f.label_color);
     _out.attribute(Word::fill, fill);
     _out.attribute(Word::fill_opacity, f.label_color.getA() / 255.0);
