@@ -18,6 +18,20 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
+# The export's own code above Qt's string functions it calls, inlined or not.
+OUR_WRITER = ("SvgDocument", "SvgFigures::", "SvgWords::", "ExportSvg::")
+
+
+def qt_string_work_under(stack, callers):
+    """Whether the stack, leaf first, is in Qt's string code before it reaches one of callers."""
+    for f in stack:
+        if f.startswith(callers):
+            return False
+        if f.startswith(("QString::", "qt_from_latin1", "QArrayData::")):
+            return True
+    return False
+
+
 # (share, test on the stack's function names, leaf first); the first that matches takes the sample.
 RULES = [
     ("export: Qt's QXmlStreamWriter (escaping, indentation, appends to the QString)",
@@ -26,11 +40,9 @@ RULES = [
     ("read: value parsing (ValueSyntax)", lambda s: any(f.startswith("ValueSyntax") for f in s)),
     ("read: GraphmlReader's own (ids, columns, property stores)",
      lambda s: any(f.startswith(("GraphmlReader", "PropertyColumn", "NodeIds")) for f in s)),
-    ("export: getData, QString::toUtf8 of the whole document",
-     lambda s: any(f.startswith("ExportSvg::getData") for f in s)
-     and any("toUtf8" in f or "convertFromUnicode" in f for f in s)),
     ("export: getData, writing the bytes to the file",
-     lambda s: any(f.startswith("ExportSvg::getData") for f in s)),
+     lambda s: any(f.startswith("ExportSvg::getData") for f in s) and any(f.startswith("std::") for f in s)),
+    ("export: getData, the document's UTF-8 encoding", lambda s: any(f.startswith("ExportSvg::getData") for f in s)),
     ("export: number texts (NumberText, QString::number)",
      lambda s: any(f.startswith(("NumberText::", "QString::number")) for f in s)),
     ("export: glyph name tests, case-insensitive QString::contains",
@@ -38,10 +50,11 @@ RULES = [
     ("export: label conversion, QString::fromUtf8 in the walk",
      lambda s: any(f.startswith("QString::fromUtf8") for f in s) and any(f.startswith("ReadGraph") for f in s)),
     ("export: bounding box", lambda s: any("computeBoundingBox" in f for f in s)),
-    ("export: attribute texts built in reused buffers (SvgText, SvgStreamWriter)",
-     lambda s: any(f.startswith(("SvgText::", "SvgStreamWriter::")) for f in s)),
+    ("export: attribute texts built in reused buffers (SvgText, SvgStreamWriter, Qt's appends to them)",
+     lambda s: any(f.startswith(("SvgText::", "SvgStreamWriter::")) for f in s)
+     or qt_string_work_under(s, OUR_WRITER)),
     ("export: the document's figures and the writer's own (SvgDocument, SvgFigures, ExportSvg)",
-     lambda s: any(f.startswith(("SvgDocument", "SvgFigures::", "SvgWords::", "ExportSvg::")) for f in s)),
+     lambda s: any(f.startswith(OUR_WRITER) for f in s)),
     ("export: the walk (ReadGraph, property reads, progress)", lambda s: any(f.startswith("ReadGraph") for f in s)),
     ("output file commit (flush, rename)", lambda s: any(f.startswith("OutputFile") for f in s)),
     ("graph destruction at exit", lambda s: any("~Graph" in f or "~AbstractProperty" in f for f in s)),
