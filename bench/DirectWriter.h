@@ -7,9 +7,9 @@
 
 #include "GraphGen.h"
 
-/// The floor's document written without Qt, straight into UTF-8 with
-/// std::to_chars: how far below the QXmlStreamWriter floor a writer of our
-/// own could go. A measurement, not a product.
+/// The floor's document written without Qt, straight into UTF-8 with the
+/// export's number texts: how far below the QXmlStreamWriter floor a writer
+/// of our own could go. A measurement, not a product.
 std::string directDocument(const graphgen::GenGraph& g, const vlm::BoundingBox& bb);
 
 #endif

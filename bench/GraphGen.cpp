@@ -1,5 +1,6 @@
 #include "GraphGen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -42,6 +43,36 @@ std::string shortLabel(Random& rnd, size_t i) {
   if (pick < 2) return std::string();
   if (pick == 2) return "A&B<" + std::to_string(i % 100) + ">";
   return "n" + std::to_string(i);
+}
+
+// 10 to 30 characters: words of ASCII letters, and in a fourth of the labels
+// a few characters of two, three or four bytes in UTF-8.
+std::string longLabel(Random& rnd) {
+  static const char* const syllables[] = {"ka", "lo", "mir", "sen", "ta", "vu", "rel", "on", "dis", "qua", "ber", "ix"};
+  static const char* const wider[] = {"\xC3\xA9", "\xC3\xBC", "\xC3\x9F", "\xC3\xB8", "\xCE\xA9",
+                                      "\xE2\x86\x92", "\xE6\x9D\xB1", "\xE4\xBA\xAC", "\xF0\x9F\x8C\xB3"};
+  const uint32_t length = 10 + rnd.below(21);
+  const bool beyond_ascii = rnd.below(4) == 0;
+  std::string label;
+  uint32_t characters = 0;
+  while (characters < length) {
+    // A blank between words, never two in a row nor one at either end.
+    if (characters > 0 && characters + 1 < length && label.back() != ' ' && rnd.below(6) == 0) {
+      label += ' ';
+      ++characters;
+    } else if (beyond_ascii && rnd.below(5) == 0) {
+      label += wider[rnd.below(sizeof wider / sizeof *wider)];
+      ++characters;
+    } else {
+      const std::string syllable = syllables[rnd.below(sizeof syllables / sizeof *syllables)];
+      const size_t take = std::min<size_t>(syllable.size(), length - characters);
+      label += syllable.substr(0, take);
+      characters += uint32_t(take);
+    }
+  }
+  // Now and then a character to escape, where it replaces a letter.
+  if (rnd.below(50) == 0 && (label[0] & 0x80) == 0) label[0] = '&';
+  return label;
 }
 
 // A buffered writer: the graphs reach hundreds of megabytes.
@@ -142,7 +173,8 @@ void gexfColor(Out& out, const vlm::Color& c) {
 
 }  // namespace
 
-GenGraph randomGraph(size_t n, uint64_t seed) {
+GenGraph randomGraph(size_t n, uint64_t seed, Drawing drawing) {
+  const bool labelled = drawing == Drawing::labelled;
   Random rnd(seed);
   GenGraph g;
   // About twenty units between neighbours whatever n is.
@@ -161,9 +193,15 @@ GenGraph randomGraph(size_t n, uint64_t seed) {
     v.color = randomColor(rnd);
     v.label_color = randomColor(rnd);
     v.border_color = randomColor(rnd);
-    v.border_width = rnd.fixed(0, 2, 10);
-    v.rotation = rnd.below(4) == 0 ? 15.0 * rnd.below(24) : 0.0;
-    v.label = shortLabel(rnd, i);
+    if (labelled) {
+      v.border_width = rnd.fixed(0.5, 3, 10);
+      v.rotation = 15.0 * (1 + rnd.below(23));
+      v.label = longLabel(rnd);
+    } else {
+      v.border_width = rnd.fixed(0, 2, 10);
+      v.rotation = rnd.below(4) == 0 ? 15.0 * rnd.below(24) : 0.0;
+      v.label = shortLabel(rnd, i);
+    }
     g.nodes.push_back(std::move(v));
   }
   const size_t m = n < 2 ? 0 : n + n / 2;
@@ -175,7 +213,7 @@ GenGraph randomGraph(size_t n, uint64_t seed) {
     while (e.target == e.source);
     e.shape = shapes[i < shapes.size() ? i : rnd.below(uint32_t(shapes.size()))].first;
     e.color = randomColor(rnd);
-    if (rnd.below(5) == 0) {
+    if (rnd.below(labelled ? 3 : 5) == 0) {
       const uint32_t count = 1 + rnd.below(3);
       const GenNode& a = g.nodes[e.source];
       const GenNode& b = g.nodes[e.target];

@@ -36,10 +36,19 @@ struct GenGraph {
   std::vector<GenEdge> edges;
 };
 
-/// n nodes at random positions, 1.5 n edges between random pairs, a fifth
-/// of them with 1 to 3 bends; every glyph and edge shape, colours with alpha,
-/// short labels.
-GenGraph randomGraph(size_t n, uint64_t seed);
+/// The kinds of benchmark drawing.
+enum class Drawing {
+  /// Short labels on most nodes, a fourth of them turned, a fifth of the edges with bends.
+  short_labels,
+  /// As yEd and Gephi drawings are: every node labelled with 10 to 30
+  /// characters, some of them beyond ASCII, with a border and turned; a third
+  /// of the edges with bends.
+  labelled,
+};
+
+/// n nodes at random positions, 1.5 n edges between random pairs with 1 to
+/// 3 bends on some; every glyph and edge shape, colours with alpha.
+GenGraph randomGraph(size_t n, uint64_t seed, Drawing drawing = Drawing::short_labels);
 
 /// Two nodes and one edge of the given shape with that many bends.
 GenGraph longEdge(size_t bends, int shape, uint64_t seed);

@@ -1,9 +1,10 @@
 """The side-by-side benchmark behind bench/compare.
 
-On the same generated drawings it runs velmora-export end to end, neato -n2
--Tsvg on the DOT twin and igraph's write_svg on the igraph twin, in turns
-(A B C A B C), and the in-process export benchmark with its floor; then it
-writes BENCHMARKS.md, its picture and the raw figures. Standard library only:
+On the same generated drawings, one with short labels and one labelled
+throughout, it runs velmora-export end to end, neato -n2 -Tsvg on the DOT
+twin and igraph's write_svg on the igraph twin, in turns (A B C A B C), the
+in-process export benchmark with its floor, and the long run of the number
+texts; then it writes BENCHMARKS.md, its picture and the raw figures. Standard library only:
 run it with Debian's /usr/bin/python3.
 """
 
@@ -29,6 +30,21 @@ import profile_split  # noqa: E402
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"
 TOOLS = [OURS, NEATO, IGRAPH]
 SEED = 7
+# The drawings: graphgen's --drawing, the letter its files start with, the
+# export benchmark's drawing argument, and what it holds.
+DRAWINGS = [
+    ("short", "g", 0, "Short labels: N nodes at random positions, 1.5 N edges, a fifth of them with 1 to 3 bends, "
+                      "every glyph and edge shape, colours with alpha, short labels on most nodes, a fourth of the "
+                      "nodes turned."),
+    ("labelled", "l", 1, "Labelled, as yEd and Gephi drawings are: the same, but every node labelled with 10 to 30 "
+                         "characters (a fourth of the labels with characters beyond ASCII), with a border and turned, "
+                         "and a third of the edges with 1 to 3 bends."),
+]
+DRAWING_KEYS = [d[0] for d in DRAWINGS]
+
+
+def drawing_of(key):
+    return next(d for d in DRAWINGS if d[0] == key)
 
 
 def log(*args):
@@ -105,12 +121,12 @@ class ElementCounter:
         self.counts[name] = self.counts.get(name, 0) + 1
 
 
-def check_ours(exe, graphgen, work, n):
+def check_ours(exe, graphgen, work, n, drawing):
     """Runs velmora-export once on a small drawing: the document must be the one
     the export makes of the same graph built in process, and well-formed."""
-    prefix = os.path.join(work, "check%d" % n)
-    subprocess.run([graphgen, "--nodes", str(n), "--seed", str(SEED), "--out", prefix, "--reference"], check=True,
-                   stdout=subprocess.DEVNULL)
+    prefix = os.path.join(work, "check%s%d" % (drawing, n))
+    subprocess.run([graphgen, "--nodes", str(n), "--drawing", drawing, "--seed", str(SEED), "--out", prefix,
+                    "--reference"], check=True, stdout=subprocess.DEVNULL)
     out = prefix + ".out.svg"
     proc = subprocess.run([exe, prefix + ".graphml", "-o", out, "-q"], capture_output=True, text=True, timeout=600)
     if proc.returncode != 0:
@@ -133,15 +149,15 @@ def check_ours(exe, graphgen, work, n):
     return counts
 
 
-def generate(graphgen, work, n):
-    prefix = os.path.join(work, "g%d" % n)
+def generate(graphgen, work, n, drawing="short"):
+    prefix = os.path.join(work, "%s%d" % (drawing_of(drawing)[1], n))
     stamp = prefix + ".stamp"
-    want = "%s %d %d" % (os.path.getmtime(graphgen), n, SEED)
+    want = "%s %d %d %s" % (os.path.getmtime(graphgen), n, SEED, drawing)
     files = [prefix + ext for ext in (".graphml", ".dot", ".igraph.graphml")]
     if not (os.path.exists(stamp) and open(stamp).read() == want and all(map(os.path.exists, files))):
-        log("generating N=%d" % n)
-        subprocess.run([graphgen, "--nodes", str(n), "--seed", str(SEED), "--out", prefix], check=True,
-                       stdout=subprocess.DEVNULL)
+        log("generating N=%d, %s" % (n, drawing))
+        subprocess.run([graphgen, "--nodes", str(n), "--drawing", drawing, "--seed", str(SEED), "--out", prefix],
+                       check=True, stdout=subprocess.DEVNULL)
         with open(stamp, "w") as f:
             f.write(want)
     return prefix
@@ -154,8 +170,8 @@ def median(values):
 
 def end_to_end(args, exe, graphgen, work):
     results = []
-    for n in args.sizes:
-        prefix = generate(graphgen, work, n)
+    for n, drawing in [(n, d) for n in args.sizes for d in DRAWING_KEYS]:
+        prefix = generate(graphgen, work, n, drawing)
         nodes, edges = n, n + n // 2
         out = os.path.join(work, "out.svg")
         commands = {
@@ -171,12 +187,12 @@ def end_to_end(args, exe, graphgen, work):
                 wall, rss, status, err = timed(commands[tool], args.timeout)
                 size = os.path.getsize(out) if status == 0 and os.path.exists(out) else None
                 runs[tool].append({"wall_s": wall, "rss_kb": rss, "status": status, "bytes": size})
-                log("N=%-8d run %d %-17s %8.2f s  %8s MB  %s" % (
-                    n, r + 1, tool, wall, "%.0f" % (rss / 1024) if rss else "?",
+                log("N=%-8d %-8s run %d %-17s %8.2f s  %8s MB  %s" % (
+                    n, drawing, r + 1, tool, wall, "%.0f" % (rss / 1024) if rss else "?",
                     "ok" if status == 0 else "FAILED (%s) %s" % (status, err.strip()[-300:])))
         if os.path.exists(out):
             os.unlink(out)
-        row = {"n": n, "nodes": nodes, "edges": edges, "tools": {}}
+        row = {"n": n, "drawing": drawing, "nodes": nodes, "edges": edges, "tools": {}}
         for tool in TOOLS:
             ok = [x for x in runs[tool] if x["status"] == 0]
             row["tools"][tool] = {
@@ -188,6 +204,16 @@ def end_to_end(args, exe, graphgen, work):
             }
         results.append(row)
     return results
+
+
+def number_check(args, exe):
+    """The long run of the number texts against QString::number."""
+    log("checking %d number texts against QString::number" % args.number_values)
+    proc = subprocess.run([exe, "--values", str(args.number_values), "--seed", str(SEED)], capture_output=True,
+                          text=True)
+    if proc.stderr:
+        log(proc.stderr.strip())
+    return {"values": args.number_values, "passed": proc.returncode == 0, "text": proc.stdout.strip()}
 
 
 def in_process(args, bench_exe, work):
@@ -225,37 +251,45 @@ def find_bench(medians, prefix):
     return None
 
 
+def by_size(e2e, drawing):
+    return {r["n"]: r["tools"] for r in e2e if r.get("drawing", "short") == drawing}
+
+
 def targets(e2e, inproc):
     """Each target as (text, measured, met)."""
     rows = []
-    by_n = {r["n"]: r["tools"] for r in e2e}
     med = inproc["medians"] if inproc else {}
-    over = find_bench(med, "BM_ExportOverFloor/100000/")
-    if over:
-        rows.append(("export alone ≤ 1.3 × QXmlStreamWriter floor at N=100,000",
-                     "%.2f ×" % over["ratio"], over["ratio"] <= 1.3))
-    for n in (100000, 1000000):
-        t = by_n.get(n)
-        if not t:
-            continue
-        ours = t[OURS]["wall_s"]
-        for peer, need in ((NEATO, 4.0), (IGRAPH, 2.0)):
-            r = ratio(t[peer]["wall_s"], ours)
-            rows.append(("end to end at N=%s: ≥ %g × faster than %s" % (format(n, ","), need, peer),
-                         "%s ×" % fmt(r), r is not None and r >= need))
-    t = by_n.get(1000000)
-    if t:
-        mem, size = t[OURS]["rss_mb"], t[OURS]["out_mb"]
-        r = ratio(mem, size)
-        rows.append(("peak memory at N=1,000,000 ≤ 3.5 × output size",
-                     "%s MB for %s MB of output: %s ×" % (fmt(mem, 0), fmt(size, 0), fmt(r)),
-                     r is not None and r <= 3.5))
-        g = t[NEATO]["rss_mb"]
-        rows.append(("peak memory at N=1,000,000 below Graphviz's",
-                     "%s MB vs %s MB" % (fmt(mem, 0), fmt(g, 0)), mem is not None and g is not None and mem < g))
-    if by_n.get(1000000) and by_n.get(100000):
-        r = ratio(by_n[1000000][OURS]["wall_s"], by_n[100000][OURS]["wall_s"])
-        rows.append(("time at N=1,000,000 ≤ 11 × time at N=100,000", "%s ×" % fmt(r), r is not None and r <= 11))
+    for drawing, _, k, _ in DRAWINGS:
+        over = find_bench(med, "BM_ExportOverFloor/100000/%d/" % k)
+        if over:
+            rows.append(("%s: export alone ≤ 0.95 × QXmlStreamWriter floor at N=100,000" % drawing,
+                         "%.2f ×" % over["ratio"], over["ratio"] <= 0.95))
+    for drawing in DRAWING_KEYS:
+        by_n = by_size(e2e, drawing)
+        for n in (100000, 1000000):
+            t = by_n.get(n)
+            if not t:
+                continue
+            ours = t[OURS]["wall_s"]
+            for peer, need in ((NEATO, 4.5), (IGRAPH, 2.0)):
+                r = ratio(t[peer]["wall_s"], ours)
+                rows.append(("%s: end to end at N=%s ≥ %g × faster than %s" % (drawing, format(n, ","), need, peer),
+                             "%s ×" % fmt(r), r is not None and r >= need))
+        t = by_n.get(1000000)
+        if t:
+            mem, size = t[OURS]["rss_mb"], t[OURS]["out_mb"]
+            r = ratio(mem, size)
+            rows.append(("%s: peak memory at N=1,000,000 ≤ 3.4 × output size" % drawing,
+                         "%s MB for %s MB of output: %s ×" % (fmt(mem, 0), fmt(size, 0), fmt(r)),
+                         r is not None and r <= 3.4))
+            g = t[NEATO]["rss_mb"]
+            rows.append(("%s: peak memory at N=1,000,000 below Graphviz's" % drawing,
+                         "%s MB vs %s MB" % (fmt(mem, 0), fmt(g, 0)),
+                         mem is not None and g is not None and mem < g))
+        if by_n.get(1000000) and by_n.get(100000):
+            r = ratio(by_n[1000000][OURS]["wall_s"], by_n[100000][OURS]["wall_s"])
+            rows.append(("%s: time at N=1,000,000 ≤ 10.5 × time at N=100,000" % drawing, "%s ×" % fmt(r),
+                         r is not None and r <= 10.5))
     read = read_split(e2e, inproc)
     if read:
         rows.append(("reading GraphML costs less than the export at N=100,000",
@@ -278,16 +312,130 @@ def read_split(e2e, inproc):
         return None
     med = inproc["medians"]
     turns = find_bench(med, "BM_ReadOverExport/100000/")
-    export = find_bench(med, "BM_Export/100000/")
+    export = find_bench(med, "BM_Export/100000/0/")
     if turns:
         return {"read_ms": turns["read_ms"], "export_ms": turns["export_ms"], "ratio": turns["ratio"],
                 "how": "in process, in turns: %.2f ×" % turns["ratio"]}
-    by_n = {r["n"]: r["tools"] for r in e2e}
+    by_n = by_size(e2e, "short")
     if export and 100000 in by_n and by_n[100000][OURS]["wall_s"]:
         total_ms = by_n[100000][OURS]["wall_s"] * 1e3
         return {"read_ms": total_ms - export["real_time"], "export_ms": export["real_time"],
                 "how": "end to end less export alone, an upper bound"}
     return None
+
+
+def write_end_to_end(L, e2e, args):
+    L.append("## End to end\n")
+    L.append("The same generated drawings (seed %d) for all three. `velmora-export IN.graphml -o OUT.svg -q` reads "
+             "GraphML, exports and writes; `neato -q -n2 -Tsvg` reads the DOT twin with pinned positions (no layout "
+             "runs); igraph reads its GraphML twin and calls `Graph.write_svg` with the given layout. Median of %d "
+             "runs each, alternating A B C A B C; peak resident memory from `/usr/bin/time -v`.\n"
+             % (SEED, args.runs))
+    for drawing, _, _, what in DRAWINGS:
+        rows = [r for r in e2e if r.get("drawing", "short") == drawing]
+        if not rows:
+            continue
+        L.append("### %s drawing\n" % drawing.capitalize())
+        L.append(what + "\n")
+        L.append("| N | program | wall time (s) | each run (s) | peak memory (MB) | output (MB) | time / ours | memory / ours |")
+        L.append("|---:|---|---:|---|---:|---:|---:|---:|")
+        for row in rows:
+            ours = row["tools"][OURS]
+            for tool in TOOLS:
+                t = row["tools"][tool]
+                fail = " (%d of %d runs failed)" % (t["failed"], args.runs) if t["failed"] else ""
+                each = " ".join(fmt(x["wall_s"]) for x in t["runs"] if x["status"] == 0)
+                L.append("| %s | %s%s | %s | %s | %s | %s | %s | %s |" % (
+                    format(row["n"], ","), tool, fail, fmt(t["wall_s"]), each, fmt(t["rss_mb"], 0), fmt(t["out_mb"], 1),
+                    "1" if tool == OURS else fmt(ratio(t["wall_s"], ours["wall_s"])),
+                    "1" if tool == OURS else fmt(ratio(t["rss_mb"], ours["rss_mb"]))))
+        L.append("")
+
+
+def write_in_process(L, inproc, numbers, args):
+    med = inproc["medians"]
+    L.append("## Export alone, in process\n")
+    L.append("`build/bench/bin/export_bench` (Google Benchmark, %d repetitions interleaved at random, medians): "
+             "the graph is already in memory and the export runs as the plug-in runs it "
+             "(`ExportSvg`, `ReadGraph`, into a `std::ostringstream`). The floor is a bare `QXmlStreamWriter` "
+             "with auto-formatting writing the same document from plain arrays into a `QString`, a new string for "
+             "every number (`QString::number`) and every attribute value, then `toUtf8()`: no host graph, no walk. "
+             "Floor against export document: %s.\n"
+             % (args.repetitions, inproc["context"].get("floor_vs_export", "not checked")))
+    L.append("| drawing | N | export (ms) | floor (ms) | export / floor, in turns | documents/s | output MB/s | floor MB/s |")
+    L.append("|---|---:|---:|---:|---:|---:|---:|---:|")
+    for drawing, _, k, _ in DRAWINGS:
+        for n in (10000, 100000):
+            e = find_bench(med, "BM_Export/%d/%d/" % (n, k))
+            f = find_bench(med, "BM_Floor/%d/%d/" % (n, k))
+            o = find_bench(med, "BM_ExportOverFloor/%d/%d/" % (n, k))
+            if not (e and f and o):
+                continue
+            L.append("| %s | %s | %s | %s | %.2f | %s | %s | %s |" % (
+                drawing, format(n, ","), fmt(o["export_ms"], 1), fmt(o["floor_ms"], 1), o["ratio"],
+                fmt(e["docs_per_s"]), fmt(e["bytes_per_second"] / 1e6, 1), fmt(f["bytes_per_second"] / 1e6, 1)))
+    L.append("")
+    rows = [(d, n, find_bench(med, "BM_ExportOverFloor/%d/%d/" % (n, k)))
+            for d, _, k, _ in DRAWINGS for n in (10000, 100000)]
+    rows = [(d, n, o) for d, n, o in rows if o and "direct_ms" in o]
+    if rows:
+        L.append("Two writers measured in the same turns, to show what lies below the floor: the floor's "
+                 "`QXmlStreamWriter` on a `QByteArray`, which it fills with UTF-8 as it goes (no UTF-16 copy, "
+                 "no `toUtf8()`; its declaration names the encoding), and a writer without Qt that appends the "
+                 "same document to a `std::string` with the export's number texts (bench/DirectWriter.cpp, byte for "
+                 "byte the export's document; a measurement, not a product).\n")
+        L.append("| drawing | N | floor (ms) | floor on a QByteArray (ms) | / floor | without Qt (ms) | / floor | export / without Qt |")
+        L.append("|---|---:|---:|---:|---:|---:|---:|---:|")
+        for d, n, o in rows:
+            L.append("| %s | %s | %s | %s | %.2f | %s | %.2f | %.2f |" % (
+                d, format(n, ","), fmt(o["floor_ms"], 1), fmt(o["floor_utf8_ms"], 1), o["utf8_over_floor"],
+                fmt(o["direct_ms"], 1), o["direct_over_floor"], o["export_ms"] / o["direct_ms"]))
+        L.append("")
+    texts = [find_bench(med, "BM_NumberTexts/%d/" % k) for k in (0, 1)]
+    if all(texts):
+        per = [1e9 / t["items_per_second"] for t in texts]
+        L.append("Number texts of the coordinates and opacities of the drawing at N=100,000, one after another into "
+                 "one reused string: `QString::number(v, 'g', 6)` %.0f ns each, the export's number function %.0f ns "
+                 "(%.1f × faster).\n" % (per[0], per[1], per[0] / per[1]))
+    if numbers:
+        L.append("The export's number texts against `QString::number(v, 'g', 6)` (bench/number_check, the unit "
+                 "test's seeded stream of hard and common doubles, run longer): %s.\n" % numbers["text"])
+    turns = find_bench(med, "BM_ReadOverExport/100000/")
+    read = find_bench(med, "BM_ReadGraphml/100000/")
+    if turns and read:
+        L.append("Reading the GraphML of the short-label drawing at N=100,000 (%.1f MB) with the command-line host's "
+                 "reader from memory into a host graph, against the export, in turns: read %s ms, export %s ms, "
+                 "read / export %.2f; the reader alone runs at %s MB/s.\n"
+                 % (read["in_MB"], fmt(turns["read_ms"], 0), fmt(turns["export_ms"], 0), turns["ratio"],
+                    fmt(read["bytes_per_second"] / 1e6, 1)))
+    L.append("One edge with many bends (two nodes; edge shape Polyline gives a polyline, Bezier Curve a path):\n")
+    L.append("| figure | 10,000 bends (ms) | 100,000 bends (ms) | ratio (linear: 10) |")
+    L.append("|---|---:|---:|---:|")
+    for shape, name in ((0, "polyline"), (1, "path")):
+        b = find_bench(med, "BM_BendsLinearity/%d/" % shape)
+        if b:
+            L.append("| %s | %s | %s | %.2f |" % (name, fmt(b["ms_10k"]), fmt(b["ms_100k"]), b["ratio"]))
+    L.append("")
+
+
+def write_profiles(L, profiles):
+    L.append("## Where the time goes\n")
+    for prof in profiles:
+        L.append("`perf record --call-graph dwarf` of one `velmora-export` run on the %s drawing at N=%s (%d samples, "
+                 "%s), every sample sorted by `bench/profile_split.py` into the first share its call stack meets, so "
+                 "that Qt's writer and reader stand apart from our own code:\n"
+                 % (prof.get("drawing", "short"), format(prof["n"], ","), prof["samples"], prof["date"]))
+        L.append("| share of the run | where |")
+        L.append("|---:|---|")
+        for name, share in prof["shares"]:
+            L.append("| %.1f %% | %s |" % (share, name))
+        L.append("")
+        L.append("Functions with the most own time ([unknown] is Qt's code without symbols):\n")
+        L.append("| self | function |")
+        L.append("|---:|---|")
+        for name, share in prof["self"][:15]:
+            L.append("| %.1f %% | `%s` |" % (share, name.replace("|", "\\|")))
+        L.append("")
 
 
 def write_markdown(path, info, e2e, inproc, args, plot_rel):
@@ -307,97 +455,12 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel):
              "taken in turns.\n")
     if e2e:
         L.append("![Wall time and peak memory against N](%s)\n" % plot_rel)
-        L.append("## End to end\n")
-        L.append("The same generated drawing (seed %d) for all three: N nodes at random positions, 1.5 N edges, "
-                 "a fifth of them with 1 to 3 bends, every glyph and edge shape, colours with alpha, short labels. "
-                 "`velmora-export IN.graphml -o OUT.svg -q` reads GraphML, exports and writes; "
-                 "`neato -q -n2 -Tsvg` reads the DOT twin with pinned positions (no layout runs); "
-                 "igraph reads its GraphML twin and calls `Graph.write_svg` with the given layout. "
-                 "Median of %d runs each, alternating A B C A B C; peak resident memory from `/usr/bin/time -v`.\n"
-                 % (SEED, args.runs))
-        L.append("| N | program | wall time (s) | each run (s) | peak memory (MB) | output (MB) | time / ours | memory / ours |")
-        L.append("|---:|---|---:|---|---:|---:|---:|---:|")
-        for row in e2e:
-            ours = row["tools"][OURS]
-            for tool in TOOLS:
-                t = row["tools"][tool]
-                fail = " (%d of %d runs failed)" % (t["failed"], args.runs) if t["failed"] else ""
-                each = " ".join(fmt(x["wall_s"]) for x in t["runs"] if x["status"] == 0)
-                L.append("| %s | %s%s | %s | %s | %s | %s | %s | %s |" % (
-                    format(row["n"], ","), tool, fail, fmt(t["wall_s"]), each, fmt(t["rss_mb"], 0), fmt(t["out_mb"], 1),
-                    "1" if tool == OURS else fmt(ratio(t["wall_s"], ours["wall_s"])),
-                    "1" if tool == OURS else fmt(ratio(t["rss_mb"], ours["rss_mb"]))))
-        L.append("")
+        write_end_to_end(L, e2e, args)
     if inproc:
-        med = inproc["medians"]
-        L.append("## Export alone, in process\n")
-        L.append("`build/bench/bin/export_bench` (Google Benchmark, %d repetitions interleaved at random, medians): "
-                 "the graph is already in memory and the export runs as the plug-in runs it "
-                 "(`ExportSvg`, `ReadGraph`, into a `std::ostringstream`). The floor is a bare `QXmlStreamWriter` "
-                 "with auto-formatting writing the same elements, attribute names and numbers (`QString::number`) "
-                 "from plain arrays into a `QString`, then `toUtf8()`: no host graph, no walk. "
-                 "Floor against export document: %s.\n"
-                 % (args.repetitions, inproc["context"].get("floor_vs_export", "not checked")))
-        L.append("| N | export (ms) | floor (ms) | export / floor, in turns | documents/s | output MB/s | floor MB/s |")
-        L.append("|---:|---:|---:|---:|---:|---:|---:|")
-        for n in (10000, 100000):
-            e = find_bench(med, "BM_Export/%d/" % n)
-            f = find_bench(med, "BM_Floor/%d/" % n)
-            o = find_bench(med, "BM_ExportOverFloor/%d/" % n)
-            if not (e and f and o):
-                continue
-            L.append("| %s | %s | %s | %.2f | %s | %s | %s |" % (
-                format(n, ","), fmt(o["export_ms"], 1), fmt(o["floor_ms"], 1), o["ratio"], fmt(e["docs_per_s"]),
-                fmt(e["bytes_per_second"] / 1e6, 1), fmt(f["bytes_per_second"] / 1e6, 1)))
-        L.append("")
-        rows = [(n, find_bench(med, "BM_ExportOverFloor/%d/" % n)) for n in (10000, 100000)]
-        rows = [(n, o) for n, o in rows if o and "direct_ms" in o]
-        if rows:
-            L.append("Two writers measured in the same turns, to show what lies below the floor: the floor's "
-                     "`QXmlStreamWriter` on a `QByteArray`, which it fills with UTF-8 as it goes (no UTF-16 copy, "
-                     "no `toUtf8()`; its declaration names the encoding), and a writer without Qt that appends the "
-                     "same document to a `std::string` with `std::to_chars` (bench/DirectWriter.cpp, byte for byte "
-                     "the export's document; a measurement, not a product).\n")
-            L.append("| N | floor (ms) | floor on a QByteArray (ms) | / floor | without Qt (ms) | / floor | export / without Qt |")
-            L.append("|---:|---:|---:|---:|---:|---:|---:|")
-            for n, o in rows:
-                L.append("| %s | %s | %s | %.2f | %s | %.2f | %.2f |" % (
-                    format(n, ","), fmt(o["floor_ms"], 1), fmt(o["floor_utf8_ms"], 1), o["utf8_over_floor"],
-                    fmt(o["direct_ms"], 1), o["direct_over_floor"], o["export_ms"] / o["direct_ms"]))
-            L.append("")
-        turns = find_bench(med, "BM_ReadOverExport/100000/")
-        read = find_bench(med, "BM_ReadGraphml/100000/")
-        if turns and read:
-            L.append("Reading the GraphML of the same drawing at N=100,000 (%.1f MB) with the command-line host's "
-                     "reader from memory into a host graph, against the export, in turns: read %s ms, export %s ms, "
-                     "read / export %.2f; the reader alone runs at %s MB/s.\n"
-                     % (read["in_MB"], fmt(turns["read_ms"], 0), fmt(turns["export_ms"], 0), turns["ratio"],
-                        fmt(read["bytes_per_second"] / 1e6, 1)))
-        L.append("One edge with many bends (two nodes; edge shape Polyline gives a polyline, Bezier Curve a path):\n")
-        L.append("| figure | 10,000 bends (ms) | 100,000 bends (ms) | ratio (linear: 10) |")
-        L.append("|---|---:|---:|---:|")
-        for shape, name in ((0, "polyline"), (1, "path")):
-            b = find_bench(med, "BM_BendsLinearity/%d/" % shape)
-            if b:
-                L.append("| %s | %s | %s | %.2f |" % (name, fmt(b["ms_10k"]), fmt(b["ms_100k"]), b["ratio"]))
-        L.append("")
-    prof = info.get("profile")
-    if prof:
-        L.append("## Where the time goes\n")
-        L.append("`perf record --call-graph dwarf` of one `velmora-export` run at N=%s (%d samples, %s), every sample "
-                 "sorted by `bench/profile_split.py` into the first share its call stack meets, so that Qt's writer and "
-                 "reader stand apart from our own code:\n" % (format(prof["n"], ","), prof["samples"], prof["date"]))
-        L.append("| share of the run | where |")
-        L.append("|---:|---|")
-        for name, share in prof["shares"]:
-            L.append("| %.1f %% | %s |" % (share, name))
-        L.append("")
-        L.append("Functions with the most own time ([unknown] is Qt's code without symbols):\n")
-        L.append("| self | function |")
-        L.append("|---:|---|")
-        for name, share in prof["self"][:15]:
-            L.append("| %.1f %% | `%s` |" % (share, name.replace("|", "\\|")))
-        L.append("")
+        write_in_process(L, inproc, info.get("number_check"), args)
+    profiles = info.get("profiles") or ([info["profile"]] if info.get("profile") else [])
+    if profiles:
+        write_profiles(L, profiles)
     rows = targets(e2e, inproc)
     if rows:
         L.append("## Targets\n")
@@ -410,7 +473,9 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel):
     L.append("```\nbench/compare                      # builds build/bench (Release), installs the peers, runs all\n"
              "bench/compare --sizes 10000 --runs 3  # a quick look\n"
              "bench/compare --in-process-only    # the export benchmark alone\n"
-             "build/bench/bin/graphgen --nodes N --out PREFIX   # PREFIX.graphml, .dot, .igraph.graphml\n```\n")
+             "build/bench/bin/graphgen --nodes N [--drawing labelled] --out PREFIX   # PREFIX.graphml, .dot, "
+             ".igraph.graphml\n"
+             "build/bench/bin/number_check --values 10000000000   # a longer run of the number texts\n```\n")
     L.append("The raw figures of this run are in `bench/results.json`; `bench/compare --replot` rewrites this page "
              "and the picture from them.\n")
     with open(path, "w", encoding="utf-8") as f:
@@ -421,16 +486,22 @@ def render(results, args):
     e2e, inproc = results["end_to_end"], results["in_process"]
     plot_path = args.plot
     if e2e:
-        xs = [r["n"] for r in e2e]
-        tools = [(t, [r["tools"][t]["wall_s"] for r in e2e], [r["tools"][t]["rss_mb"] for r in e2e])
-                 for t in TOOLS]
-        out_mb = [r["tools"][OURS]["out_mb"] for r in e2e]
+        plot_rows = []
+        for drawing in DRAWING_KEYS:
+            rows = [r for r in e2e if r.get("drawing", "short") == drawing]
+            if not rows:
+                continue
+            tools = [(t, [r["tools"][t]["wall_s"] for r in rows], [r["tools"][t]["rss_mb"] for r in rows])
+                     for t in TOOLS]
+            plot_rows.append(("%s drawing" % drawing, [r["n"] for r in rows], tools,
+                              [r["tools"][OURS]["out_mb"] for r in rows]))
         info = results["machine"]
-        plot.write_plot(plot_path, xs, tools, out_mb,
+        plot.write_plot(plot_path, plot_rows,
                         "%s, %s cores, %s GiB; %s; medians of %d alternating runs"
                         % (info["cpu"], info["cores"], info["memory_gib"], info["date"], args.runs))
     rel = os.path.relpath(plot_path, os.path.dirname(os.path.abspath(args.markdown)))
-    info = dict(results["machine"], dates=results.get("dates"), profile=results.get("profile"))
+    info = dict(results["machine"], dates=results.get("dates"), profile=results.get("profile"),
+                profiles=results.get("profiles"), number_check=results.get("number_check"))
     write_markdown(args.markdown, info, e2e, inproc, args, rel)
     log("wrote", args.markdown, "and", plot_path if e2e else "(no plot: no end-to-end figures)")
     for text, measured, met in targets(e2e, inproc):
@@ -451,7 +522,9 @@ def main():
     p.add_argument("--in-process-only", action="store_true")
     p.add_argument("--skip-in-process", action="store_true")
     p.add_argument("--replot", action="store_true", help="only rewrite the page and picture from --results")
-    p.add_argument("--profile-nodes", type=int, default=100000, help="N of the perf profile")
+    p.add_argument("--profile-nodes", type=int, default=100000, help="N of the perf profiles")
+    p.add_argument("--number-values", type=int, default=1000000000,
+                   help="how many number texts bench/number_check holds against QString::number")
     p.add_argument("--no-profile", action="store_true", help="leave out the perf profile")
     p.add_argument("--profile-only", action="store_true",
                    help="only record the profile, keep the other figures of --results")
@@ -469,15 +542,17 @@ def main():
     work = args.work or os.path.join(args.build, "compare")
     os.makedirs(work, exist_ok=True)
     bin_dir = os.path.join(args.build, "bin")
-    graphgen, bench_exe, exe = (os.path.join(bin_dir, x) for x in ("graphgen", "export_bench", "velmora-export"))
-    for tool in (graphgen, bench_exe):
+    graphgen, bench_exe, exe, checker = (os.path.join(bin_dir, x)
+                                         for x in ("graphgen", "export_bench", "velmora-export", "number_check"))
+    for tool in (graphgen, bench_exe, checker):
         if not os.access(tool, os.X_OK):
             sys.exit("bench/compare: %s is missing; build with -DVLM_BUILD_BENCH=ON (bench/compare does)" % tool)
 
     if args.profile_only:
         with open(args.results) as f:
             results = json.load(f)
-        results["profile"] = run_profile(args, exe, graphgen, work)
+        results["profiles"] = run_profiles(args, exe, graphgen, work)
+        results.pop("profile", None)
         with open(args.results, "w") as f:
             json.dump(results, f, indent=1)
         args.runs = results.get("runs", args.runs)
@@ -495,16 +570,19 @@ def main():
                 sys.exit("bench/compare: %s is missing (Debian packages graphviz, time)" % need)
         if subprocess.run(["/usr/bin/python3", "-c", "import igraph"], capture_output=True).returncode:
             sys.exit("bench/compare: /usr/bin/python3 cannot import igraph (Debian package python3-igraph)")
-        counts = check_ours(exe, graphgen, work, 10000)
-        log("velmora-export checked at N=10000: the in-process document, byte for byte; elements %s" % counts)
+        for drawing in DRAWING_KEYS:
+            counts = check_ours(exe, graphgen, work, 10000, drawing)
+            log("velmora-export checked at N=10000, %s: the in-process document, byte for byte; elements %s"
+                % (drawing, counts))
 
     inproc = None if args.skip_in_process else in_process(args, bench_exe, work)
+    numbers = None if args.skip_in_process else number_check(args, checker)
     if not args.in_process_only:
         e2e = end_to_end(args, exe, graphgen, work)
 
     info = machine()
     results = {"machine": info, "runs": args.runs, "repetitions": args.repetitions, "seed": SEED,
-               "end_to_end": e2e, "in_process": inproc,
+               "end_to_end": e2e, "in_process": inproc, "number_check": numbers,
                "dates": {"end_to_end": info["date"] if e2e else None, "in_process": info["date"] if inproc else None}}
     if os.path.exists(args.results) and (not e2e or not inproc):
         # A partial run keeps the other half of the last full one.
@@ -517,28 +595,34 @@ def main():
             args.runs = results["runs"]
         if not inproc and old.get("in_process"):
             results["in_process"] = old["in_process"]
+            results["number_check"] = old.get("number_check")
             results["dates"]["in_process"] = old.get("dates", {}).get("in_process")
     if not args.no_profile and not args.in_process_only:
-        results["profile"] = run_profile(args, exe, graphgen, work)
+        results["profiles"] = run_profiles(args, exe, graphgen, work)
     with open(args.results, "w") as f:
         json.dump(results, f, indent=1)
     render(results, args)
 
 
-def run_profile(args, exe, graphgen, work):
+def run_profiles(args, exe, graphgen, work):
+    """One perf profile of velmora-export for each drawing."""
     if not shutil.which("perf") or not os.access(exe, os.X_OK):
         log("no profile: perf (Debian linux-perf) or velmora-export is missing")
         return None
     n = args.profile_nodes
-    prefix = generate(graphgen, work, n)
-    log("profiling velmora-export at N=%d" % n)
-    try:
-        result = profile_split.record(exe, prefix + ".graphml")
-    except (OSError, subprocess.CalledProcessError) as e:
-        log("no profile: perf failed (%s)" % e)
-        return None
-    result.update(n=n, date=datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
-    return result
+    profiles = []
+    for drawing in DRAWING_KEYS:
+        prefix = generate(graphgen, work, n, drawing)
+        log("profiling velmora-export at N=%d, %s" % (n, drawing))
+        try:
+            result = profile_split.record(exe, prefix + ".graphml")
+        except (OSError, subprocess.CalledProcessError) as e:
+            log("no profile: perf failed (%s)" % e)
+            return None
+        result.update(n=n, drawing=drawing,
+                      date=datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"))
+        profiles.append(result)
+    return profiles
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QString>
+
 #include <vlm/Graph.h>
 #include <vlm/PluginProgress.h>
 
@@ -20,11 +22,12 @@
 #include "Floor.h"
 #include "GraphGen.h"
 #include "ReadGraph.h"
+#include "SvgText.h"
 
 #ifdef VLM_BENCH_HAS_READER
-#include <QBuffer>
 
-#include "GraphmlReader.h"
+#include "input/ByteSource.h"
+#include "input/DrawingReader.h"
 #endif
 
 namespace {
@@ -49,10 +52,15 @@ Drawing& drawing(const std::string& key, graphgen::GenGraph (*make)()) {
   return *cache.emplace(key, std::move(d)).first->second;
 }
 
-Drawing& randomDrawing(int64_t n) {
-  static int64_t wanted;
+// Kind 0 is the drawing with short labels, 1 the labelled one.
+Drawing& randomDrawing(int64_t n, int64_t kind = 0) {
+  static int64_t wanted, wanted_kind;
   wanted = n;
-  return drawing("random" + std::to_string(n), [] { return graphgen::randomGraph(size_t(wanted), seed); });
+  wanted_kind = kind;
+  return drawing("random" + std::to_string(n) + "/" + std::to_string(kind), [] {
+    return graphgen::randomGraph(size_t(wanted), seed,
+                                 wanted_kind ? graphgen::Drawing::labelled : graphgen::Drawing::short_labels);
+  });
 }
 
 Drawing& bendsDrawing(int64_t bends, int64_t shape) {
@@ -90,6 +98,17 @@ double median(std::vector<double> v) {
   return n == 0 ? 0.0 : n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
+// Makes one document and lets it go, and adds the time both took.
+template <typename MakeDocument>
+void timeDocument(std::vector<double>& times, MakeDocument make) {
+  const auto t0 = std::chrono::steady_clock::now();
+  {
+    const auto doc = make();
+    benchmark::DoNotOptimize(doc.data());
+  }
+  times.push_back(seconds(std::chrono::steady_clock::now() - t0));
+}
+
 void setRates(benchmark::State& state, size_t bytes) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
   state.counters["docs_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -109,48 +128,23 @@ void measureDocuments(benchmark::State& state, MakeDocument make) {
 }
 
 void BM_Export(benchmark::State& state) {
-  Drawing& d = randomDrawing(state.range(0));
+  Drawing& d = randomDrawing(state.range(0), state.range(1));
   measureDocuments(state, [&] { return exportDocument(d.graph); });
 }
 
 void BM_Floor(benchmark::State& state) {
-  Drawing& d = randomDrawing(state.range(0));
+  Drawing& d = randomDrawing(state.range(0), state.range(1));
   measureDocuments(state, [&] { return floorDocument(d.gen, d.box); });
 }
 
 // Export and floor in turns within one run, so that the ratio sees the same machine state.
 void BM_ExportOverFloor(benchmark::State& state) {
-  Drawing& d = randomDrawing(state.range(0));
-  std::vector<double> t_export, t_floor, t_utf8;
-  auto timeUtf8 = [&] {
-    auto t0 = std::chrono::steady_clock::now();
-    QByteArray base = floorDocumentUtf8(d.gen, d.box);
-    benchmark::DoNotOptimize(base.data());
-    base = QByteArray();
-    t_utf8.push_back(seconds(std::chrono::steady_clock::now() - t0));
-  };
-  std::vector<double> t_direct;
-  auto timeDirect = [&] {
-    auto t0 = std::chrono::steady_clock::now();
-    std::string base = directDocument(d.gen, d.box);
-    benchmark::DoNotOptimize(base.data());
-    base = std::string();
-    t_direct.push_back(seconds(std::chrono::steady_clock::now() - t0));
-  };
-  auto timeExport = [&] {
-    auto t0 = std::chrono::steady_clock::now();
-    std::string doc = exportDocument(d.graph);
-    benchmark::DoNotOptimize(doc.data());
-    doc = std::string();
-    t_export.push_back(seconds(std::chrono::steady_clock::now() - t0));
-  };
-  auto timeFloor = [&] {
-    auto t0 = std::chrono::steady_clock::now();
-    QByteArray base = floorDocument(d.gen, d.box);
-    benchmark::DoNotOptimize(base.data());
-    base = QByteArray();
-    t_floor.push_back(seconds(std::chrono::steady_clock::now() - t0));
-  };
+  Drawing& d = randomDrawing(state.range(0), state.range(1));
+  std::vector<double> t_export, t_floor, t_utf8, t_direct;
+  auto timeUtf8 = [&] { timeDocument(t_utf8, [&] { return floorDocumentUtf8(d.gen, d.box); }); };
+  auto timeDirect = [&] { timeDocument(t_direct, [&] { return directDocument(d.gen, d.box); }); };
+  auto timeExport = [&] { timeDocument(t_export, [&] { return exportDocument(d.graph); }); };
+  auto timeFloor = [&] { timeDocument(t_floor, [&] { return floorDocument(d.gen, d.box); }); };
   // A B C, then C B A: none always runs on the heap another left.
   bool export_first = true;
   for (auto _ : state) {
@@ -179,8 +173,32 @@ void BM_ExportOverFloor(benchmark::State& state) {
 }
 
 void BM_FloorUtf8(benchmark::State& state) {
-  Drawing& d = randomDrawing(state.range(0));
+  Drawing& d = randomDrawing(state.range(0), state.range(1));
   measureDocuments(state, [&] { return floorDocumentUtf8(d.gen, d.box); });
+}
+
+// The number texts of the coordinates of a drawing, into one reused text:
+// 0 by QString::number, 1 by the export's number function.
+void BM_NumberTexts(benchmark::State& state) {
+  std::vector<double> values;
+  for (const graphgen::GenNode& v : randomDrawing(100000).gen.nodes) {
+    values.push_back(v.x);
+    values.push_back(v.y);
+    values.push_back(v.x - 0.5 * (v.w * 0.5f));
+    values.push_back(v.color.getA() / 255.0);
+  }
+  QString text;
+  for (auto _ : state) {
+    for (double v : values) {
+      text.resize(0);
+      if (state.range(0) == 0)
+        text += QString::number(v, 'g', 6);
+      else
+        SvgText::appendNumber(text, v);
+      benchmark::DoNotOptimize(text.constData());
+    }
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(values.size()));
 }
 
 void BM_ExportBends(benchmark::State& state) {
@@ -196,11 +214,7 @@ void BM_BendsLinearity(benchmark::State& state) {
   Drawing& large = bendsDrawing(100000, state.range(0));
   std::vector<double> t_small, t_large;
   auto timed = [](Drawing& d, std::vector<double>& times) {
-    auto t0 = std::chrono::steady_clock::now();
-    std::string doc = exportDocument(d.graph);
-    benchmark::DoNotOptimize(doc.data());
-    doc = std::string();
-    times.push_back(seconds(std::chrono::steady_clock::now() - t0));
+    timeDocument(times, [&] { return exportDocument(d.graph); });
   };
   bool small_first = true;
   for (auto _ : state) {
@@ -215,11 +229,17 @@ void BM_BendsLinearity(benchmark::State& state) {
 }
 
 // Edge shape 0 is "Polyline" (a polyline), 1 "Bezier Curve" (a path).
-BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Floor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FloorUtf8)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportOverFloor)->Arg(10000)->Iterations(31)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportOverFloor)->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: N, and the drawing (0 short labels, 1 labelled).
+BENCHMARK(BM_Export)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Floor)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorUtf8)->Args({100000, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportOverFloor)->ArgsProduct({{10000}, {0, 1}})->Iterations(31)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportOverFloor)
+    ->ArgsProduct({{100000}, {0, 1}})
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_NumberTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportBends)
     ->Args({10000, 0})
     ->Args({100000, 0})
@@ -243,10 +263,8 @@ const QByteArray& graphmlText(int64_t n) {
 
 // As velmora-export reads its input, from memory instead of a file.
 unsigned readGraphml(const QByteArray& text) {
-  QBuffer input;
-  input.setData(text);
-  input.open(QIODevice::ReadOnly);
-  GraphmlReader reader;
+  MemorySource input(std::string_view(text.constData(), size_t(text.size())));
+  DrawingReader reader;
   vlm::Graph graph;
   if (!reader.read(input, graph)) {
     std::fprintf(stderr, "read failed at %lld:%lld: %s\n", (long long)reader.error().position.line,
@@ -274,13 +292,7 @@ void BM_ReadOverExport(benchmark::State& state) {
     benchmark::DoNotOptimize(readGraphml(text));
     t_read.push_back(seconds(std::chrono::steady_clock::now() - t0));
   };
-  auto timeExport = [&] {
-    auto t0 = std::chrono::steady_clock::now();
-    std::string doc = exportDocument(d.graph);
-    benchmark::DoNotOptimize(doc.data());
-    doc = std::string();
-    t_export.push_back(seconds(std::chrono::steady_clock::now() - t0));
-  };
+  auto timeExport = [&] { timeDocument(t_export, [&] { return exportDocument(d.graph); }); };
   for (auto _ : state) {
     if (read_first) timeRead();
     timeExport();
@@ -306,15 +318,21 @@ std::string difference(const std::string& doc, const std::string& other, const c
          other.substr(from, 120) + "\"";
 }
 
-// Says whether the floor and the Qt-free writer write the export's very document, and if not where they part.
+// Says whether the floor and the Qt-free writer write the export's very
+// document of each drawing, and if not where they part.
 std::string floorAgreement() {
-  Drawing& d = randomDrawing(10000);
-  const std::string doc = exportDocument(d.graph);
-  const QByteArray base = floorDocument(d.gen, d.box);
-  const std::string floor_text(base.constData(), size_t(base.size()));
-  return "floor " + difference(doc, floor_text, "floor") + ", Qt-free writer " +
-         difference(doc, directDocument(d.gen, d.box), "Qt-free") + " (" + std::to_string(doc.size()) +
-         " bytes at N=10000)";
+  std::string agreement;
+  for (int64_t kind : {0, 1}) {
+    Drawing& d = randomDrawing(10000, kind);
+    const std::string doc = exportDocument(d.graph);
+    const QByteArray base = floorDocument(d.gen, d.box);
+    const std::string floor_text(base.constData(), size_t(base.size()));
+    agreement += std::string(agreement.empty() ? "" : "; ") + (kind ? "labelled" : "short labels") + ": floor " +
+                 difference(doc, floor_text, "floor") + ", Qt-free writer " +
+                 difference(doc, directDocument(d.gen, d.box), "Qt-free") + " (" + std::to_string(doc.size()) +
+                 " bytes at N=10000)";
+  }
+  return agreement;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: graphgen --nodes N [--seed S] [--reference] [--gexf] --out PREFIX\n"
+  std::cerr << "usage: graphgen --nodes N [--drawing short|labelled] [--seed S] [--reference] [--gexf] --out PREFIX\n"
                "       graphgen --bends K [--shape S] [--seed S] --out PREFIX\n"
                "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml; with --reference also\n"
                "PREFIX.reference.svg, the export of the graph built in process; with --gexf also\n"
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
   unsigned long long seed = 7;
   std::string prefix;
   bool reference = false, gexf = false;
+  graphgen::Drawing drawing = graphgen::Drawing::short_labels;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
     if (!std::strcmp(argv[i], "--nodes") && has_value) nodes = std::atoll(argv[++i]);
@@ -68,13 +69,17 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--shape") && has_value) shape = std::atoll(argv[++i]);
     else if (!std::strcmp(argv[i], "--seed") && has_value) seed = std::strtoull(argv[++i], nullptr, 10);
     else if (!std::strcmp(argv[i], "--out") && has_value) prefix = argv[++i];
-    else if (!std::strcmp(argv[i], "--reference")) reference = true;
+    else if (!std::strcmp(argv[i], "--drawing") && has_value) {
+      const char* kind = argv[++i];
+      if (!std::strcmp(kind, "labelled")) drawing = graphgen::Drawing::labelled;
+      else if (std::strcmp(kind, "short")) return usage();
+    } else if (!std::strcmp(argv[i], "--reference")) reference = true;
     else if (!std::strcmp(argv[i], "--gexf")) gexf = true;
     else return usage();
   }
   if (prefix.empty() || (nodes < 0) == (bends < 0)) return usage();
   const graphgen::GenGraph g =
-      nodes >= 0 ? graphgen::randomGraph(size_t(nodes), seed) : graphgen::longEdge(size_t(bends), int(shape), seed);
+      nodes >= 0 ? graphgen::randomGraph(size_t(nodes), seed, drawing) : graphgen::longEdge(size_t(bends), int(shape), seed);
   size_t bend_count = 0;
   for (const auto& e : g.edges) bend_count += e.bends.size();
   if (!writeFile(prefix + ".graphml", graphgen::writeGraphML, g) || !writeFile(prefix + ".dot", graphgen::writeDot, g) ||

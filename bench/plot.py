@@ -64,23 +64,29 @@ def _panel(out, x0, y0, w, h, title, ylabel, xs, series, extra=None):
             out.append('<circle cx="%.1f" cy="%.1f" r="3.5" fill="%s"/>' % (x, y, colour))
 
 
-def write_plot(path, xs, tools, output_mb=None, subtitle=""):
-    """tools: list of (name, times in seconds, peak memory in MB), values per x, None where missing."""
-    series_t, series_m = [], []
-    for i, (name, times, mems) in enumerate(tools):
-        colour = COLOURS.get(name, FALLBACK[i % len(FALLBACK)])
-        series_t.append((name, colour, times, False))
-        series_m.append((name, colour, mems, False))
-    extra = ("velmora-export output size", "#1b7837", output_mb, True) if output_mb else None
-    width, height = 980, 470
+def write_plot(path, rows, subtitle=""):
+    """rows: list of (title, xs, tools, output MB), one row of two panels each; tools: list of
+    (name, times in seconds, peak memory in MB), values per x, None where missing."""
+    width, row_height = 980, 400
+    height = 70 + row_height * len(rows)
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" font-family="sans-serif">'
            % (width, height),
            '<rect width="100%" height="100%" fill="white"/>']
-    _panel(out, 80, 50, 360, 300, "Wall time, end to end", "seconds (median)", xs, series_t)
-    _panel(out, 580, 50, 360, 300, "Peak resident memory", "MB", xs, series_m, extra)
-    legend = [(n, c, d) for n, c, _, d in series_t] + ([(extra[0], extra[1], True)] if extra else [])
-    lx, ly = 80, 420
+    legend = []
+    for r, (title, xs, tools, output_mb) in enumerate(rows):
+        series_t, series_m = [], []
+        for i, (name, times, mems) in enumerate(tools):
+            colour = COLOURS.get(name, FALLBACK[i % len(FALLBACK)])
+            series_t.append((name, colour, times, False))
+            series_m.append((name, colour, mems, False))
+        extra = ("velmora-export output size", "#1b7837", output_mb, True) if output_mb else None
+        y0 = 50 + r * row_height
+        _panel(out, 80, y0, 360, 300, "Wall time, end to end: " + title, "seconds (median)", xs, series_t)
+        _panel(out, 580, y0, 360, 300, "Peak resident memory: " + title, "MB", xs, series_m, extra)
+        if not legend:
+            legend = [(n, c, d) for n, c, _, d in series_t] + ([(extra[0], extra[1], True)] if extra else [])
+    lx, ly = 80, height - 50
     for name, colour, dashed in legend:
         dash = ' stroke-dasharray="6,4"' if dashed else ""
         out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="2.5"%s/>'
@@ -88,7 +94,7 @@ def write_plot(path, xs, tools, output_mb=None, subtitle=""):
         out.append('<text x="%d" y="%d" font-size="12">%s</text>' % (lx + 34, ly + 4, escape(name)))
         lx += 60 + 7 * len(name)
     if subtitle:
-        out.append('<text x="%d" y="%d" font-size="11" fill="#555">%s</text>' % (80, 452, escape(subtitle)))
+        out.append('<text x="%d" y="%d" font-size="11" fill="#555">%s</text>' % (80, height - 18, escape(subtitle)))
     out.append("</svg>")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")

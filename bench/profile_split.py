@@ -2,7 +2,8 @@
 stacks) and sorts every sample into one share, by the first rule below that
 its stack meets. Qt's writer and reader are counted apart from our own code.
 
-usage: /usr/bin/python3 bench/profile_split.py [--build build/bench] [--nodes 100000] [--keep perf.data]
+usage: /usr/bin/python3 bench/profile_split.py [--build build/bench] [--nodes 100000] [--drawing labelled]
+                                              [--keep perf.data]
 Needs perf (Debian linux-perf) and the drawing that bench/compare generates.
 """
 
@@ -17,6 +18,20 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
+# The export's own code above Qt's string functions it calls, inlined or not.
+OUR_WRITER = ("SvgDocument", "SvgFigures::", "SvgWords::", "ExportSvg::")
+
+
+def qt_string_work_under(stack, callers):
+    """Whether the stack, leaf first, is in Qt's string code before it reaches one of callers."""
+    for f in stack:
+        if f.startswith(callers):
+            return False
+        if f.startswith(("QString::", "qt_from_latin1", "QArrayData::")):
+            return True
+    return False
+
+
 # (share, test on the stack's function names, leaf first); the first that matches takes the sample.
 RULES = [
     ("export: Qt's QXmlStreamWriter (escaping, indentation, appends to the QString)",
@@ -25,21 +40,21 @@ RULES = [
     ("read: value parsing (ValueSyntax)", lambda s: any(f.startswith("ValueSyntax") for f in s)),
     ("read: GraphmlReader's own (ids, columns, property stores)",
      lambda s: any(f.startswith(("GraphmlReader", "PropertyColumn", "NodeIds")) for f in s)),
-    ("export: getData, QString::toUtf8 of the whole document",
-     lambda s: any(f.startswith("ExportSvg::getData") for f in s)
-     and any("toUtf8" in f or "convertFromUnicode" in f for f in s)),
     ("export: getData, writing the bytes to the file",
-     lambda s: any(f.startswith("ExportSvg::getData") for f in s)),
-    ("export: number texts, QString::number", lambda s: any(f.startswith("QString::number") for f in s)),
+     lambda s: any(f.startswith("ExportSvg::getData") for f in s) and any(f.startswith("std::") for f in s)),
+    ("export: getData, the document's UTF-8 encoding", lambda s: any(f.startswith("ExportSvg::getData") for f in s)),
+    ("export: number texts (NumberText, QString::number)",
+     lambda s: any(f.startswith(("NumberText::", "QString::number")) for f in s)),
     ("export: glyph name tests, case-insensitive QString::contains",
      lambda s: any(f.startswith(("QtPrivate::findString", "QString::contains")) for f in s)),
     ("export: label conversion, QString::fromUtf8 in the walk",
      lambda s: any(f.startswith("QString::fromUtf8") for f in s) and any(f.startswith("ReadGraph") for f in s)),
     ("export: bounding box", lambda s: any("computeBoundingBox" in f for f in s)),
-    ("export: SvgText's text assembly (rgb(), point lists, concatenation)",
-     lambda s: any(f.startswith("SvgText::") for f in s)),
-    ("export: ExportSvg's own (frame texts, transform, temporaries)",
-     lambda s: any(f.startswith("ExportSvg::") for f in s)),
+    ("export: attribute texts built in reused buffers (SvgText, SvgStreamWriter, Qt's appends to them)",
+     lambda s: any(f.startswith(("SvgText::", "SvgStreamWriter::")) for f in s)
+     or qt_string_work_under(s, OUR_WRITER)),
+    ("export: the document's figures and the writer's own (SvgDocument, SvgFigures, ExportSvg)",
+     lambda s: any(f.startswith(OUR_WRITER) for f in s)),
     ("export: the walk (ReadGraph, property reads, progress)", lambda s: any(f.startswith("ReadGraph") for f in s)),
     ("output file commit (flush, rename)", lambda s: any(f.startswith("OutputFile") for f in s)),
     ("graph destruction at exit", lambda s: any("~Graph" in f or "~AbstractProperty" in f for f in s)),
@@ -105,17 +120,19 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
     p.add_argument("--nodes", type=int, default=100000)
+    p.add_argument("--drawing", choices=("short", "labelled"), default="short")
     p.add_argument("--freq", type=int, default=1999, help="samples per second")
     p.add_argument("--keep", help="keep perf.data here")
     p.add_argument("--data", help="only sort the samples of an earlier recording")
     args = p.parse_args()
     exe = os.path.join(args.build, "bin", "velmora-export")
-    graph = os.path.join(args.build, "compare", "g%d.graphml" % args.nodes)
+    letter = "l" if args.drawing == "labelled" else "g"
+    graph = os.path.join(args.build, "compare", "%s%d.graphml" % (letter, args.nodes))
     if not os.path.exists(graph) and not args.data:
-        subprocess.run([os.path.join(args.build, "bin", "graphgen"), "--nodes", str(args.nodes), "--seed", "7",
-                        "--out", graph[:-len(".graphml")]], check=True)
+        subprocess.run([os.path.join(args.build, "bin", "graphgen"), "--nodes", str(args.nodes), "--drawing",
+                        args.drawing, "--seed", "7", "--out", graph[:-len(".graphml")]], check=True)
     result = record(exe, graph, args.freq, args.data, args.keep)
-    print("velmora-export at N=%d: %d samples\n" % (args.nodes, result["samples"]))
+    print("velmora-export at N=%d, %s drawing: %d samples\n" % (args.nodes, args.drawing, result["samples"]))
     print("| share | where |\n|---:|---|")
     for name, share in result["shares"]:
         print("| %5.1f %% | %s |" % (share, name))

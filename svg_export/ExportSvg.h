@@ -1,10 +1,13 @@
 #ifndef EXPORTSVG_H
 #define EXPORTSVG_H
 
+#include <QHash>
 #include <QString>
 #include <QXmlStreamWriter>
 
 #include "RepresentExport.h"
+#include "SvgFigures.h"
+#include "SvgStreamWriter.h"
 
 /// Writes the drawing as one SVG 1.1 document, held in memory until getData.
 class ExportSvg : public RepresentExport {
@@ -33,41 +36,14 @@ public:
   void getData(std::ostream& os) const override;
 
 private:
-  /// What every figure of one node shares: centre, half extents and the texts of its style.
-  struct NodeFrame {
-    float x, y, w, h;
-    QString qcolor, qcolorA, qcolor_border, qcolor_borderA;
-    QString stroke_width, transform, id;
-  };
-  /// What every figure of one edge shares.
-  struct EdgeStroke {
-    QString width, qcolor, qcolorA, id;
-  };
-
-  void writeGroup(const QString& id, const QString& description);
-
-  void writeLineFigure(const vlm::Coord& node_source, const vlm::Coord& node_target, const EdgeStroke& stroke);
-  void writePolylineFigure(const std::vector<vlm::Coord>& bends, const vlm::Coord& node_source,
-                           const vlm::Coord& node_target, const EdgeStroke& stroke);
-  void writePathFigure(const std::vector<vlm::Coord>& bends, const vlm::Coord& node_source,
-                       const vlm::Coord& node_target, const EdgeStroke& stroke);
-  void writeEdgeClosingAttributes(const EdgeStroke& stroke);
-
-  void writeNodeStyle(const NodeFrame& f);
-  /// Opens an "ellipse" with its centre and radii.
-  void startEllipse(double cx, double cy, double rx, double ry);
-  void writeEllipseFigure(const NodeFrame& f);
-  void writePolygonFigure(const NodeFrame& f, const QString& type);
-  void writeRectFigure(const NodeFrame& f, const QString& type);
-  void writeTreeComposite(const NodeFrame& f);
-  void writeFixedFillPolygon(const QString& points, const QString& fill);
-  void writeRingComposite(const NodeFrame& f);
-  void writeCrossComposite(const NodeFrame& f);
-  void writeFallbackCircle(const NodeFrame& f);
-  void writeLabel(const NodeFrame& f, const QString& label, const vlm::Color& labelcolor);
+  SvgDocument<SvgStreamWriter> document() { return SvgDocument<SvgStreamWriter>(_out); }
+  /// The figures of a glyph name, tested once per writer for the names it remembers.
+  SvgFigures::Glyph glyphOf(const QString& type);
 
   QXmlStreamWriter res;
   QString _outs;
+  SvgStreamWriter _out;
+  QHash<QString, SvgFigures::Glyph> _glyphs;
 };
 
 #endif

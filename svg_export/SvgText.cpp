@@ -1,26 +1,31 @@
 #include "SvgText.h"
 
+#include <iterator>
+
+#include "NumberText.h"
+
 namespace SvgText {
 
-QString numberText(double v) { return QString::number(v, 'g', 6); }
-
-QString colorText(const vlm::Color& c) {
-  return QLatin1String("rgb(") + QString::number(int(c.getR())) + QLatin1Char(',') +
-         QString::number(int(c.getG())) + QLatin1Char(',') + QString::number(int(c.getB())) +
-         QLatin1Char(')');
+QString numberText(double v) {
+  QString text;
+  appendNumber(text, v);
+  return text;
 }
 
-QString opacityText(const vlm::Color& c) { return numberText(c.getA() / 255.0); }
+void appendNumber(QString& text, double v) {
+  char digits[NumberText::max_length];
+  const size_t length = NumberText::write(v, digits);
+  text.append(QLatin1String(digits, qsizetype(length)));
+}
 
-QString idText(unsigned int id) { return QString::number(id, 10); }
-
-QString pointText(double x, double y) { return numberText(x) + QLatin1Char(',') + numberText(y); }
-
-void appendPoint(QString& list, double x, double y) {
-  if (!list.isEmpty()) list += QLatin1Char(' ');
-  list += numberText(x);
-  list += QLatin1Char(',');
-  list += numberText(y);
+void appendWhole(QString& text, unsigned int v) {
+  char digits[10];
+  char* first = std::end(digits);
+  do {
+    *--first = char('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  text.append(QLatin1String(first, std::end(digits)));
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
+#include <string>
 
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
@@ -48,25 +50,37 @@ TEST(DocumentFrame, EmptyGraphGivesTheWholeFrame) {
                                                  "x=\"0\" y=\"0\" width=\"0\" height=\"0\""));
 }
 
-TEST(DocumentFrame, BoxAwayFromTheOriginIsShiftedAndCoveredByTheBackground) {
-  // The background starts at the lower corner, so it covers the canvas exactly.
-  EXPECT_EQ(frameOf(box(10, 20, 110, 70)),
-            expectedFrame("width=\"100\" height=\"50\"", "translate(-10,70) scale(1,-1)",
-                          "x=\"10\" y=\"20\" width=\"100\" height=\"50\""));
+struct FrameCase {
+  const char* name;
+  vlm::BoundingBox box;
+  const char* svg_size;
+  const char* transform;
+  const char* rect;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
+std::string caseName(const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; }
+
+class BoxFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(BoxFrame, GivesTheWholeFrame) {
+  const FrameCase& c = GetParam();
+  EXPECT_EQ(frameOf(c.box), expectedFrame(c.svg_size, c.transform, c.rect));
 }
 
-TEST(DocumentFrame, BoxAtTheOrigin) {
-  EXPECT_EQ(frameOf(box(0, 0, 200, 100)),
-            expectedFrame("width=\"200\" height=\"100\"", "translate(0,100) scale(1,-1)",
-                          "x=\"0\" y=\"0\" width=\"200\" height=\"100\""));
-}
+const FrameCase boxes[] = {
+    // The background starts at the lower corner, so it covers the canvas exactly.
+    {"AwayFromTheOriginIsShiftedAndCoveredByTheBackground", box(10, 20, 110, 70), "width=\"100\" height=\"50\"",
+     "translate(-10,70) scale(1,-1)", "x=\"10\" y=\"20\" width=\"100\" height=\"50\""},
+    {"AtTheOrigin", box(0, 0, 200, 100), "width=\"200\" height=\"100\"", "translate(0,100) scale(1,-1)",
+     "x=\"0\" y=\"0\" width=\"200\" height=\"100\""},
+    {"LargeExtentsUseSixSignificantDigits", box(0, 0, 1234567, 1234567),
+     "width=\"1.23457e+06\" height=\"1.23457e+06\"", "translate(0,1.23457e+06) scale(1,-1)",
+     "x=\"0\" y=\"0\" width=\"1.23457e+06\" height=\"1.23457e+06\""},
+};
 
-TEST(DocumentFrame, LargeExtentsUseSixSignificantDigits) {
-  EXPECT_EQ(frameOf(box(0, 0, 1234567, 1234567)),
-            expectedFrame("width=\"1.23457e+06\" height=\"1.23457e+06\"",
-                          "translate(0,1.23457e+06) scale(1,-1)",
-                          "x=\"0\" y=\"0\" width=\"1.23457e+06\" height=\"1.23457e+06\""));
-}
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxFrame, ::testing::ValuesIn(boxes), caseName);
 
 TEST(DocumentFrame, GetDataBeforeTheEndGivesWhatIsWrittenSoFar) {
   const std::string text = writerText([](ExportSvg& svg) {
@@ -99,6 +113,20 @@ TEST(DocumentFrame, NonAsciiLabelReachesTheStreamAsUtf8) {
   graph.getProperty<vlm::StringProperty>("viewLabel")->setNodeValue(n, "\xC3\xA9t\xC3\xA9 \xE2\x86\x92 \xF0\x9F\x8C\xB3");
   const std::string text = exportDocument(graph);
   EXPECT_NE(text.find(">\xC3\xA9t\xC3\xA9 \xE2\x86\x92 \xF0\x9F\x8C\xB3</text>"), std::string::npos) << text;
+}
+
+// The document goes out in pieces: a label of four-byte characters, shifted
+// by one unit, puts a surrogate pair across a seam in one of the two.
+TEST(DocumentFrame, LongDocumentReachesTheStreamWholeAcrossItsPieces) {
+  for (const char* before : {"", "x"}) {
+    std::string label = before;
+    for (int i = 0; i < 100000; ++i) label += "\xF0\x9F\x8C\xB3";
+    vlm::Graph graph;
+    graph.getProperty<vlm::StringProperty>("viewLabel")->setNodeValue(graph.addNode(), label);
+    const std::string text = exportDocument(graph);
+    EXPECT_NE(text.find(">" + label + "</text>"), std::string::npos) << "with \"" << before << "\" before";
+    EXPECT_EQ(text.substr(text.size() - 7), "</svg>\n");
+  }
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
+#include <QString>
+
+#include <vlm/BoundingBox.h>
+
+#include "ExportSvg.h"
 #include "FigureText.h"
 
 using testing_support::NodeArgs;
@@ -201,5 +207,37 @@ const FigureCase glyph_tests[] = {
      "</g>"},
 };
 INSTANTIATE_TEST_SUITE_P(GlyphTests, NodeFigure, ::testing::ValuesIn(glyph_tests), caseName);
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// One writer meets more names than it remembers the figures of: each name
+// keeps its figures, the first as the last, remembered or not.
+TEST(GlyphNames, EveryNameKeepsItsFiguresAcrossManyNames) {
+  ExportSvg svg;
+  vlm::BoundingBox bb;
+  svg.writeHeader(bb);
+  svg.groupNode();
+  auto write = [&svg](const QString& type) {
+    const NodeArgs a = glyph("");
+    svg.representExportNode(a.id, type, a.label, a.labelcolor, a.coord, a.size, a.color, a.borderColor,
+                            a.borderwidth, a.rotation);
+  };
+  for (int round = 0; round < 2; ++round) {
+    write(QStringLiteral("2D - Triangle"));
+    for (int i = 0; i < 1000; ++i) write(QStringLiteral("3D - Star %1").arg(i));
+    write(QStringLiteral("2D - Circle"));
+  }
+  svg.endGroupNode();
+  svg.writeEnd();
+  std::ostringstream os;
+  svg.getData(os);
+  EXPECT_EQ(occurrences(os.str(), "<circle "), 2000u);
+  EXPECT_EQ(occurrences(os.str(), "<ellipse "), 2u);
+  EXPECT_EQ(occurrences(os.str(), "<polygon points=\"20,22 56,-2 -16,-2\""), 2u);
+}
 
 }  // namespace

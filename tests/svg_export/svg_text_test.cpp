@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "FigureText.h"
 #include "QtPrinting.h"
 #include "SvgText.h"
 
@@ -19,18 +22,28 @@ TEST(SvgText, NumberTextHasSixSignificantDigitsInTheCLocale) {
   for (const NumberCase& c : cases) EXPECT_EQ(SvgText::numberText(c.value), c.text) << c.value;
 }
 
+// Colour, opacity, id and point texts as the attributes of an edge carry them.
 TEST(SvgText, ColourOpacityIdAndPointTexts) {
-  EXPECT_EQ(SvgText::colorText(vlm::Color(255, 128, 0, 7)), "rgb(255,128,0)");
-  EXPECT_EQ(SvgText::colorText(vlm::Color(0, 0, 0)), "rgb(0,0,0)");
-  EXPECT_EQ(SvgText::opacityText(vlm::Color(0, 0, 0, 255)), "1");
-  EXPECT_EQ(SvgText::opacityText(vlm::Color(0, 0, 0, 128)), "0.501961");
-  EXPECT_EQ(SvgText::opacityText(vlm::Color(0, 0, 0, 0)), "0");
-  EXPECT_EQ(SvgText::idText(4294967295u), "4294967295");
-  EXPECT_EQ(SvgText::pointText(1.5, -2), "1.5,-2");
-  QString list;
-  SvgText::appendPoint(list, 0, 0);
-  SvgText::appendPoint(list, 10, 20);
-  EXPECT_EQ(list, "0,0 10,20");
+  testing_support::EdgeArgs a;
+  a.id = 4294967295u;
+  a.color = vlm::Color(255, 128, 0, 7);
+  a.node_source = vlm::Coord(1.5, -2);
+  a.bends = {vlm::Coord(0, 0), vlm::Coord(10, 20)};
+  EXPECT_EQ(testing_support::edgeFigureText(a),
+            R"~(<polyline points="1.5,-2 0,0 10,20 30,0" fill="none" stroke-width="0.5" stroke="rgb(255,128,0)" )~"
+            R"~(id="4294967295" stroke-opacity="0.027451"/>)~");
+  struct OpacityCase {
+    vlm::Color color;
+    const char* text;
+  };
+  for (const OpacityCase& c : {OpacityCase{vlm::Color(0, 0, 0), "1"}, OpacityCase{vlm::Color(0, 0, 0, 128), "0.501961"},
+                               OpacityCase{vlm::Color(0, 0, 0, 0), "0"}}) {
+    a = testing_support::EdgeArgs();
+    a.color = c.color;
+    EXPECT_EQ(testing_support::edgeFigureText(a),
+              std::string(R"~(<line x1="0" y1="0" x2="30" y2="0" stroke-width="0.5" stroke-opacity=")~") + c.text +
+                  R"~(" stroke="rgb(0,0,0)" id="7"/>)~");
+  }
 }
 
 TEST(SvgText, CharactersXmlForbidsBecomeReplacementCharacters) {

@@ -1,0 +1,59 @@
+"""The reader's part of bench/compare: bench/read_bench on the drawings of
+each size, the reader alone (file to host graph) against expat parsing
+the same file with empty handlers, in turns, and its peak memory against
+the graph it builds. Standard library only."""
+
+import json
+import subprocess
+
+
+def _run_json(cmd, timeout):
+    out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
+    return json.loads(out.strip().splitlines()[-1])
+
+
+def measure(read_bench, path, runs, timeout):
+    """Medians of RUNS alternating runs of floor and reader, and the memory of one read."""
+    speed = _run_json([read_bench, path, str(runs)], timeout)
+    memory = _run_json([read_bench, "--memory", path], timeout)
+    speed.update(memory)
+    return speed
+
+
+def targets(reads):
+    """(what, measured, met) rows for the reader's targets at 100k and 1M."""
+    rows = []
+    for n in (100000, 1000000):
+        r = reads.get(str(n))
+        if not r:
+            continue
+        rows.append(("reader alone >= 60 MB/s at %s" % f"{n:,}", "%.1f MB/s" % r["read_MBps"], r["read_MBps"] >= 60))
+        rows.append(("reader within 1.3x of expat with empty handlers at %s" % f"{n:,}",
+                     "%.2fx (%.0f vs %.0f ms)" % (r["read_over_floor"], r["read_s"] * 1e3, r["floor_s"] * 1e3),
+                     r["read_over_floor"] <= 1.3))
+        rows.append(("reader's peak memory <= 1.5x the graph it builds at %s" % f"{n:,}",
+                     "%.2fx (%.0f MB for a graph of %.0f MB)" % (r["peak_over_graph"], r["peak_MB"], r["graph_MB"]),
+                     r["peak_over_graph"] <= 1.5))
+    return rows
+
+
+def write_section(lines, reads, runs):
+    """The reader's table of BENCHMARKS.md."""
+    lines += [
+        "## The reader alone",
+        "",
+        "`build/bench/bin/read_bench FILE %d`: the command-line host's reader from the file into a host graph "
+        "(GraphML on expat, the graph built, the fit of other tools' drawings included), against expat parsing "
+        "the same file in pieces of the same size with handlers that do nothing, in turns, medians of %d each; "
+        "then `read_bench --memory FILE`: the reader's peak resident memory above what the process held "
+        "before, against what the graph holds once the reader's own memory is given back." % (runs, runs),
+        "",
+        "| N | file (MB) | expat, empty handlers (ms) | reader (ms) | reader MB/s | reader / expat | graph (MB) | peak (MB) | peak / graph |",
+        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
+    ]
+    for n in sorted(reads, key=int):
+        r = reads[n]
+        lines.append("| %s | %.1f | %.0f | %.0f | %.1f | %.2f | %.1f | %.1f | %.2f |" % (
+            f"{int(n):,}", r["bytes"] / 1e6, r["floor_s"] * 1e3, r["read_s"] * 1e3, r["read_MBps"],
+            r["read_over_floor"], r["graph_MB"], r["peak_MB"], r["peak_over_graph"]))
+    lines.append("")
