@@ -1,17 +1,12 @@
 #include "ExportSvg.h"
 
 #include <QByteArray>
-#include <QStringEncoder>
-#include <QStringView>
 
 namespace {
 
 // Names beyond these many are tested each time, so that a caller with ever
 // new names does not grow the table without end.
 constexpr qsizetype remembered_glyph_names = 256;
-
-// What the document goes out in, in UTF-16 code units: a few hundred kilobytes of UTF-8.
-constexpr qsizetype utf16_piece = qsizetype(1) << 16;
 
 }  // namespace
 
@@ -36,15 +31,8 @@ void ExportSvg::endGroupNode() { res.writeEndElement(); }
 void ExportSvg::endGroupEdge() { res.writeEndElement(); }
 
 void ExportSvg::getData(std::ostream& os) const {
-  // In pieces through one buffer, so that no UTF-8 copy of the whole
-  // document is made; the encoder carries a surrogate pair across a seam.
-  QStringEncoder utf8(QStringEncoder::Utf8);
-  QByteArray piece(utf8.requiredSpace(utf16_piece), Qt::Uninitialized);
-  const QStringView text(_outs);
-  for (qsizetype at = 0; at < text.size(); at += utf16_piece) {
-    const char* end = utf8.appendToBuffer(piece.data(), text.mid(at, utf16_piece));
-    os.write(piece.constData(), end - piece.constData());
-  }
+  const QByteArray bytes = _outs.toUtf8();
+  os.write(bytes.constData(), bytes.size());
 }
 
 SvgFigures::Glyph ExportSvg::glyphOf(const QString& type) {

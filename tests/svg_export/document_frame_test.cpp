@@ -115,18 +115,4 @@ TEST(DocumentFrame, NonAsciiLabelReachesTheStreamAsUtf8) {
   EXPECT_NE(text.find(">\xC3\xA9t\xC3\xA9 \xE2\x86\x92 \xF0\x9F\x8C\xB3</text>"), std::string::npos) << text;
 }
 
-// The document goes out in pieces: a label of four-byte characters, shifted
-// by one unit, puts a surrogate pair across a seam in one of the two.
-TEST(DocumentFrame, LongDocumentReachesTheStreamWholeAcrossItsPieces) {
-  for (const char* before : {"", "x"}) {
-    std::string label = before;
-    for (int i = 0; i < 100000; ++i) label += "\xF0\x9F\x8C\xB3";
-    vlm::Graph graph;
-    graph.getProperty<vlm::StringProperty>("viewLabel")->setNodeValue(graph.addNode(), label);
-    const std::string text = exportDocument(graph);
-    EXPECT_NE(text.find(">" + label + "</text>"), std::string::npos) << "with \"" << before << "\" before";
-    EXPECT_EQ(text.substr(text.size() - 7), "</svg>\n");
-  }
-}
-
 }  // namespace
