@@ -26,10 +26,13 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import plot  # noqa: E402
 import profile_split  # noqa: E402
+import reader  # noqa: E402
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"
 TOOLS = [OURS, NEATO, IGRAPH]
 SEED = 7
+# Runs of the reader and of its floor, each, in turns.
+READER_RUNS = 5
 # The drawings: graphgen's --drawing, the letter its files start with, the
 # export benchmark's drawing argument, and what it holds.
 DRAWINGS = [
@@ -255,9 +258,12 @@ def by_size(e2e, drawing):
     return {r["n"]: r["tools"] for r in e2e if r.get("drawing", "short") == drawing}
 
 
-def targets(e2e, inproc):
+def targets(e2e, inproc, reads=None):
     """Each target as (text, measured, met)."""
     rows = []
+    if reads:
+        rows += reader.targets(reads.get("graphml", {}))
+        rows += gexf_targets(reads)
     med = inproc["medians"] if inproc else {}
     for drawing, _, k, _ in DRAWINGS:
         over = find_bench(med, "BM_ExportOverFloor/100000/%d/" % k)
@@ -271,7 +277,7 @@ def targets(e2e, inproc):
             if not t:
                 continue
             ours = t[OURS]["wall_s"]
-            for peer, need in ((NEATO, 4.5), (IGRAPH, 2.0)):
+            for peer, need in ((NEATO, 3.5), (NEATO, 4.5), (IGRAPH, 1.5), (IGRAPH, 2.0)):
                 r = ratio(t[peer]["wall_s"], ours)
                 rows.append(("%s: end to end at N=%s ≥ %g × faster than %s" % (drawing, format(n, ","), need, peer),
                              "%s ×" % fmt(r), r is not None and r >= need))
@@ -302,6 +308,39 @@ def targets(e2e, inproc):
             rows.append(("one edge of 100,000 bends in linear time (%s)" % shape,
                          "%.2f × the time of 10,000 bends" % b["ratio"], b["ratio"] <= 12))
     return rows
+
+
+def gexf_targets(reads):
+    """The GEXF twin reads at the rate of the GraphML, per megabyte."""
+    rows = []
+    for n, g in sorted(reads.get("gexf", {}).items(), key=lambda item: int(item[0])):
+        m = reads.get("graphml", {}).get(n)
+        if m:
+            rows.append(("a GEXF of %s nodes reads at the rate per MB of its GraphML twin (within 10 %%)" % f"{int(n):,}",
+                         "%.1f vs %.1f MB/s" % (g["read_MBps"], m["read_MBps"]), g["read_MBps"] >= 0.9 * m["read_MBps"]))
+    return rows
+
+
+def readers(args, bin_dir, graphgen, work):
+    """The reader alone on the short drawing's GraphML at every size, and on its GEXF twin at 100,000."""
+    read_bench = os.path.join(bin_dir, "read_bench")
+    if not os.access(read_bench, os.X_OK):
+        log("no reader figures: %s is missing" % read_bench)
+        return None
+    reads = {"graphml": {}, "gexf": {}}
+    for n in args.sizes:
+        prefix = generate(graphgen, work, n, "short")
+        log("reader alone at N=%d" % n)
+        reads["graphml"][str(n)] = reader.measure(read_bench, prefix + ".graphml", READER_RUNS, args.timeout)
+        if n == 100000:
+            twin = prefix + "-twin"
+            subprocess.run([graphgen, "--nodes", str(n), "--seed", str(SEED), "--gexf", "--out", twin], check=True,
+                           stdout=subprocess.DEVNULL)
+            log("reader alone on the GEXF twin at N=%d" % n)
+            reads["gexf"][str(n)] = reader.measure(read_bench, twin + ".gexf", READER_RUNS, args.timeout)
+            for ext in (".graphml", ".dot", ".igraph.graphml", ".gexf"):
+                os.unlink(twin + ext)
+    return reads
 
 
 def read_split(e2e, inproc):
@@ -438,7 +477,7 @@ def write_profiles(L, profiles):
         L.append("")
 
 
-def write_markdown(path, info, e2e, inproc, args, plot_rel):
+def write_markdown(path, info, e2e, inproc, args, plot_rel, reads=None):
     L = []
     L.append("# Benchmarks\n")
     L.append("Written by `bench/compare` (see *How to reproduce*); do not edit by hand.\n")
@@ -458,10 +497,17 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel):
         write_end_to_end(L, e2e, args)
     if inproc:
         write_in_process(L, inproc, info.get("number_check"), args)
+    if reads and reads.get("graphml"):
+        reader.write_section(L, reads["graphml"], READER_RUNS)
+        for n, g in sorted(reads.get("gexf", {}).items(), key=lambda item: int(item[0])):
+            L.append("The same drawing of %s nodes as GEXF (`graphgen --gexf`, %.1f MB): expat %.0f ms, the reader "
+                     "%.0f ms, %.1f MB/s, %.2f × expat; peak %.1f MB for a graph of %.1f MB.\n"
+                     % (f"{int(n):,}", g["bytes"] / 1e6, g["floor_s"] * 1e3, g["read_s"] * 1e3, g["read_MBps"],
+                        g["read_over_floor"], g["peak_MB"], g["graph_MB"]))
     profiles = info.get("profiles") or ([info["profile"]] if info.get("profile") else [])
     if profiles:
         write_profiles(L, profiles)
-    rows = targets(e2e, inproc)
+    rows = targets(e2e, inproc, reads)
     if rows:
         L.append("## Targets\n")
         L.append("| target | measured | met |")
@@ -502,9 +548,9 @@ def render(results, args):
     rel = os.path.relpath(plot_path, os.path.dirname(os.path.abspath(args.markdown)))
     info = dict(results["machine"], dates=results.get("dates"), profile=results.get("profile"),
                 profiles=results.get("profiles"), number_check=results.get("number_check"))
-    write_markdown(args.markdown, info, e2e, inproc, args, rel)
+    write_markdown(args.markdown, info, e2e, inproc, args, rel, results.get("readers"))
     log("wrote", args.markdown, "and", plot_path if e2e else "(no plot: no end-to-end figures)")
-    for text, measured, met in targets(e2e, inproc):
+    for text, measured, met in targets(e2e, inproc, results.get("readers")):
         log("%-4s %s: %s" % ("ok" if met else "NO", text, measured))
 
 
@@ -577,12 +623,14 @@ def main():
 
     inproc = None if args.skip_in_process else in_process(args, bench_exe, work)
     numbers = None if args.skip_in_process else number_check(args, checker)
+    reads = None
     if not args.in_process_only:
         e2e = end_to_end(args, exe, graphgen, work)
+        reads = readers(args, bin_dir, graphgen, work)
 
     info = machine()
     results = {"machine": info, "runs": args.runs, "repetitions": args.repetitions, "seed": SEED,
-               "end_to_end": e2e, "in_process": inproc, "number_check": numbers,
+               "end_to_end": e2e, "in_process": inproc, "number_check": numbers, "readers": reads,
                "dates": {"end_to_end": info["date"] if e2e else None, "in_process": info["date"] if inproc else None}}
     if os.path.exists(args.results) and (not e2e or not inproc):
         # A partial run keeps the other half of the last full one.
@@ -590,6 +638,7 @@ def main():
             old = json.load(f)
         if not e2e and old.get("end_to_end"):
             results["end_to_end"] = old["end_to_end"]
+            results["readers"] = old.get("readers")
             results["runs"] = old.get("runs", args.runs)
             results["dates"]["end_to_end"] = old.get("dates", {}).get("end_to_end")
             args.runs = results["runs"]
