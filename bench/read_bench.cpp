@@ -8,7 +8,6 @@
 #include <expat.h>
 #include <fcntl.h>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,10 +81,15 @@ long residentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The peak of this program's own memory: getrusage's maximum also holds
+// what the process had before it became this program (its parent's share
+// at fork), which the high-water mark of its address space does not.
 long peakKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
+  return 0;
 }
 
 long fileSize(const char* path) {
