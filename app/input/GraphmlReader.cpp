@@ -257,7 +257,7 @@ void GraphmlReader::endContent() {
 }
 
 void GraphmlReader::endDefault() {
-  _value.startAt(_xml.here());
+  if (_value.empty()) _value.startAt(_xml.here());
   _key.has_default = true;
   _key.default_text = _value;
   _state = State::Key;
@@ -272,7 +272,7 @@ void GraphmlReader::endKey() {
 }
 
 void GraphmlReader::endData() {
-  _value.startAt(_xml.here());
+  if (_value.empty()) _value.startAt(_xml.here());
   _state = _in_node ? State::Node : State::Edge;
   if (_edge_pending && !_in_node) return _pending.addValue(_data_key, _value);
   setValue(*_data_key, _value);

@@ -21,8 +21,9 @@ public:
     _pieces.push_back(Piece{_text.size(), at});
     _text.append(piece.data(), piece.size());
   }
-  /// Where the value starts, before its first piece came.
+  /// Where an empty value stands.
   void startAt(InputPosition at) { _start = at; }
+  bool empty() const { return _pieces.empty(); }
 
   std::string_view text() const { return _text; }
   /// The place in the file of the character at that byte offset.

@@ -69,8 +69,8 @@ public:
   const NodeStored& getNodeDefaultValue() const { return _node_default; }
   const EdgeStored& getEdgeDefaultValue() const { return _edge_default; }
 
-  void setNodeValue(node n, NodeValue v) { slot(_node_values, n.id, _node_default) = std::move(v); }
-  void setEdgeValue(edge e, EdgeValue v) { slot(_edge_values, e.id, _edge_default) = std::move(v); }
+  void setNodeValue(node n, NodeValue v) { set(_node_values, n.id, _node_default, std::move(v)); }
+  void setEdgeValue(edge e, EdgeValue v) { set(_edge_values, e.id, _edge_default, std::move(v)); }
 
   /// Gives every node, present and future, the value v.
   void setAllNodeValue(NodeValue v) {
@@ -90,10 +90,15 @@ public:
   }
 
 private:
-  template <typename S>
-  static S& slot(std::vector<S>& values, uint32_t id, const S& fill) {
-    if (id >= values.size()) values.resize(size_t(id) + 1, fill);
-    return values[id];
+  // Elements are mostly given their values in id order: the next id is appended.
+  template <typename S, typename V>
+  static void set(std::vector<S>& values, uint32_t id, const S& fill, V&& v) {
+    if (id == values.size()) {
+      values.push_back(std::forward<V>(v));
+      return;
+    }
+    if (id > values.size()) values.resize(size_t(id) + 1, fill);
+    values[id] = std::forward<V>(v);
   }
 
   NodeStored _node_default;
