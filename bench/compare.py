@@ -462,14 +462,14 @@ def write_profiles(L, profiles):
     for prof in profiles:
         L.append("`perf record --call-graph dwarf` of one `velmora-export` run on the %s drawing at N=%s (%d samples, "
                  "%s), every sample sorted by `bench/profile_split.py` into the first share its call stack meets, so "
-                 "that Qt's writer and reader stand apart from our own code:\n"
+                 "that Qt's writer and expat stand apart from our own code:\n"
                  % (prof.get("drawing", "short"), format(prof["n"], ","), prof["samples"], prof["date"]))
         L.append("| share of the run | where |")
         L.append("|---:|---|")
         for name, share in prof["shares"]:
             L.append("| %.1f %% | %s |" % (share, name))
         L.append("")
-        L.append("Functions with the most own time ([unknown] is Qt's code without symbols):\n")
+        L.append("Functions with the most own time ([unknown] is Qt's and expat's code without symbols):\n")
         L.append("| self | function |")
         L.append("|---:|---|")
         for name, share in prof["self"][:15]:
@@ -498,7 +498,7 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel, reads=None):
     if inproc:
         write_in_process(L, inproc, info.get("number_check"), args)
     if reads and reads.get("graphml"):
-        reader.write_section(L, reads["graphml"], READER_RUNS)
+        reader.write_section(L, reads["graphml"], READER_RUNS, reads.get("date"))
         for n, g in sorted(reads.get("gexf", {}).items(), key=lambda item: int(item[0])):
             L.append("The same drawing of %s nodes as GEXF (`graphgen --gexf`, %.1f MB): expat %.0f ms, the reader "
                      "%.0f ms, %.1f MB/s, %.2f × expat; peak %.1f MB for a graph of %.1f MB.\n"
@@ -572,6 +572,8 @@ def main():
     p.add_argument("--number-values", type=int, default=1000000000,
                    help="how many number texts bench/number_check holds against QString::number")
     p.add_argument("--no-profile", action="store_true", help="leave out the perf profile")
+    p.add_argument("--readers-only", action="store_true",
+                   help="only measure the reader alone again, keep the other figures of --results")
     p.add_argument("--profile-only", action="store_true",
                    help="only record the profile, keep the other figures of --results")
     args = p.parse_args()
@@ -594,10 +596,14 @@ def main():
         if not os.access(tool, os.X_OK):
             sys.exit("bench/compare: %s is missing; build with -DVLM_BUILD_BENCH=ON (bench/compare does)" % tool)
 
-    if args.profile_only:
+    if args.profile_only or args.readers_only:
         with open(args.results) as f:
             results = json.load(f)
-        results["profiles"] = run_profiles(args, exe, graphgen, work)
+        if args.readers_only:
+            results["readers"] = readers(args, bin_dir, graphgen, work)
+            results["readers"]["date"] = machine()["date"]
+        else:
+            results["profiles"] = run_profiles(args, exe, graphgen, work)
         results.pop("profile", None)
         with open(args.results, "w") as f:
             json.dump(results, f, indent=1)

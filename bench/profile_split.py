@@ -1,6 +1,6 @@
 """Where velmora-export's time goes: records one run with perf (DWARF call
 stacks) and sorts every sample into one share, by the first rule below that
-its stack meets. Qt's writer and reader are counted apart from our own code.
+its stack meets. Qt's writer and expat are counted apart from our own code.
 
 usage: /usr/bin/python3 bench/profile_split.py [--build build/bench] [--nodes 100000] [--drawing labelled]
                                               [--keep perf.data]
@@ -17,6 +17,10 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+
+# The reader's own code, which expat calls back.
+OUR_READER = ("GraphmlReader", "GraphmlKeys", "GraphBuilder", "PropertyColumn", "NodeIds", "ValueText",
+              "OtherToolKeys", "DrawingViews", "DrawingFit", "XmlEventReader::Callbacks", "(anonymous namespace)::Column")
 
 # The export's own code above Qt's string functions it calls, inlined or not.
 OUR_WRITER = ("SvgDocument", "SvgFigures::", "SvgWords::", "ExportSvg::")
@@ -36,10 +40,10 @@ def qt_string_work_under(stack, callers):
 RULES = [
     ("export: Qt's QXmlStreamWriter (escaping, indentation, appends to the QString)",
      lambda s: any(f.startswith("QXmlStreamWriter") for f in s)),
-    ("read: Qt's QXmlStreamReader", lambda s: any(f.startswith("QXmlStreamReader") for f in s)),
     ("read: value parsing (ValueSyntax)", lambda s: any(f.startswith("ValueSyntax") for f in s)),
-    ("read: GraphmlReader's own (ids, columns, property stores)",
-     lambda s: any(f.startswith(("GraphmlReader", "PropertyColumn", "NodeIds")) for f in s)),
+    ("read: the reader's own (events, keys, ids, columns, property stores)",
+     lambda s: any(f.startswith(OUR_READER) for f in s)),
+    ("read: expat (XML parsing, decoding, positions)", lambda s: any(f.startswith("XML_") for f in s)),
     ("export: getData, writing the bytes to the file",
      lambda s: any(f.startswith("ExportSvg::getData") for f in s) and any(f.startswith("std::") for f in s)),
     ("export: getData, the document's UTF-8 encoding", lambda s: any(f.startswith("ExportSvg::getData") for f in s)),
@@ -56,7 +60,8 @@ RULES = [
     ("export: the document's figures and the writer's own (SvgDocument, SvgFigures, ExportSvg)",
      lambda s: any(f.startswith(OUR_WRITER) for f in s)),
     ("export: the walk (ReadGraph, property reads, progress)", lambda s: any(f.startswith("ReadGraph") for f in s)),
-    ("output file commit (flush, rename)", lambda s: any(f.startswith("OutputFile") for f in s)),
+    ("output: the file's commit (sync, rename)",
+     lambda s: any(f.startswith(("Output::", "ReplacedFile", "TemporaryFile", "DescriptorOutput")) for f in s)),
     ("graph destruction at exit", lambda s: any("~Graph" in f or "~AbstractProperty" in f for f in s)),
 ]
 OTHER = "start-up, plug-in loading, exit, kernel outside the above"

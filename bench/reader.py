@@ -37,11 +37,12 @@ def targets(reads):
     return rows
 
 
-def write_section(lines, reads, runs):
-    """The reader's table of BENCHMARKS.md."""
+def write_section(lines, reads, runs, date=None):
+    """The reader's table of BENCHMARKS.md; date when it comes from another run than the rest."""
     lines += [
         "## The reader alone",
         "",
+        *(["Measured again on %s, the rest of the run's figures kept." % date, ""] if date else []),
         "`build/bench/bin/read_bench FILE %d`: the command-line host's reader from the file into a host graph "
         "(GraphML on expat, the graph built, the fit of other tools' drawings included), against expat parsing "
         "the same file in pieces of the same size with handlers that do nothing, in turns, medians of %d each; "
