@@ -164,6 +164,8 @@ struct Ran {
 };
 
 constexpr uid_t nobody = 65534;
+// The exit status of a child that, as nobody, cannot reach the program.
+constexpr int unreachable_program = 125;
 
 // After fork, before exec: async-signal-safe calls only.
 [[noreturn]] void becomeProgram(const Launch& launch, char* const* argv, char* const* envp, int in, int out, int err) {
@@ -184,6 +186,8 @@ constexpr uid_t nobody = 65534;
   if (launch.ignored_signal) signal(launch.ignored_signal, SIG_IGN);
   if (launch.as_nobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
     _exit(126);
+  // A build under a folder only root may enter keeps the program from nobody.
+  if (launch.as_nobody && access(argv[0], X_OK) != 0) _exit(unreachable_program);
   execve(argv[0], argv, envp);
   _exit(127);
 }
@@ -445,6 +449,8 @@ TEST_P(OutputCases, EndAsExpected) {
   if (through_pipe) reader = std::make_unique<PipeReader>(_folder / "pipe");
   const Ran ran = spawn(program, launchFor(row, expand(row.output, _folder)));
   const std::string through_reader = reader ? reader->finish() : std::string();
+  if (row.as_nobody && ran.exit_status == unreachable_program)
+    GTEST_SKIP() << "the unprivileged user cannot reach " << program << ": a folder above it is closed to others";
 
   if (row.signal_on_temporary) {
     EXPECT_TRUE(ran.signal_sent) << "the export ended before its temporary was seen";
