@@ -26,11 +26,6 @@ constexpr double picture_pixels = 560;
 // How many nodes the nearest-neighbour distance is measured for, at most.
 constexpr size_t neighbour_sample = 2000;
 
-template <vlm::View V>
-typename vlm::ViewClass<V>::type* view(vlm::Graph& graph) {
-  return graph.getProperty<typename vlm::ViewClass<V>::type>(vlm::viewProperty(V).name);
-}
-
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
   const size_t middle = values.size() / 2;
@@ -88,9 +83,9 @@ double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
   return median(distances);
 }
 
-std::vector<vlm::Coord> nodePositions(vlm::Graph& graph) {
-  const vlm::LayoutProperty* layout = view<vlm::View::Layout>(graph);
-  std::vector<vlm::Coord> points(graph.numberOfNodes());
+std::vector<vlm::Coord> nodePositions(DrawingViews& views) {
+  const vlm::LayoutProperty* layout = views.property<vlm::View::Layout>();
+  std::vector<vlm::Coord> points(views.graph().numberOfNodes());
   for (uint32_t i = 0; i < points.size(); ++i) points[i] = layout->getNodeValue(vlm::node(i));
   return points;
 }
@@ -124,7 +119,7 @@ double DrawingFit::automaticFactor() {
   }
   vlm::Graph& graph = _views.graph();
   if (_views.givenForNodes(vlm::View::Size) > 0) {
-    const vlm::SizeProperty* sizes = view<vlm::View::Size>(graph);
+    const vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
     std::vector<double> extents;
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
       if (_views.sizeGiven(vlm::node(i))) {
@@ -134,16 +129,16 @@ double DrawingFit::automaticFactor() {
     const double typical = median(extents);
     if (typical > 0) return node_diameter / typical;
   }
-  const double apart = medianNearestNeighbour(nodePositions(graph));
+  const double apart = medianNearestNeighbour(nodePositions(_views));
   return apart > 0 ? 3 * node_diameter / apart : 1;
 }
 
 // Sizes in pixels of the tool's picture, in the layout's units.
 void DrawingFit::convertPictureSizes() {
   vlm::Graph& graph = _views.graph();
-  const double per_pixel = boxOf(nodePositions(graph)).extent() / picture_pixels;
+  const double per_pixel = boxOf(nodePositions(_views)).extent() / picture_pixels;
   if (per_pixel <= 0) return;
-  vlm::SizeProperty* sizes = view<vlm::View::Size>(graph);
+  vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
   for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
     if (!_views.sizeGiven(vlm::node(i))) continue;
     vlm::Size size = sizes->getNodeValue(vlm::node(i));
@@ -157,7 +152,7 @@ void DrawingFit::scaleLayout(double factor) {
   if (factor == 1) return;
   vlm::Graph& graph = _views.graph();
   const float f = float(factor);
-  vlm::LayoutProperty* layout = view<vlm::View::Layout>(graph);
+  vlm::LayoutProperty* layout = _views.property<vlm::View::Layout>();
   for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
     const vlm::Coord& c = layout->getNodeValue(vlm::node(i));
     layout->setNodeValue(vlm::node(i), vlm::Coord(c.getX() * f, c.getY() * f, c.getZ() * f));
@@ -169,7 +164,7 @@ void DrawingFit::scaleLayout(double factor) {
     layout->setEdgeValue(vlm::edge(i), std::move(bends));
   }
   if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
-    vlm::SizeProperty* sizes = view<vlm::View::Size>(graph);
+    vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
       if (!_views.sizeGiven(vlm::node(i))) continue;
       const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
@@ -177,7 +172,7 @@ void DrawingFit::scaleLayout(double factor) {
     }
   }
   if (!_views.isOwn(vlm::View::BorderWidth, true) && _views.givenForNodes(vlm::View::BorderWidth) > 0) {
-    vlm::DoubleProperty* widths = view<vlm::View::BorderWidth>(graph);
+    vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
       widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * factor);
   }
@@ -191,7 +186,7 @@ void DrawingFit::giveDefaults() {
     return !_views.isOwn(v, of_nodes) && (of_nodes ? _views.givenForNodes(v) : _views.givenForEdges(v)) == 0;
   };
   if (!_views.isOwn(vlm::View::Size, true)) {
-    vlm::SizeProperty* sizes = view<vlm::View::Size>(graph);
+    vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
     const vlm::Size standard{float(node_diameter), float(node_diameter), 1};
     if (_views.givenForNodes(vlm::View::Size) == 0)
       sizes->setAllNodeValue(standard);
@@ -200,17 +195,17 @@ void DrawingFit::giveDefaults() {
         if (!_views.sizeGiven(vlm::node(i))) sizes->setNodeValue(vlm::node(i), standard);
   }
   const bool fill_left_out = leftOut(vlm::View::Color, true);
-  if (fill_left_out) view<vlm::View::Color>(graph)->setAllNodeValue(default_fill);
+  if (fill_left_out) _views.property<vlm::View::Color>()->setAllNodeValue(default_fill);
   if (leftOut(vlm::View::BorderColor, true)) {
-    vlm::ColorProperty* borders = view<vlm::View::BorderColor>(graph);
+    vlm::ColorProperty* borders = _views.property<vlm::View::BorderColor>();
     if (fill_left_out) {
       borders->setAllNodeValue(darker(default_fill));
     } else {
-      const vlm::ColorProperty* fills = view<vlm::View::Color>(graph);
+      const vlm::ColorProperty* fills = _views.property<vlm::View::Color>();
       for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
         borders->setNodeValue(vlm::node(i), darker(fills->getNodeValue(vlm::node(i))));
     }
   }
-  if (leftOut(vlm::View::BorderWidth, true)) view<vlm::View::BorderWidth>(graph)->setAllNodeValue(default_border_width);
-  if (leftOut(vlm::View::Color, false)) view<vlm::View::Color>(graph)->setAllEdgeValue(default_edge);
+  if (leftOut(vlm::View::BorderWidth, true)) _views.property<vlm::View::BorderWidth>()->setAllNodeValue(default_border_width);
+  if (leftOut(vlm::View::Color, false)) _views.property<vlm::View::Color>()->setAllEdgeValue(default_edge);
 }

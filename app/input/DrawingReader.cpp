@@ -94,11 +94,9 @@ std::string described(const XmlName& name) {
 }
 
 std::string knownRoots() {
-  std::string roots;
-  const size_t count = sizeof drawing_formats / sizeof drawing_formats[0];
-  for (size_t i = 0; i < count; ++i)
-    roots += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + "<" + drawing_formats[i].root + ">";
-  return roots;
+  std::vector<std::string> roots;
+  for (const DrawingFormat& format : drawing_formats) roots.push_back("<" + std::string(format.root) + ">");
+  return alternatives(roots);
 }
 
 // Hands the reading to the reader of the format the root element names.

@@ -67,6 +67,7 @@ typename vlm::ViewClass<V>::type::NodeType DrawingViews::nodeValue(vlm::node n) 
   template void DrawingViews::setNode<vlm::View::view>(vlm::node, vlm::ViewClass<vlm::View::view>::type::NodeType); \
   template void DrawingViews::setEdge<vlm::View::view>(vlm::edge, vlm::ViewClass<vlm::View::view>::type::EdgeType); \
   template void DrawingViews::setNodeDefault<vlm::View::view>(vlm::ViewClass<vlm::View::view>::type::NodeType); \
-  template vlm::ViewClass<vlm::View::view>::type::NodeType DrawingViews::nodeValue<vlm::View::view>(vlm::node);
+  template vlm::ViewClass<vlm::View::view>::type::NodeType DrawingViews::nodeValue<vlm::View::view>(vlm::node); \
+  template vlm::ViewClass<vlm::View::view>::type* DrawingViews::property<vlm::View::view>();
 VLM_VIEW_PROPERTIES(DRAWING_VIEWS_SETTERS)
 #undef DRAWING_VIEWS_SETTERS

@@ -58,6 +58,10 @@ public:
   DrawingHints& hints() { return _hints; }
   const DrawingHints& hints() const { return _hints; }
   vlm::Graph& graph() { return _graph; }
+  /// The graph's view property, made when missing, found once; for what
+  /// is done to the whole drawing after reading.
+  template <vlm::View V>
+  typename vlm::ViewClass<V>::type* property();
 
 private:
   struct Given {
@@ -67,8 +71,6 @@ private:
     bool own_edges = false;
   };
   static size_t index(vlm::View view) { return static_cast<size_t>(view); }
-  template <vlm::View V>
-  typename vlm::ViewClass<V>::type* property();
 
   vlm::Graph& _graph;
   vlm::PropertyInterface* _properties[9] = {};

@@ -80,10 +80,9 @@ int glyphNumber(size_t index) {
 }
 
 std::string shapeNames() {
-  std::string names;
-  for (size_t i = 0; i < shape_count; ++i)
-    names += std::string(i == 0 ? "" : i + 1 == shape_count ? " or " : ", ") + shape_glyphs[i].shape;
-  return names;
+  std::vector<std::string> names;
+  for (const ShapeGlyph& entry : shape_glyphs) names.push_back(entry.shape);
+  return alternatives(names);
 }
 
 // The viz channels of a colour, 0 to 255; alpha comes from 0 to 1.
@@ -254,7 +253,7 @@ void GexfReader::startAttValue(const XmlAttributes& attributes) {
   ValueError error;
   const bool ok = _values_of_nodes ? _builder.setValue(*attribute->column, _nodes.back(), text, error)
                                    : _builder.setValue(*attribute->column, _edge, text, error);
-  if (!ok) return _xml.fail("the value " + quoted(text) + " of \"" + shown(attribute->name) + "\": " + error.message);
+  if (!ok) return _xml.fail(valueFault(text, attribute->name, error.message));
   std::string problem;
   if (!_builder.valuesWithinBound(_xml.byteOffset(), problem)) _xml.fail(problem);
 }

@@ -431,6 +431,5 @@ bool GraphmlReader::applyDefault(GraphmlKey& key) {
 }
 
 void GraphmlReader::failInValue(const ValueText& value, const ValueError& error, const std::string& what) {
-  _xml.failAt(value.placeOf(error.offset),
-              "the value " + quoted(value.text()) + " of \"" + shown(what) + "\": " + error.message);
+  _xml.failAt(value.placeOf(error.offset), valueFault(value.text(), what, error.message));
 }

@@ -28,3 +28,14 @@ std::string shown(std::string_view text) {
 }
 
 std::string quoted(std::string_view text) { return "\"" + shown(text) + "\""; }
+
+std::string alternatives(const std::vector<std::string>& words) {
+  std::string listed;
+  for (size_t i = 0; i < words.size(); ++i)
+    listed += std::string(i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+  return listed;
+}
+
+std::string valueFault(std::string_view value, std::string_view property, const std::string& message) {
+  return "the value " + quoted(value) + " of \"" + shown(property) + "\": " + message;
+}

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A text of the file as a message shows it: on one line, shortened after
 /// a few dozen characters, so that a megabyte id still gives one readable line.
@@ -10,5 +11,11 @@ std::string shown(std::string_view text);
 
 /// The same in double quotes.
 std::string quoted(std::string_view text);
+
+/// What a message says of a value of a property that does not parse.
+std::string valueFault(std::string_view value, std::string_view property, const std::string& message);
+
+/// Words as a message lists the choices there are: "a, b or c".
+std::string alternatives(const std::vector<std::string>& words);
 
 #endif

@@ -35,18 +35,12 @@ const StandIn stand_ins[] = {
     {vlm::View::Color, false, {{"colour", Role::ColorText}}},
 };
 
-std::string_view trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 }  // namespace
 
 bool parseColorText(std::string_view text, vlm::Color& value, ValueError& error) {
-  if (colorOfName(trimmed(text), value)) return true;
+  if (colorOfName(ValueSyntax::trimmed(text), value)) return true;
   if (ValueSyntax::parseColor(text, value, error)) return true;
-  const std::string_view word = trimmed(text);
+  const std::string_view word = ValueSyntax::trimmed(text);
   if (!word.empty() && word[0] != '#' && (word[0] < '0' || word[0] > '9')) {
     error.offset = size_t(word.data() - text.data());
     error.message = "expected a colour: an SVG colour name, #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a";

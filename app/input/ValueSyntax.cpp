@@ -35,12 +35,6 @@ bool startsWithWord(std::string_view text, std::string_view word) {
   return true;
 }
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Consumes a value text from the front; every step either succeeds or
 // leaves the error with the offset where it failed.
 class Cursor {
@@ -325,6 +319,12 @@ bool parseChannel(std::string_view text, unsigned char& value, ValueError& error
   if (number < 0 || number > 255) return cursor.failAt(0, "a colour channel is within 0 to 255");
   value = static_cast<unsigned char>(std::lround(number));
   return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 bool parseText(std::string_view text, std::string& value, ValueError&) {

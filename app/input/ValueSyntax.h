@@ -39,6 +39,8 @@ bool parseDrawingNumber(std::string_view text, float& value, ValueError& error);
 bool parseBoolean(std::string_view text, int& value, ValueError& error);
 /// A finite number from 0 to 255, rounded: one channel of a colour.
 bool parseChannel(std::string_view text, unsigned char& value, ValueError& error);
+/// The text without the blanks (space, tab, line breaks) around it.
+std::string_view trimmed(std::string_view text);
 /// The text as it stands.
 bool parseText(std::string_view text, std::string& value, ValueError& error);
 /// A glyph number the host knows, or the name of one ("2D - Hexagone").

@@ -6,6 +6,7 @@
 #include "DrawingViews.h"
 #include "GraphBuilder.h"
 #include "GraphmlKeys.h"
+#include "ValueSyntax.h"
 #include "XmlEventReader.h"
 #include "YfilesDrawing.h"
 
@@ -201,7 +202,7 @@ void YedGraphics::startLabel(AttributeValues& values) {
 
 void YedGraphics::endLabel() {
   _label_depth = 0;
-  const std::string_view text = YfilesDrawing::trimmed(_label_text);
+  const std::string_view text = ValueSyntax::trimmed(_label_text);
   if (text.empty()) return;
   _label_taken = true;
   _views.setNode<vlm::View::Label>(_owner.node, std::string(text));

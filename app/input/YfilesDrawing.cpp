@@ -141,11 +141,4 @@ bool drawnCentre(float x, float y, float width, float height, vlm::Coord& centre
 
 const char* const centre_beyond_bound = "the centre of this box lies beyond -1e+36 to 1e+36";
 
-std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace YfilesDrawing

@@ -31,9 +31,6 @@ bool drawnCentre(float x, float y, float width, float height, vlm::Coord& centre
 /// Why drawnCentre() refused a box.
 extern const char* const centre_beyond_bound;
 
-/// A text without the blanks around it, as labels and some values are read.
-std::string_view trimmed(std::string_view text);
-
 }  // namespace YfilesDrawing
 
 #endif

@@ -8,6 +8,7 @@
 #include "DrawingViews.h"
 #include "GraphBuilder.h"
 #include "GraphmlKeys.h"
+#include "ValueSyntax.h"
 #include "XmlEventReader.h"
 #include "YfilesDrawing.h"
 
@@ -31,7 +32,7 @@ bool endsWith(std::string_view text, std::string_view end) {
 bool parseArgbColor(std::string_view text, vlm::Color& color, ValueError& error) {
   vlm::Color read;
   if (!ValueSyntax::parseColor(text, read, error)) return false;
-  color = YfilesDrawing::trimmed(text).size() == 9 ? vlm::Color(read.getG(), read.getB(), read.getA(), read.getR())
+  color = ValueSyntax::trimmed(text).size() == 9 ? vlm::Color(read.getG(), read.getB(), read.getA(), read.getR())
                                                    : read;
   return true;
 }
@@ -40,10 +41,10 @@ bool parseArgbColor(std::string_view text, vlm::Color& color, ValueError& error)
 // other markup extension, which is not read.
 bool referenceKey(std::string_view text, std::string& key) {
   if (text.size() < 2 || text.front() != '{' || text.back() != '}') return false;
-  text = YfilesDrawing::trimmed(text.substr(1, text.size() - 2));
+  text = ValueSyntax::trimmed(text.substr(1, text.size() - 2));
   const size_t blank = text.find_first_of(" \t\r\n");
   if (blank == std::string_view::npos || !endsWith(text.substr(0, blank), "GraphMLReference")) return false;
-  std::string_view rest = YfilesDrawing::trimmed(text.substr(blank));
+  std::string_view rest = ValueSyntax::trimmed(text.substr(blank));
   constexpr std::string_view named = "ResourceKey=";
   if (rest.substr(0, named.size()) == named) rest.remove_prefix(named.size());
   key.assign(rest.data(), rest.size());
@@ -238,7 +239,7 @@ YfilesHtmlGraphics::Value YfilesHtmlGraphics::valueOf(AttributeValues& values, c
   Value value;
   const char* found = values.find(name);
   if (!found) return value;
-  const std::string_view text = YfilesDrawing::trimmed(found);
+  const std::string_view text = ValueSyntax::trimmed(found);
   if (!text.empty() && text.front() == '#') {
     if (values.read(name, parseArgbColor, value.color)) value.kind = Value::Kind::Color;
   } else if (colorOfName(text, value.color)) {
@@ -298,7 +299,7 @@ YfilesHtmlGraphics::Open YfilesHtmlGraphics::startLabel() {
 }
 
 void YfilesHtmlGraphics::endLabel() {
-  const std::string_view text = YfilesDrawing::trimmed(_label_text);
+  const std::string_view text = ValueSyntax::trimmed(_label_text);
   if (!text.empty()) _views.setNode<vlm::View::Label>(_owner.node, std::string(text));
   applyOrWait(Role::NodeLabels, _label_style);
 }
