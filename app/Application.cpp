@@ -21,7 +21,7 @@
 #include "PluginLoading.h"
 #include "TerminalProgress.h"
 #include "input/DrawingReader.h"
-#include "input/InputOpening.h"
+#include "input/bytes/InputOpening.h"
 #include "output/OutputChoice.h"
 
 namespace {

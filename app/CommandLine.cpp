@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "input/DrawingFormats.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -131,7 +133,9 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Options& option
 
 std::string usageText() {
   return "Usage: velmora-export [options] INPUT [-o OUTPUT]\n"
-         "Reads a graph drawing (GraphML, also yEd's and yFiles', or GEXF; gzip-compressed or not)\n"
+         "Reads a graph drawing (" +
+         formatsInHelp(drawingFormats()) +
+         "; gzip-compressed or not)\n"
          "and exports it with a plug-in module.\n"
          "\n"
          "  -o, --output FILE      where to write; default: INPUT with its extension replaced\n"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "input/PropertyColumn.h"
+#include "input/drawing/PropertyColumn.h"
 
 class DrawingReader;
 

@@ -26,7 +26,7 @@
 
 #ifdef VLM_BENCH_HAS_READER
 
-#include "input/ByteSource.h"
+#include "input/bytes/ByteSource.h"
 #include "input/DrawingReader.h"
 #endif
 

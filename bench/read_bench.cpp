@@ -22,7 +22,7 @@
 #include <vlm/Graph.h>
 
 #include "input/DrawingReader.h"
-#include "input/InputOpening.h"
+#include "input/bytes/InputOpening.h"
 
 namespace {
 

@@ -1,91 +1,17 @@
 #include "DrawingReader.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "ByteSource.h"
-#include "DrawingFit.h"
-#include "GexfReader.h"
-#include "GraphBuilder.h"
-#include "GraphmlDataContent.h"
-#include "GraphmlReader.h"
-#include "MessageText.h"
-#include "XmlEventReader.h"
-#include "XmlEvents.h"
-#include "YedGraphics.h"
-#include "YfilesHtmlGraphics.h"
+#include "input/bytes/PeekedSource.h"
+#include "input/drawing/DrawingFit.h"
+#include "input/drawing/GraphBuilder.h"
+#include "input/drawing/MessageText.h"
+#include "input/xml/XmlEventReader.h"
+#include "input/xml/XmlEvents.h"
 
 namespace {
-
-/// The reading of one file in one format: the handler of its events and
-/// whatever that handler needs while it reads.
-class FormatReading {
-public:
-  virtual ~FormatReading() = default;
-  virtual XmlEventHandler& handler() = 0;
-};
-
-template <typename Content>
-std::unique_ptr<GraphmlDataContent> makeContent(XmlEventReader& xml, GraphBuilder& builder) {
-  return std::make_unique<Content>(xml, builder);
-}
-
-// The readers of what other tools keep in GraphML data, in the order they
-// are asked to claim a key.
-std::unique_ptr<GraphmlDataContent> (*const graphml_contents[])(XmlEventReader& xml, GraphBuilder& builder) = {
-    makeContent<YedGraphics>,
-    makeContent<YfilesHtmlGraphics>,
-};
-
-// GraphML, with the readers of what other tools keep in its data.
-class GraphmlReading : public FormatReading {
-public:
-  GraphmlReading(XmlEventReader& xml, GraphBuilder& builder)
-      : _contents(madeContents(xml, builder)), _reader(xml, builder, contents()) {}
-  XmlEventHandler& handler() override { return _reader; }
-
-private:
-  static std::vector<std::unique_ptr<GraphmlDataContent>> madeContents(XmlEventReader& xml, GraphBuilder& builder) {
-    std::vector<std::unique_ptr<GraphmlDataContent>> contents;
-    for (const auto make : graphml_contents) contents.push_back(make(xml, builder));
-    return contents;
-  }
-  std::vector<GraphmlDataContent*> contents() {
-    std::vector<GraphmlDataContent*> pointers;
-    for (const auto& content : _contents) pointers.push_back(content.get());
-    return pointers;
-  }
-
-  std::vector<std::unique_ptr<GraphmlDataContent>> _contents;
-  GraphmlReader _reader;
-};
-
-class GexfReading : public FormatReading {
-public:
-  GexfReading(XmlEventReader& xml, GraphBuilder& builder) : _reader(xml, builder) {}
-  XmlEventHandler& handler() override { return _reader; }
-
-private:
-  GexfReader _reader;
-};
-
-template <typename Reading>
-std::unique_ptr<FormatReading> makeReading(XmlEventReader& xml, GraphBuilder& builder) {
-  return std::make_unique<Reading>(xml, builder);
-}
-
-struct DrawingFormat {
-  // The root element, as messages name it.
-  const char* root;
-  bool (*isRoot)(const XmlName& name);
-  std::unique_ptr<FormatReading> (*make)(XmlEventReader& xml, GraphBuilder& builder);
-};
-
-// The formats read, told apart by their root element.
-const DrawingFormat drawing_formats[] = {
-    {"graphml", GraphmlReader::isRoot, makeReading<GraphmlReading>},
-    {"gexf", GexfReader::isRoot, makeReading<GexfReading>},
-};
 
 // An element as a message names it, with its namespace where it has one.
 std::string described(const XmlName& name) {
@@ -93,23 +19,18 @@ std::string described(const XmlName& name) {
   return name.uri().empty() ? element : element + " of the namespace " + quoted(name.uri());
 }
 
-std::string knownRoots() {
-  std::vector<std::string> roots;
-  for (const DrawingFormat& format : drawing_formats) roots.push_back("<" + std::string(format.root) + ">");
-  return alternatives(roots);
-}
-
-// Hands the reading to the reader of the format the root element names.
-class FormatChoice : public XmlEventHandler {
+// Hands the reading to the reader of the XML format the root element names.
+class RootChoice : public XmlEventHandler {
 public:
-  FormatChoice(XmlEventReader& xml, GraphBuilder& builder) : _xml(xml), _builder(builder) {}
+  RootChoice(DrawingFormats formats, XmlEventReader& xml, GraphBuilder& builder)
+      : _formats(formats), _xml(xml), _builder(builder) {}
 
   void startElement(const XmlName& name, const XmlAttributes& attributes) override {
-    for (const DrawingFormat& format : drawing_formats)
-      if (format.isRoot(name)) {
-        _reading = format.make(_xml, _builder);
-        _xml.setHandler(_reading->handler());
-        return _reading->handler().startElement(name, attributes);
+    for (const DrawingFormat& format : _formats)
+      if (format.isXml() && format.isRoot(name)) {
+        _reader = format.makeXmlReader(_xml, _builder);
+        _xml.setHandler(*_reader);
+        return _reader->startElement(name, attributes);
       }
     _xml.fail("the root element is " + described(name) + ", not " + knownRoots());
   }
@@ -118,23 +39,49 @@ public:
   void endDocument() override {}
 
 private:
+  std::string knownRoots() const {
+    std::vector<std::string> roots;
+    for (const DrawingFormat& format : _formats)
+      if (format.isXml()) roots.push_back("<" + std::string(format.root) + ">");
+    return alternatives(roots);
+  }
+
+  DrawingFormats _formats;
   XmlEventReader& _xml;
   GraphBuilder& _builder;
-  std::unique_ptr<FormatReading> _reading;
+  std::unique_ptr<XmlEventHandler> _reader;
 };
+
+// The format, not XML, whose files start as the text does; nullptr when
+// none claims it.
+const DrawingFormat* textFormatOf(DrawingFormats formats, std::string_view head) {
+  for (const DrawingFormat& format : formats)
+    if (!format.isXml() && format.startsFile(head)) return &format;
+  return nullptr;
+}
+
+bool readXml(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
+  XmlEventReader xml;
+  RootChoice choice(formats, xml, builder);
+  if (xml.read(input, choice)) return true;
+  error = xml.error();
+  return false;
+}
+
+bool readInFormat(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
+  PeekedSource peeked(input, format_head_size);
+  if (const DrawingFormat* format = textFormatOf(formats, peeked.head()))
+    return format->makeTextReader(builder)->read(peeked, error);
+  return readXml(formats, peeked, builder, error);
+}
 
 }  // namespace
 
-bool DrawingReader::read(ByteSource& input, vlm::Graph& graph) {
-  XmlEventReader xml;
+bool DrawingReader::read(ByteSource& input, vlm::Graph& graph, DrawingFormats formats) {
   GraphBuilder builder(graph, _kinds);
-  FormatChoice choice(xml, builder);
-  const bool read = xml.read(input, choice);
+  const bool read = readInFormat(formats, input, builder, _error);
   _warnings = builder.warnings();
-  if (!read) {
-    _error = xml.error();
-    return false;
-  }
+  if (!read) return false;
   DrawingFit(builder.views()).apply(_fit, _warnings);
   return true;
 }

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "DrawingFit.h"
-#include "InputError.h"
-#include "PropertyColumn.h"
-#include "PropertyKinds.h"
+#include "DrawingFormats.h"
+#include "input/drawing/DrawingFit.h"
+#include "input/drawing/InputError.h"
+#include "input/drawing/PropertyColumn.h"
+#include "input/drawing/PropertyKinds.h"
 
 class ByteSource;
 namespace vlm {
@@ -29,9 +30,10 @@ public:
   /// How a drawing of another tool is scaled; automatic by default.
   void setFit(const FitOptions& options) { _fit = options; }
 
-  /// Reads the whole input into graph, which should be empty; false on the
-  /// first fault, which error() describes.
-  bool read(ByteSource& input, vlm::Graph& graph);
+  /// Reads the whole input, in the one of formats that it is written in,
+  /// into graph, which should be empty; false on the first fault, which
+  /// error() describes.
+  bool read(ByteSource& input, vlm::Graph& graph, DrawingFormats formats = drawingFormats());
   const InputError& error() const { return _error; }
   /// What the reading passed over or guessed, even when it succeeded.
   const std::vector<std::string>& warnings() const { return _warnings; }

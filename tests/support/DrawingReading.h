@@ -10,7 +10,7 @@
 
 #include <vlm/Graph.h>
 
-#include "input/ByteSource.h"
+#include "input/bytes/ByteSource.h"
 #include "input/DrawingReader.h"
 
 namespace testing_support {

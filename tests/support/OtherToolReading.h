@@ -13,12 +13,12 @@
 #include <vlm/Property.h>
 #include <vlm/ViewProperties.h>
 
-#include "input/ByteSource.h"
+#include "input/bytes/ByteSource.h"
 #include "input/DrawingReader.h"
-#include "input/GraphBuilder.h"
-#include "input/GraphmlReader.h"
-#include "input/PropertyKinds.h"
-#include "input/XmlEventReader.h"
+#include "input/drawing/GraphBuilder.h"
+#include "input/graphml/GraphmlReader.h"
+#include "input/drawing/PropertyKinds.h"
+#include "input/xml/XmlEventReader.h"
 
 namespace testing_support {
 

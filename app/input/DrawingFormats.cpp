@@ -1,0 +1,30 @@
+#include "DrawingFormats.h"
+
+#include <iterator>
+
+#include "input/gexf/GexfReader.h"
+#include "input/graphml/GraphmlWithContents.h"
+#include "input/yworks/YedGraphics.h"
+#include "input/yworks/YfilesHtmlGraphics.h"
+
+namespace {
+
+// The formats read; a new one is one row here and a folder of its own.
+const DrawingFormat formats[] = {
+    xmlFormat<GraphmlWithContents<YedGraphics, YfilesHtmlGraphics>>("GraphML", "GraphML, also yEd's and yFiles'",
+                                                                    "graphml"),
+    xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
+};
+
+}  // namespace
+
+DrawingFormats drawingFormats() { return {formats, std::size(formats)}; }
+
+std::string formatsInHelp(DrawingFormats formats) {
+  std::string text;
+  for (size_t i = 0; i < formats.count; ++i) {
+    if (i > 0) text += i + 1 == formats.count ? ", or " : ", ";
+    text += formats.first[i].in_help;
+  }
+  return text;
+}

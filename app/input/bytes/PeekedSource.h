@@ -1,0 +1,36 @@
+#ifndef PEEKEDSOURCE_H
+#define PEEKEDSOURCE_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ByteSource.h"
+
+/// A source whose first bytes are read ahead, to be looked at, and then
+/// handed out before the rest, as if nothing had been read.
+class PeekedSource : public ByteSource {
+public:
+  /// Reads up to head_size bytes of source ahead; fewer only at its end or
+  /// at a fault, which then comes once the head has been handed out.
+  PeekedSource(ByteSource& source, size_t head_size);
+  PeekedSource(std::unique_ptr<ByteSource> source, size_t head_size);
+
+  /// The bytes read ahead.
+  std::string_view head() const { return _head; }
+
+  ptrdiff_t read(char* buffer, size_t size) override;
+  std::string problem() const override { return _source.problem(); }
+
+private:
+  void readHead(size_t head_size);
+
+  std::unique_ptr<ByteSource> _owned;
+  ByteSource& _source;
+  std::string _head;
+  size_t _given = 0;
+  bool _failed = false;
+};
+
+#endif

@@ -1,0 +1,485 @@
+#include "GexfReader.h"
+
+#include <cmath>
+#include <utility>
+
+#include <vlm/Color.h>
+#include <vlm/GlyphManager.h>
+#include <vlm/Vec3f.h>
+#include <vlm/ViewProperties.h>
+
+#include "input/xml/AttributeValues.h"
+#include "input/drawing/DrawingViews.h"
+#include "input/drawing/GraphBuilder.h"
+#include "input/drawing/MessageText.h"
+#include "input/drawing/PropertyKinds.h"
+#include "input/drawing/ValueSyntax.h"
+#include "input/xml/XmlEventReader.h"
+
+using ValueSyntax::ValueError;
+
+namespace {
+
+bool consume(std::string_view& text, std::string_view prefix) {
+  if (text.substr(0, prefix.size()) != prefix) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+// "http://www.gexf.net/1.2draft" and its variants, with or without "www."
+// and "draft", of the versions 1.1 to 1.3, followed by `rest`: "/viz" for
+// the namespace of the viz elements.
+bool isGexfNamespace(std::string_view uri, std::string_view rest) {
+  if (!consume(uri, "http://")) return false;
+  consume(uri, "www.");
+  if (!consume(uri, "gexf.net/1.") || uri.empty() || uri[0] < '1' || uri[0] > '3') return false;
+  uri.remove_prefix(1);
+  consume(uri, "draft");
+  return uri == rest;
+}
+
+struct AttributeType {
+  const char* type;
+  ValueKind kind;
+};
+
+// The types of attribute values that are not kept as text.
+constexpr AttributeType attribute_types[] = {
+    {"integer", ValueKind::Integer}, {"long", ValueKind::Integer}, {"float", ValueKind::Double},
+    {"double", ValueKind::Double},   {"boolean", ValueKind::Boolean},
+};
+
+ValueKind kindOfType(std::string_view type) {
+  for (const AttributeType& entry : attribute_types)
+    if (type == entry.type) return entry.kind;
+  return ValueKind::String;
+}
+
+struct ShapeGlyph {
+  const char* shape;
+  // nullptr: the node keeps the glyph it would have without a shape.
+  const char* glyph;
+};
+
+// The node shapes of viz:shape and the glyph that draws each.
+constexpr ShapeGlyph shape_glyphs[] = {
+    {"disc", "2D - Circle"},     {"square", "2D - Square"}, {"triangle", "2D - Triangle"},
+    {"diamond", "2D - Diamond"}, {"image", nullptr},
+};
+constexpr size_t shape_count = sizeof shape_glyphs / sizeof shape_glyphs[0];
+
+// The host's number of the glyph of shape_glyphs[index], looked up once.
+int glyphNumber(size_t index) {
+  static const auto numbers = [] {
+    std::vector<int> found;
+    for (const ShapeGlyph& entry : shape_glyphs)
+      found.push_back(entry.glyph ? vlm::GlyphManager::getInst().glyphId(entry.glyph) : -1);
+    return found;
+  }();
+  return numbers[index];
+}
+
+std::string shapeNames() {
+  std::vector<std::string> names;
+  for (const ShapeGlyph& entry : shape_glyphs) names.push_back(entry.shape);
+  return alternatives(names);
+}
+
+// The viz channels of a colour, 0 to 255; alpha comes from 0 to 1.
+constexpr const char* color_channels[] = {"r", "g", "b"};
+
+// A node's viz:size is its radius: the drawing's size is twice it, and
+// stays within the bound of ValueSyntax::parseDrawingNumber.
+constexpr float largest_length = 5e35f;
+
+}  // namespace
+
+GexfReader::GexfReader(XmlEventReader& xml, GraphBuilder& builder) : _xml(xml), _builder(builder) {}
+
+bool GexfReader::isRoot(const XmlName& name) {
+  return name.local() == "gexf" && (name.uri().empty() || isGexfNamespace(name.uri(), ""));
+}
+
+void GexfReader::startElement(const XmlName& name, const XmlAttributes& attributes) {
+  if (_skip_depth > 0) {
+    ++_skip_depth;
+    return;
+  }
+  if (_state == State::Document) {
+    _gexf_namespace = std::string(name.uri());
+    return enter(State::Gexf);
+  }
+  if (_state == State::Default)
+    return _xml.fail("a default value is text, but this one holds an element <" + shown(name.local()) + ">");
+  const char* gexf = name.localIn(_gexf_namespace, true);
+  startIn(gexf ? gexf : "", gexf ? nullptr : vizName(name), attributes);
+}
+
+// An element of the GEXF namespace (`gexf`, empty for another) or of the
+// viz namespace (`viz`, nullptr for another) in the current state.
+void GexfReader::startIn(const char* gexf, const char* viz, const XmlAttributes& attributes) {
+  const std::string_view name = gexf;
+  switch (_state) {
+    case State::Gexf:
+      if (name != "graph") return skip();
+      if (_graph_seen) return _xml.fail("the file holds a second <graph>; only one is read");
+      _graph_seen = true;
+      return enter(State::Graph);
+    case State::Graph:
+      return startInGraph(name, attributes);
+    case State::Attributes:
+      return name == "attribute" ? startAttribute(attributes) : skip();
+    case State::Attribute:
+      return name == "default" ? enter(State::Default) : skip();
+    case State::Nodes:
+      return name == "node" ? startNode(attributes) : skip();
+    case State::Node:
+      if (viz) return startNodeViz(viz, attributes);
+      if (name == "nodes") return enter(State::Nodes);
+      if (name == "edges") return enter(State::Edges);
+      return name == "attvalues" ? startAttValues(true) : skip();
+    case State::Edges:
+      return name == "edge" ? startEdge(attributes) : skip();
+    case State::Edge:
+      if (viz) return startEdgeViz(viz, attributes);
+      return name == "attvalues" ? startAttValues(false) : skip();
+    case State::AttValues:
+      return name == "attvalue" ? startAttValue(attributes) : skip();
+    case State::Document:
+    case State::Default:
+    case State::Done:
+      return skip();
+  }
+}
+
+void GexfReader::startInGraph(std::string_view name, const XmlAttributes& attributes) {
+  if (name == "attributes") return startAttributes(attributes);
+  if (name == "nodes") return enter(State::Nodes);
+  if (name == "edges") return enter(State::Edges);
+  skip();
+}
+
+// Attributes of the graph itself are none of the drawing's.
+void GexfReader::startAttributes(const XmlAttributes& attributes) {
+  const std::string_view of = attributes.value("class");
+  if (of != "node" && of != "edge") return skip();
+  _declaring_for_nodes = of == "node";
+  enter(State::Attributes);
+}
+
+void GexfReader::startAttribute(const XmlAttributes& attributes) {
+  const std::string_view id = attributes.value("id");
+  if (id.empty()) return _xml.fail("an <attribute> without an id");
+  for (const Attribute& earlier : attributesOf(_declaring_for_nodes))
+    if (earlier.id == id)
+      return _xml.fail("a second <attribute> with the id " + quoted(id) + " for " +
+                       (_declaring_for_nodes ? "nodes" : "edges"));
+  const std::string_view title = attributes.value("title");
+  _attribute = Attribute();
+  _attribute.id = std::string(id);
+  _attribute.name = std::string(title.empty() ? id : title);
+  _attribute.kind = kindOfType(attributes.value("type"));
+  _has_default = false;
+  _default.clear();
+  enter(State::Attribute);
+}
+
+void GexfReader::startNode(const XmlAttributes& attributes) {
+  const std::string_view id = attributes.value("id");
+  if (id.empty()) return _xml.fail("a <node> without an id");
+  vlm::node n;
+  if (!declareNode(id, n)) return;
+  if (const char* label = attributes.find("label")) _builder.views().setNode<vlm::View::Label>(n, label);
+  _nodes.push_back(n);
+  enter(State::Node);
+}
+
+// The node of a new id, or the one made when an edge named it first.
+bool GexfReader::declareNode(std::string_view id, vlm::node& n) {
+  if (!_awaited.empty()) {
+    const auto awaited = _awaited.find(id);
+    if (awaited != _awaited.end()) {
+      _awaited.erase(awaited);
+      n = _builder.findNode(id);
+      return true;
+    }
+  }
+  std::string problem;
+  if (_builder.addNode(id, n, problem)) return true;
+  _xml.fail(problem);
+  return false;
+}
+
+void GexfReader::startEdge(const XmlAttributes& attributes) {
+  const std::string_view source_id = attributes.value("source");
+  const std::string_view target_id = attributes.value("target");
+  if (source_id.empty()) return _xml.fail("an <edge> without a source");
+  if (target_id.empty()) return _xml.fail("an <edge> without a target");
+  const vlm::node source = endOfEdge(source_id, "source");
+  const vlm::node target = endOfEdge(target_id, "target");
+  _edge = _builder.addEdge(source, target);
+  enter(State::Edge);
+}
+
+// The node an edge names; one not declared yet is made now, and must be
+// declared before the graph ends.
+vlm::node GexfReader::endOfEdge(std::string_view id, const char* end) {
+  vlm::node n = _builder.findNode(id);
+  if (n.isValid()) return n;
+  std::string problem;
+  _builder.addNode(id, n, problem);
+  _awaited.emplace(std::string(id), Awaited{_xml.here(), end});
+  return n;
+}
+
+void GexfReader::startAttValues(bool of_nodes) {
+  _values_of_nodes = of_nodes;
+  enter(State::AttValues);
+}
+
+// The value of an attribute declared for the elements that hold it; the
+// attribute is named by "for", or by "id" as in older files.
+void GexfReader::startAttValue(const XmlAttributes& attributes) {
+  skip();
+  const char* named = attributes.find("for");
+  if (!named) named = attributes.find("id");
+  if (!named || !*named) return _xml.fail("an <attvalue> without for");
+  const Attribute* attribute = findAttribute(named);
+  if (!attribute)
+    return _xml.fail(std::string("no <attribute> for ") + (_values_of_nodes ? "nodes" : "edges") + " has the id " +
+                     quoted(named));
+  if (!attribute->column) return;
+  const std::string_view text = attributes.value("value");
+  ValueError error;
+  const bool ok = _values_of_nodes ? _builder.setValue(*attribute->column, _nodes.back(), text, error)
+                                   : _builder.setValue(*attribute->column, _edge, text, error);
+  if (!ok) return _xml.fail(valueFault(text, attribute->name, error.message));
+  std::string problem;
+  if (!_builder.valuesWithinBound(_xml.byteOffset(), problem)) _xml.fail(problem);
+}
+
+GexfReader::Attribute* GexfReader::findAttribute(std::string_view id) {
+  std::vector<Attribute>& declared = attributesOf(_values_of_nodes);
+  for (size_t i = 0; i < declared.size(); ++i) {
+    const size_t at = (_next_attribute + i) % declared.size();
+    if (declared[at].id == id) {
+      _next_attribute = at + 1;
+      return &declared[at];
+    }
+  }
+  return nullptr;
+}
+
+void GexfReader::startNodeViz(std::string_view name, const XmlAttributes& attributes) {
+  // Their content is time: spells of the value.
+  skip();
+  DrawingViews& views = _builder.views();
+  const vlm::node n = _nodes.back();
+  if (name == "position") {
+    float x = 0, y = 0;
+    if (readNumber(name, attributes, "x", x) && readNumber(name, attributes, "y", y))
+      views.setNode<vlm::View::Layout>(n, vlm::Coord(x, y, 0));
+  } else if (name == "color") {
+    vlm::Color color;
+    if (readColor(name, attributes, color)) views.setNode<vlm::View::Color>(n, color);
+  } else if (name == "size") {
+    float radius = 0;
+    if (readLength(name, attributes, radius)) views.setNode<vlm::View::Size>(n, vlm::Size(2 * radius, 2 * radius, 1));
+  } else if (name == "shape") {
+    readShape(attributes);
+  }
+}
+
+// An edge's viz:shape (solid, dotted, dashed, double) has no counterpart:
+// every edge is drawn solid.
+void GexfReader::startEdgeViz(std::string_view name, const XmlAttributes& attributes) {
+  skip();
+  if (name == "color") {
+    vlm::Color color;
+    if (readColor(name, attributes, color)) _builder.views().setEdge<vlm::View::Color>(_edge, color);
+  } else if (name == "thickness") {
+    float width = 0;
+    if (readLength(name, attributes, width)) _builder.views().hints().edge_widths.push_back(width);
+  }
+}
+
+void GexfReader::enter(State state) {
+  _open.push_back(_state);
+  _state = state;
+}
+
+void GexfReader::skip() { _skip_depth = 1; }
+
+void GexfReader::characters(std::string_view text) {
+  if (_state == State::Default && _skip_depth == 0) _default.append(text, _xml.here());
+}
+
+void GexfReader::endElement(const XmlName&) {
+  if (_skip_depth > 0) {
+    --_skip_depth;
+    return;
+  }
+  if (_open.empty()) return;
+  const State closed = _state;
+  _state = _open.back();
+  _open.pop_back();
+  switch (closed) {
+    case State::Default:
+      _default.startAt(_xml.here());
+      _has_default = true;
+      return;
+    case State::Attribute:
+      return endAttribute();
+    case State::Node:
+      _nodes.pop_back();
+      return;
+    case State::Graph:
+      return endGraph();
+    case State::Gexf:
+      _state = State::Done;
+      return endGexf();
+    default:
+      return;
+  }
+}
+
+void GexfReader::endAttribute() {
+  _attribute.column = columnFor(_attribute);
+  if (_attribute.column && _has_default && !applyDefault(_attribute)) return;
+  attributesOf(_declaring_for_nodes).push_back(std::move(_attribute));
+}
+
+// The property of the attribute's title; none, with a warning, when the
+// title is taken.
+PropertyColumn* GexfReader::columnFor(const Attribute& attribute) {
+  const std::string passed_over = std::string("the ") + (_declaring_for_nodes ? "node" : "edge") + " attribute \"" +
+                                  shown(attribute.name) + "\" is passed over: ";
+  ValueKind kind;
+  if (PropertyKinds::viewKind(attribute.name, kind)) {
+    _builder.warn(passed_over + "its title names a view property, which the viz elements give");
+    return nullptr;
+  }
+  kind = _builder.kinds().kindFor(attribute.name, attribute.kind);
+  const PropertyColumn* earlier = _builder.existingColumn(attribute.name);
+  if (earlier && earlier->kind() != kind) {
+    _builder.warn(passed_over + "an earlier attribute of that title has another type");
+    return nullptr;
+  }
+  std::string problem;
+  PropertyColumn* column = _builder.column(attribute.name, kind, problem);
+  if (!column) _builder.warn(passed_over + "its title " + problem);
+  return column;
+}
+
+bool GexfReader::applyDefault(const Attribute& attribute) {
+  ValueError error;
+  const std::string_view text = _default.text();
+  const bool ok = _declaring_for_nodes ? attribute.column->setNodeDefault(text, error)
+                                       : attribute.column->setEdgeDefault(text, error);
+  if (!ok)
+    _xml.failAt(_default.placeOf(error.offset),
+                "the default " + quoted(text) + " of \"" + shown(attribute.name) + "\": " + error.message);
+  return ok;
+}
+
+void GexfReader::endGraph() {
+  std::string problem;
+  if (!_builder.requirementsMet(problem)) return _xml.fail(problem);
+  if (_awaited.empty()) return;
+  auto first = _awaited.begin();
+  for (auto awaited = _awaited.begin(); awaited != _awaited.end(); ++awaited)
+    if (awaited->second.at.line < first->second.at.line ||
+        (awaited->second.at.line == first->second.at.line && awaited->second.at.column < first->second.at.column))
+      first = awaited;
+  _xml.failAt(first->second.at,
+              std::string("the edge's ") + first->second.end + " " + quoted(first->first) + " is no node of the file");
+}
+
+void GexfReader::endGexf() {
+  if (!_graph_seen) return _xml.fail("the file holds no <graph>");
+  warnOfShapes();
+}
+
+// The viz namespace is found once and then compared by its text.
+const char* GexfReader::vizName(const XmlName& name) {
+  if (!_viz_namespace.empty())
+    if (const char* local = name.localIn(_viz_namespace, false)) return local;
+  const std::string_view uri = name.uri();
+  if (uri.empty() || !isGexfNamespace(uri, "/viz")) return nullptr;
+  _viz_namespace = std::string(uri);
+  return name.localIn(_viz_namespace, false);
+}
+
+// r, g and b from 0 to 255, or 1.3's hex "#RRGGBB"; alpha a from 0 to 1.
+// What is left out is 0, and alpha 1.
+bool GexfReader::readColor(std::string_view element, const XmlAttributes& attributes, vlm::Color& color) {
+  ValueError error;
+  unsigned char channels[4] = {0, 0, 0, 255};
+  if (const char* hex = attributes.find("hex")) {
+    vlm::Color given;
+    if (hex[0] != '#') return failInAttribute(element, "hex", hex, "a hex colour is #RRGGBB");
+    if (!ValueSyntax::parseColor(hex, given, error)) return failInAttribute(element, "hex", hex, error.message);
+    channels[0] = given.getR();
+    channels[1] = given.getG();
+    channels[2] = given.getB();
+    channels[3] = given.getA();
+  } else {
+    for (size_t i = 0; i < 3; ++i)
+      if (const char* text = attributes.find(color_channels[i]))
+        if (!ValueSyntax::parseChannel(text, channels[i], error))
+          return failInAttribute(element, color_channels[i], text, error.message);
+  }
+  if (const char* alpha_text = attributes.find("a")) {
+    double alpha = 0;
+    if (!ValueSyntax::parseDouble(alpha_text, alpha, error))
+      return failInAttribute(element, "a", alpha_text, error.message);
+    if (alpha < 0 || alpha > 1) return failInAttribute(element, "a", alpha_text, "alpha is within 0 to 1");
+    channels[3] = static_cast<unsigned char>(std::lround(alpha * 255));
+  }
+  color = vlm::Color(channels[0], channels[1], channels[2], channels[3]);
+  return true;
+}
+
+// A coordinate; one left out keeps the value it had.
+bool GexfReader::readNumber(std::string_view element, const XmlAttributes& attributes, const char* attribute,
+                            float& value) {
+  const char* text = attributes.find(attribute);
+  if (!text) return true;
+  ValueError error;
+  return ValueSyntax::parseDrawingNumber(text, value, error) ||
+         failInAttribute(element, attribute, text, error.message);
+}
+
+// A size or a thickness, in its value; false without one.
+bool GexfReader::readLength(std::string_view element, const XmlAttributes& attributes, float& value) {
+  const char* text = attributes.find("value");
+  if (!text) return false;
+  ValueError error;
+  if (!ValueSyntax::parseFloat(text, value, error)) return failInAttribute(element, "value", text, error.message);
+  return (value >= 0 && value <= largest_length) ||
+         failInAttribute(element, "value", text, "sizes and thicknesses are within 0 to 5e+35");
+}
+
+// A shape that is no glyph is counted, for one warning at the end.
+void GexfReader::readShape(const XmlAttributes& attributes) {
+  const std::string_view shape = attributes.value("value");
+  for (size_t i = 0; i < shape_count; ++i)
+    if (shape == shape_glyphs[i].shape) {
+      if (shape_glyphs[i].glyph) _builder.views().setNode<vlm::View::Shape>(_nodes.back(), glyphNumber(i));
+      return;
+    }
+  if (_unknown_shapes++ == 0) _first_unknown_shape = std::string(shape);
+}
+
+void GexfReader::warnOfShapes() {
+  if (_unknown_shapes == 0) return;
+  _builder.warn(std::to_string(_unknown_shapes) + " node shape" + (_unknown_shapes == 1 ? "" : "s") +
+                " of <viz:shape> passed over, the first " + quoted(_first_unknown_shape) + ": shapes are " +
+                shapeNames());
+}
+
+bool GexfReader::failInAttribute(std::string_view element, const char* attribute, std::string_view text,
+                                 const std::string& message) {
+  _xml.fail(attributeFault("viz:" + std::string(element), attribute, text, message));
+  return false;
+}
