@@ -28,6 +28,14 @@ import plot  # noqa: E402
 import profile_split  # noqa: E402
 import reader  # noqa: E402
 
+# Sections of the comparison kept in modules of their own (bench/<name>.py),
+# each run after the figures above and written after them. A module has
+# NAME, measure(ctx) -> figures (a JSON value), write(L, figures) adding its
+# lines of BENCHMARKS.md, and may have targets(figures) -> [(text,
+# measured, met)]. ctx is a Context.
+SECTION_MODULES = [
+]
+
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"
 TOOLS = [OURS, NEATO, IGRAPH]
 SEED = 7
@@ -504,10 +512,11 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel, reads=None):
                      "%.0f ms, %.1f MB/s, %.2f × expat; peak %.1f MB for a graph of %.1f MB.\n"
                      % (f"{int(n):,}", g["bytes"] / 1e6, g["floor_s"] * 1e3, g["read_s"] * 1e3, g["read_MBps"],
                         g["read_over_floor"], g["peak_MB"], g["graph_MB"]))
+    write_sections(L, info.get("sections"))
     profiles = info.get("profiles") or ([info["profile"]] if info.get("profile") else [])
     if profiles:
         write_profiles(L, profiles)
-    rows = targets(e2e, inproc, reads)
+    rows = targets(e2e, inproc, reads) + section_targets(info.get("sections"))
     if rows:
         L.append("## Targets\n")
         L.append("| target | measured | met |")
@@ -547,10 +556,11 @@ def render(results, args):
                         % (info["cpu"], info["cores"], info["memory_gib"], info["date"], args.runs))
     rel = os.path.relpath(plot_path, os.path.dirname(os.path.abspath(args.markdown)))
     info = dict(results["machine"], dates=results.get("dates"), profile=results.get("profile"),
-                profiles=results.get("profiles"), number_check=results.get("number_check"))
+                profiles=results.get("profiles"), number_check=results.get("number_check"),
+                sections=results.get("sections"))
     write_markdown(args.markdown, info, e2e, inproc, args, rel, results.get("readers"))
     log("wrote", args.markdown, "and", plot_path if e2e else "(no plot: no end-to-end figures)")
-    for text, measured, met in targets(e2e, inproc, results.get("readers")):
+    for text, measured, met in targets(e2e, inproc, results.get("readers")) + section_targets(results.get("sections")):
         log("%-4s %s: %s" % ("ok" if met else "NO", text, measured))
 
 
@@ -576,6 +586,9 @@ def main():
                    help="only measure the reader alone again, keep the other figures of --results")
     p.add_argument("--profile-only", action="store_true",
                    help="only record the profile, keep the other figures of --results")
+    p.add_argument("--sections", help="only these sections (comma-separated NAMEs of SECTION_MODULES), keep the "
+                                      "other figures of --results")
+    p.add_argument("--no-sections", action="store_true", help="leave out the sections of SECTION_MODULES")
     args = p.parse_args()
     args.sizes = [int(s) for s in args.sizes.split(",") if s]
 
@@ -595,6 +608,17 @@ def main():
     for tool in (graphgen, bench_exe, checker):
         if not os.access(tool, os.X_OK):
             sys.exit("bench/compare: %s is missing; build with -DVLM_BUILD_BENCH=ON (bench/compare does)" % tool)
+
+    if args.sections:
+        with open(args.results) as f:
+            results = json.load(f)
+        results["sections"] = measure_sections(args, bin_dir, work, results.get("sections"))
+        with open(args.results, "w") as f:
+            json.dump(results, f, indent=1)
+        args.runs = results.get("runs", args.runs)
+        args.repetitions = results.get("repetitions", args.repetitions)
+        render(results, args)
+        return
 
     if args.profile_only or args.readers_only:
         with open(args.results) as f:
@@ -654,9 +678,53 @@ def main():
             results["dates"]["in_process"] = old.get("dates", {}).get("in_process")
     if not args.no_profile and not args.in_process_only:
         results["profiles"] = run_profiles(args, exe, graphgen, work)
+    if not args.no_sections and not args.in_process_only:
+        results["sections"] = measure_sections(args, bin_dir, work, None)
     with open(args.results, "w") as f:
         json.dump(results, f, indent=1)
     render(results, args)
+
+
+class Context:
+    """What a section of the comparison is given: the options, the build's
+    programs and the helpers the main figures use."""
+
+    def __init__(self, args, bin_dir, work):
+        self.args, self.bin_dir, self.work = args, bin_dir, work
+        self.graphgen = os.path.join(bin_dir, "graphgen")
+        self.exe = os.path.join(bin_dir, "velmora-export")
+        self.log, self.timed, self.median, self.generate = log, timed, median, generate
+
+
+def sections():
+    import importlib
+    return [importlib.import_module(name) for name in SECTION_MODULES]
+
+
+def measure_sections(args, bin_dir, work, old):
+    """The figures of every section asked for; the others kept from old."""
+    chosen = set(args.sections.split(",")) if args.sections else None
+    figures = dict(old or {})
+    for module in sections():
+        if chosen is None or module.NAME in chosen:
+            log("section %s" % module.NAME)
+            figures[module.NAME] = module.measure(Context(args, bin_dir, work))
+            figures[module.NAME]["date"] = machine()["date"]
+    return figures
+
+
+def write_sections(L, figures):
+    for module in sections():
+        if (figures or {}).get(module.NAME):
+            module.write(L, figures[module.NAME])
+
+
+def section_targets(figures):
+    rows = []
+    for module in sections():
+        if (figures or {}).get(module.NAME) and hasattr(module, "targets"):
+            rows += module.targets(figures[module.NAME])
+    return rows
 
 
 def run_profiles(args, exe, graphgen, work):
