@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include <vlm/Graph.h>
 #include <vlm/GlyphManager.h>
+#include <vlm/Graph.h>
 #include <vlm/Property.h>
 #include <vlm/ViewProperties.h>
 
