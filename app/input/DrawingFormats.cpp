@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "input/gexf/GexfReader.h"
+#include "input/gml/GmlReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/yworks/YedGraphics.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
@@ -14,6 +15,7 @@ const DrawingFormat formats[] = {
     xmlFormat<GraphmlWithContents<YedGraphics, YfilesHtmlGraphics>>("GraphML", "GraphML, also yEd's and yFiles'",
                                                                     "graphml"),
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
+    textFormat<GmlReader>("GML", "GML"),
 };
 
 }  // namespace
