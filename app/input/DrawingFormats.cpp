@@ -4,6 +4,7 @@
 
 #include "input/gexf/GexfReader.h"
 #include "input/gml/GmlReader.h"
+#include "input/pajek/PajekReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/yworks/YedGraphics.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
@@ -16,6 +17,7 @@ const DrawingFormat formats[] = {
                                                                     "graphml"),
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
     textFormat<GmlReader>("GML", "GML"),
+    textFormat<PajekReader>("Pajek", "Pajek's .net"),
 };
 
 }  // namespace

@@ -106,6 +106,7 @@ void DrawingFit::apply(const FitOptions& options, std::vector<std::string>& warn
   if (_views.hints().sizes_in_picture_units) convertPictureSizes();
   _factor = options.automatic ? automaticFactor() : options.factor;
   scaleLayout(_factor);
+  if (_views.hints().sizes_are_factors) convertFactorSizes();
   giveDefaults();
 }
 
@@ -118,7 +119,7 @@ double DrawingFit::automaticFactor() {
     if (fonts > 0) return label_height / fonts;
   }
   vlm::Graph& graph = _views.graph();
-  if (_views.givenForNodes(vlm::View::Size) > 0) {
+  if (_views.givenForNodes(vlm::View::Size) > 0 && !hints.sizes_are_factors) {
     const vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
     std::vector<double> extents;
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
@@ -148,6 +149,26 @@ void DrawingFit::convertPictureSizes() {
   }
 }
 
+// Sizes and border widths that are factors of the standard ones, as the
+// export draws them.
+void DrawingFit::convertFactorSizes() {
+  vlm::Graph& graph = _views.graph();
+  if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
+    vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
+    const float standard = float(node_diameter);
+    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
+      if (!_views.sizeGiven(vlm::node(i))) continue;
+      const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
+      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * standard, s.getH() * standard, s.getZ()));
+    }
+  }
+  if (!_views.isOwn(vlm::View::BorderWidth, true) && _views.givenForNodes(vlm::View::BorderWidth) > 0) {
+    vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
+    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * default_border_width);
+  }
+}
+
 void DrawingFit::scaleLayout(double factor) {
   if (factor == 1) return;
   vlm::Graph& graph = _views.graph();
@@ -163,6 +184,7 @@ void DrawingFit::scaleLayout(double factor) {
     for (vlm::Coord& bend : bends) bend = vlm::Coord(bend.getX() * f, bend.getY() * f, bend.getZ() * f);
     layout->setEdgeValue(vlm::edge(i), std::move(bends));
   }
+  if (_views.hints().sizes_are_factors) return;
   if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
     vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
