@@ -20,6 +20,19 @@ def text(label):
     return label if isinstance(label, str) and label else None
 
 
+def in_networkx_form(path):
+    """networkx reads the N lines after *Vertices N as the vertices, whatever
+    they are: it reads other files as something else than they hold."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    starts = [i for i, line in enumerate(lines) if line.lower().startswith("*vertices")]
+    if len(starts) != 1:
+        return False
+    count = int(lines[starts[0]].split()[1])
+    listed = lines[starts[0] + 1:starts[0] + 1 + count]
+    return len(listed) == count and all(line.split()[:1] == [str(i + 1)] for i, line in enumerate(listed))
+
+
 def networkx_reading(form, path):
     import networkx
     if form == "gml":
@@ -29,6 +42,9 @@ def networkx_reading(form, path):
         labels = [text(graph.nodes[n].get("LabelGraphics", {}).get("text", graph.nodes[n].get("label")))
                   for n in order]
     else:
+        if not in_networkx_form(path):
+            raise SystemExit("not in the form networkx's reader takes: one *Vertices, followed by a line for "
+                             "every vertex in order")
         graph = networkx.read_pajek(path)
         order = list(graph.nodes)
         labels = [text(n) for n in order]
