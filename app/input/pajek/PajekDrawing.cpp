@@ -137,6 +137,8 @@ bool PajekDrawing::applyVertex(vlm::node n, const PajekLine& line, InputError& e
     }
   _x_fact = _y_fact = 1;
   _fact_given = false;
+  // Pajek draws every vertex with a border of width 1 unless bw says otherwise.
+  views.setNode<vlm::View::BorderWidth>(n, 1);
   if (!applyParameters(n, line, i, true, error)) return false;
   if (_fact_given) views.setNode<vlm::View::Size>(n, vlm::Size(_x_fact, _y_fact, 1));
   if (_empty) {
