@@ -58,9 +58,17 @@ double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
   const size_t side = std::max<size_t>(1, size_t(std::sqrt(double(points.size()))));
   const double cell = box.extent() / double(side);
   auto cellOf = [&](double v, double origin) { return std::min(side - 1, size_t((v - origin) / cell)); };
-  std::vector<std::vector<uint32_t>> grid(side * side);
-  for (uint32_t i = 0; i < points.size(); ++i)
-    grid[cellOf(points[i].getY(), box.y0) * side + cellOf(points[i].getX(), box.x0)].push_back(i);
+  auto cellOfPoint = [&](uint32_t i) {
+    return cellOf(points[i].getY(), box.y0) * side + cellOf(points[i].getX(), box.x0);
+  };
+  // The points of cell c are members[starts[c]] to members[starts[c + 1]], in their order.
+  std::vector<uint32_t> starts(side * side + 1, 0), members(points.size());
+  for (uint32_t i = 0; i < points.size(); ++i) ++starts[cellOfPoint(i) + 1];
+  for (size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
+  {
+    std::vector<uint32_t> filled(starts.begin(), starts.end() - 1);
+    for (uint32_t i = 0; i < points.size(); ++i) members[filled[cellOfPoint(i)]++] = i;
+  }
   std::vector<double> distances;
   const size_t step = std::max<size_t>(1, points.size() / neighbour_sample);
   for (size_t i = 0; i < points.size(); i += step) {
@@ -73,7 +81,9 @@ double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
         for (long x = cx - ring; x <= cx + ring; ++x) {
           if (x < 0 || y < 0 || x >= long(side) || y >= long(side)) continue;
           if (std::max(std::labs(x - cx), std::labs(y - cy)) != ring) continue;
-          for (uint32_t j : grid[size_t(y) * side + size_t(x)]) {
+          const size_t c = size_t(y) * side + size_t(x);
+          for (uint32_t m = starts[c]; m < starts[c + 1]; ++m) {
+            const uint32_t j = members[m];
             const double d = std::hypot(points[j].getX() - px, points[j].getY() - py);
             if (d > 0) best = std::min(best, d);
           }

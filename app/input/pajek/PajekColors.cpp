@@ -1,6 +1,8 @@
 #include "PajekColors.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -36,13 +38,15 @@ constexpr Cmyk palette[] = {
     {"Tan", 0.14, 0.42, 0.56, 0}, {"Gray", 0, 0, 0, 0.50}, {"Black", 0, 0, 0, 1}, {"White", 0, 0, 0, 0},
 };
 
+// No name of the palette is longer.
+constexpr size_t longest_name = 16;
+
 char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool sameName(std::string_view name, const char* entry) {
-  size_t i = 0;
-  for (; i < name.size() && entry[i]; ++i)
-    if (folded(name[i]) != folded(entry[i])) return false;
-  return i == name.size() && !entry[i];
+std::string foldedName(std::string_view name) {
+  std::string lower;
+  for (const char c : name) lower.push_back(folded(c));
+  return lower;
 }
 
 // PostScript's conversion, which the EPS pictures Pajek writes get: each
@@ -54,10 +58,17 @@ unsigned char channel(double ink, double black) {
 }  // namespace
 
 bool pajekColorOfName(std::string_view name, vlm::Color& color) {
-  for (const Cmyk& entry : palette)
-    if (sameName(name, entry.name)) {
-      color = vlm::Color(channel(entry.c, entry.k), channel(entry.m, entry.k), channel(entry.y, entry.k), 255);
-      return true;
-    }
-  return false;
+  // Files name a colour for every vertex and edge: the palette by its names in lower case.
+  static const std::unordered_map<std::string, vlm::Color> by_name = [] {
+    std::unordered_map<std::string, vlm::Color> colors;
+    for (const Cmyk& entry : palette)
+      colors.emplace(foldedName(entry.name),
+                     vlm::Color(channel(entry.c, entry.k), channel(entry.m, entry.k), channel(entry.y, entry.k), 255));
+    return colors;
+  }();
+  if (name.size() > longest_name) return false;
+  const auto found = by_name.find(foldedName(name));
+  if (found == by_name.end()) return false;
+  color = found->second;
+  return true;
 }

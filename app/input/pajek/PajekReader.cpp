@@ -1,5 +1,6 @@
 #include "PajekReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace {
 
 // Vertices that no line names cost memory that no byte of the file pays
 // for: a file may declare this many of them, and a few more for each of its bytes.
-constexpr uint64_t free_vertices = uint64_t(1) << 22;
+constexpr uint64_t free_vertices = uint64_t(1) << 16;
 constexpr uint64_t vertices_per_byte = 4;
 
 char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -69,7 +70,7 @@ bool PajekReader::read(ByteSource& text, InputError& error) {
   _drawing = std::make_unique<PajekDrawing>(_builder, *_input);
   PajekLines lines(*_input);
   while (!_second_network && lines.next(_line, error))
-    if (!readLine()) return false;
+    if (!readLine() || !replayQueue(false)) return false;
   if (!_second_network && !error.message.empty()) return false;
   return finish();
 }
@@ -77,15 +78,67 @@ bool PajekReader::read(ByteSource& text, InputError& error) {
 bool PajekReader::readLine() {
   const PajekWord& first = _line[0];
   if (!first.quoted && first.text[0] == '*') return startSection();
-  switch (_section) {
-    case Section::None:
-      return fail(first.at, "a line before any section: a network starts with *Vertices, *Arcs or *Edges");
+  if (_section == Section::None)
+    return fail(first.at, "a line before any section: a network starts with *Vertices, *Arcs or *Edges");
+  if (_section == Section::Passed) return true;
+  uint64_t highest = 0;
+  InputPosition highest_at = first.at;
+  if (!highestVertex(_section, highest, highest_at)) return false;
+  if (_queue.empty() && (highest <= _made || highest <= verticesAllowed())) {
+    if (!makeVertices(highest, highest_at)) return false;
+    return readInSection(_section);
+  }
+  _queue.push_back(Queued{_section, _line, _cell});
+  if (_section == Section::Matrix) _cell += _line.count;
+  if (highest > _queue_needs) {
+    _queue_needs = highest;
+    _queue_needs_at = highest_at;
+  }
+  return true;
+}
+
+bool PajekReader::readInSection(Section section) {
+  switch (section) {
     case Section::Vertices: return readVertex();
     case Section::Arcs: return readArc();
     case Section::Arcslist: return readArcList();
     case Section::Matrix: return readMatrix();
-    case Section::Passed: return true;
+    default: return true;
   }
+}
+
+// The highest vertex number the line names, each number checked; a
+// matrix's cells name theirs as they are read.
+bool PajekReader::highestVertex(Section section, uint64_t& highest, InputPosition& at) {
+  if (section == Section::Matrix) return true;
+  if (section == Section::Arcs && _line.count < 2) return fail(_line.at, "an arc or an edge names two vertices");
+  const size_t named = section == Section::Vertices ? 1 : section == Section::Arcs ? 2 : _line.count;
+  for (size_t i = 0; i < named; ++i) {
+    uint64_t vertex = 0;
+    if (!numberOf(_line[i], vertex)) return false;
+    if (vertex <= highest) continue;
+    highest = vertex;
+    at = _line[i].at;
+  }
+  return true;
+}
+
+// The queued lines, in their order, once the file read so far may hold
+// the vertices they name; at the end of the file, or never.
+bool PajekReader::replayQueue(bool at_end) {
+  if (_queue.empty() || (_queue_needs > verticesAllowed() && !at_end)) return true;
+  if (!makeVertices(_queue_needs, _queue_needs_at)) return false;
+  std::vector<Queued> queue;
+  queue.swap(_queue);
+  const uint64_t cell = _cell;
+  for (Queued& queued : queue) {
+    std::swap(_line, queued.line);
+    _cell = queued.cell;
+    const bool read = readInSection(queued.section);
+    std::swap(_line, queued.line);
+    if (!read) return false;
+  }
+  _cell = cell;
   return true;
 }
 
@@ -110,7 +163,7 @@ bool PajekReader::startSection() {
       return fail(_line[1].at, "the network has " + number(count) + " vertices, but vertex " + number(_made) +
                                    " is named before");
     _declared = static_cast<int64_t>(count);
-    _declared_at = _line[1];
+    _declared_at = _line[1].at;
     _first_mode = static_cast<int64_t>(first_mode);
     _network_started = true;
     _section = Section::Vertices;
@@ -142,7 +195,6 @@ bool PajekReader::readVertex() {
 }
 
 bool PajekReader::readArc() {
-  if (_line.count < 2) return fail(_line.at, "an arc or an edge names two vertices");
   vlm::node source, target;
   if (!vertexOf(_line[0], source) || !vertexOf(_line[1], target)) return false;
   return _drawing->applyArc(_builder.addEdge(source, target), _line, 2, *_error);
@@ -177,37 +229,45 @@ bool PajekReader::readMatrix() {
       return fail(word.at, "the number " + quoted(word.text) + ": " + value_error.message);
     if (weight == 0) continue;
     const uint64_t source = _cell / columns + 1, target = (first > 0 ? first : 0) + _cell % columns + 1;
-    if (!makeVertices(std::max(source, target), word)) return false;
+    if (!makeVertices(std::max(source, target), word.at)) return false;
     const vlm::edge e = _builder.addEdge(vlm::node(uint32_t(source - 1)), vlm::node(uint32_t(target - 1)));
     if (!_drawing->setWeight(e, word, *_error)) return false;
   }
   return true;
 }
 
-bool PajekReader::vertexOf(const PajekWord& word, vlm::node& n) {
-  uint64_t vertex = 0;
+bool PajekReader::numberOf(const PajekWord& word, uint64_t& vertex) {
   if (word.quoted || !wholeNumber(word.text, vertex))
     return fail(word.at, "expected the number of a vertex, not " + quoted(word.text));
   if (vertex == 0) return fail(word.at, "vertices are numbered from 1");
   if (_declared >= 0 && vertex > static_cast<uint64_t>(_declared))
     return fail(word.at, "the network has " + number(static_cast<uint64_t>(_declared)) + " vertices; there is no vertex " +
                              number(vertex));
-  if (!makeVertices(vertex, word)) return false;
+  return true;
+}
+
+// The node of a vertex that readLine() has made.
+bool PajekReader::vertexOf(const PajekWord& word, vlm::node& n) {
+  uint64_t vertex = 0;
+  if (!numberOf(word, vertex) || !makeVertices(vertex, word.at)) return false;
   n = vlm::node(static_cast<uint32_t>(vertex - 1));
   return true;
 }
 
+uint64_t PajekReader::verticesAllowed() const { return free_vertices + vertices_per_byte * _input->offset(); }
+
 // The vertices up to that number, in number order.
-bool PajekReader::makeVertices(uint64_t count, const PajekWord& word) {
+bool PajekReader::makeVertices(uint64_t count, InputPosition at) {
   if (count <= _made) return true;
-  if (count > free_vertices + vertices_per_byte * _input->offset())
-    return fail(word.at, "the network's " + number(count) +
+  if (count > verticesAllowed())
+    return fail(at, "the network's " + number(count) +
                              " vertices are more than a file of this size may hold without their lines");
   for (; _made < count; ++_made) _builder.addNode();
   return true;
 }
 
 bool PajekReader::finish() {
+  if (!replayQueue(true)) return false;
   if (_declared >= 0 && !makeVertices(static_cast<uint64_t>(_declared), _declared_at)) return false;
   std::string problem;
   if (!_builder.requirementsMet(problem)) return fail(_input->here(), problem);

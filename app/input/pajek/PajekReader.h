@@ -35,14 +35,27 @@ public:
 private:
   enum class Section { None, Vertices, Arcs, Arcslist, Matrix, Passed };
 
+  // A line that names a vertex beyond what the file read so far may hold,
+  // kept until the file is long enough, with the lines after it.
+  struct Queued {
+    Section section;
+    PajekLine line;
+    uint64_t cell;
+  };
+
   bool readLine();
   bool startSection();
+  bool readInSection(Section section);
+  bool highestVertex(Section section, uint64_t& highest, InputPosition& at);
   bool readVertex();
   bool readArc();
   bool readArcList();
   bool readMatrix();
+  bool numberOf(const PajekWord& word, uint64_t& vertex);
   bool vertexOf(const PajekWord& word, vlm::node& n);
-  bool makeVertices(uint64_t count, const PajekWord& word);
+  uint64_t verticesAllowed() const;
+  bool makeVertices(uint64_t count, InputPosition at);
+  bool replayQueue(bool at_end);
   bool finish();
   bool fail(InputPosition at, const std::string& message);
 
@@ -56,11 +69,14 @@ private:
   // The vertices *Vertices declares, or -1 without one; and how many of them are the first mode.
   int64_t _declared = -1;
   int64_t _first_mode = 0;
-  PajekWord _declared_at;
+  InputPosition _declared_at;
   std::vector<bool> _has_line;
   uint64_t _made = 0;
   // The cell of *Matrix that the next number is.
   uint64_t _cell = 0;
+  std::vector<Queued> _queue;
+  uint64_t _queue_needs = 0;
+  InputPosition _queue_needs_at;
   uint64_t _passed_sections = 0;
   bool _second_network = false;
 };

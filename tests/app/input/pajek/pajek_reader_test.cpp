@@ -129,6 +129,23 @@ TEST(PajekReader, WeightsAndOtherToolsParametersAreProperties) {
   EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
+// igraph leaves out the lines of vertices without attributes: an edge may
+// name a vertex far beyond the lines read so far, and is made, in its
+// order, once the file is long enough to hold such a network.
+TEST(PajekReader, EdgesNamingVerticesBeyondWhatIsReadSoFarKeepTheirOrder) {
+  std::string text = "*Vertices 200000\n*Edges\n1 2\n1 200000\n";
+  for (int i = 0; i < 20000; ++i) text += "3 4\n";
+  text += "*Arcslist\n5 199999 6\n";
+  vlm::Graph graph;
+  ASSERT_TRUE(readDrawing(text, graph));
+  EXPECT_EQ(graph.numberOfNodes(), 200000u);
+  ASSERT_EQ(graph.numberOfEdges(), 20004u);
+  EXPECT_EQ(graph.ends(vlm::edge(0)), std::make_pair(vlm::node(0), vlm::node(1)));
+  EXPECT_EQ(graph.ends(vlm::edge(1)), std::make_pair(vlm::node(0), vlm::node(199999)));
+  EXPECT_EQ(graph.ends(vlm::edge(2)), std::make_pair(vlm::node(2), vlm::node(3)));
+  EXPECT_EQ(graph.ends(vlm::edge(20002)), std::make_pair(vlm::node(4), vlm::node(199998)));
+}
+
 TEST(PajekReader, WarnsOfWhatItPassesOver) {
   vlm::Graph graph;
   std::vector<std::string> warnings;
@@ -187,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CountBelowVerticesNamedBefore", "*Edges\n1 5\n*Vertices 3\n",
               "3:11: the network has 3 vertices, but vertex 5 is named before"},
         Fault{"TooManyVerticesWithoutLines", "*Vertices 100000000\n",
-              "1:11: the network's 100000000 vertices are more than a file of this size may hold without their lines"}),
+              "1:11: the network's 100000000 vertices are more than a file of this size may hold without their lines"},
+        Fault{"AnEdgeNamingMoreVerticesThanTheFileHolds", "*Edges\n1 2\n1 3555555\n2 1\n",
+              "3:3: the network's 3555555 vertices are more than a file of this size may hold without their lines"}),
     caseName<Fault>);
 
 TEST(PajekReader, IsToldByItsFirstSection) {
