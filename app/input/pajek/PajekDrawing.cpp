@@ -170,20 +170,24 @@ bool PajekDrawing::setWeight(vlm::edge e, const PajekWord& word, InputError& err
 template <typename Element>
 bool PajekDrawing::applyParameters(Element element, const PajekLine& line, size_t from, bool of_nodes,
                                    InputError& error) {
-  for (size_t i = from; i < line.count; i += 2) {
+  size_t i = from;
+  while (i < line.count) {
     const PajekWord& key = line[i];
+    // The time of a temporal network, [1-5] or [1-*], stands alone.
+    if (!key.quoted && key.text[0] == '[') {
+      ++i;
+      continue;
+    }
     if (i + 1 >= line.count)
       return fail(error, key.at, "the parameter " + quoted(key.text) + " has no value after it");
     const PajekWord& value = line[i + 1];
+    i += 2;
     const Parameter* parameter = of_nodes ? parameterOf(key, vertex_parameters) : parameterOf(key, arc_parameters);
     if (!parameter) {
       if (!setExtra(element, key, value, of_nodes, error)) return false;
-      continue;
-    }
-    if (parameter->meaning == Meaning::None) continue;
-    if constexpr (std::is_same_v<Element, vlm::node>) {
+    } else if constexpr (std::is_same_v<Element, vlm::node>) {
       if (!applyVertexParameter(element, parameter->meaning, value, error)) return false;
-    } else {
+    } else if (parameter->meaning == Meaning::EdgeColor) {
       vlm::Color color;
       if (readColor(value, color)) _builder.views().setEdge<vlm::View::Color>(element, color);
     }

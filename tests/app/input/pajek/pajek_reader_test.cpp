@@ -62,6 +62,8 @@ const std::vector<Feature> features = {
      {{View::Color, "#00000000"}, {View::BorderColor, "#00000000"}}},
     {"NetworkxUnquotedLabelAndItsAttributes", "*vertices 2\n1 a 0.1 1.0 ellipse club \"Mr. Hi\"\n2 b\xC3\xA9 0 0\n",
      {{View::Label, "a"}, {View::Layout, "0.1,-1"}}},
+    {"TimesOfATemporalNetworkPassedOver", vertices("1 \"a\" 0.5 0.5 [1-5] ic Red [7-*]"),
+     {{View::Color, "#FF0000FF"}}},
     {"LabelWithBlanksAndNoCoordinates", vertices("1 \"two words\""), {{View::Label, "two words"}}},
     {"CommentsBlankLinesAndCrLf", "% made by hand\r\n\r\n*Vertices 2\r\n% a comment\r\n1 \"a\" 0.25 0.75\r\n\r\n",
      {{View::Label, "a"}, {View::Layout, "0.25,-0.75"}}},
