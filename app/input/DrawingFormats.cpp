@@ -17,7 +17,7 @@ const DrawingFormat formats[] = {
                                                                     "graphml"),
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
     textFormat<GmlReader>("GML", "GML"),
-    textFormat<PajekReader>("Pajek", "Pajek's .net"),
+    textFormat<PajekReader>("Pajek", "Pajek"),
 };
 
 }  // namespace
