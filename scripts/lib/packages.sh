@@ -28,5 +28,7 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev)
 # What some tests check against; they skip, saying why, without them.
 TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core)
+# What the GML and Pajek readers are judged by: networkx's and igraph's readers.
+TEST_PACKAGES+=(python3-networkx python3-igraph)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
