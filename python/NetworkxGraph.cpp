@@ -1,0 +1,145 @@
+// networkx's graphs, read as networkx's write_graphml writes them.
+#include <unordered_map>
+
+#include "ToolGraphs.h"
+
+namespace py = pybind11;
+using PythonValues::NumberStyle;
+
+namespace {
+
+std::string reprOf(py::handle object) { return py::repr(object).cast<std::string>(); }
+
+// The attributes of one kind of element, as they come: a column for each
+// name, a value slot for each element.
+class ColumnsByName {
+public:
+  ColumnsByName(bool of_nodes, size_t count) : _of_nodes(of_nodes), _count(count) {}
+
+  void add(size_t element, PyObject* attributes) {
+    PyObject* name = nullptr;
+    PyObject* value = nullptr;
+    Py_ssize_t at = 0;
+    while (PyDict_Next(attributes, &at, &name, &value)) {
+      if (!PyUnicode_Check(name)) continue;
+      std::vector<PyObject*>& values = slotsOf(name);
+      values[element] = value;
+    }
+  }
+
+  void moveInto(std::vector<std::unique_ptr<AttributeColumn>>& columns) {
+    for (auto& entry : _order)
+      columns.push_back(std::make_unique<AttributeColumn>(entry.first, _of_nodes, std::move(*entry.second), nullptr,
+                                                          NumberStyle::Python));
+  }
+
+  /// The values of a name, taken out; empty when no element has it.
+  std::vector<PyObject*> take(const std::string& name) {
+    for (auto it = _order.begin(); it != _order.end(); ++it)
+      if (it->first == name) {
+        std::vector<PyObject*> values = std::move(*it->second);
+        _by_name.erase(name);
+        _order.erase(it);
+        return values;
+      }
+    return {};
+  }
+
+private:
+  std::vector<PyObject*>& slotsOf(PyObject* name) {
+    // Attribute names are mostly the same interned strings: looked up by identity first.
+    if (name == _last_name) return *_last;
+    Py_ssize_t size = 0;
+    const char* text = PyUnicode_AsUTF8AndSize(name, &size);
+    std::string key(text ? text : "", size_t(text ? size : 0));
+    auto found = _by_name.find(key);
+    if (found == _by_name.end()) {
+      auto values = std::make_unique<std::vector<PyObject*>>(_count, nullptr);
+      found = _by_name.emplace(key, values.get()).first;
+      _order.emplace_back(key, std::move(values));
+    }
+    _last_name = name;
+    _last = found->second;
+    return *_last;
+  }
+
+  bool _of_nodes;
+  size_t _count;
+  std::unordered_map<std::string, std::vector<PyObject*>*> _by_name;
+  std::vector<std::pair<std::string, std::unique_ptr<std::vector<PyObject*>>>> _order;
+  PyObject* _last_name = nullptr;
+  std::vector<PyObject*>* _last = nullptr;
+};
+
+[[noreturn]] void badPosition(const std::string& node, py::handle value) {
+  throw py::value_error(node + ": the position " + reprOf(value) + " is no pair of numbers");
+}
+
+}  // namespace
+
+namespace ToolGraphs {
+
+bool isNetworkx(py::handle graph) {
+  return py::hasattr(graph, "nodes") && py::hasattr(graph, "edges") && py::hasattr(graph, "adj") &&
+         py::hasattr(graph, "is_multigraph");
+}
+
+ObjectGraph fromNetworkx(py::handle graph, py::handle pos) {
+  ObjectGraph made;
+  const py::list nodes(graph.attr("nodes")(py::arg("data") = true));
+  made.nodes = nodes.size();
+  ColumnsByName node_columns(true, made.nodes);
+  py::dict index;
+  py::list node_keys;
+  for (size_t i = 0; i < made.nodes; ++i) {
+    const py::tuple item = nodes[i].cast<py::tuple>();
+    index[item[0]] = py::int_(i);
+    node_keys.append(item[0]);
+    node_columns.add(i, item[1].ptr());
+  }
+  const py::list edges(graph.attr("edges")(py::arg("data") = true));
+  ColumnsByName edge_columns(false, edges.size());
+  py::list edge_ends;
+  made.edges.reserve(edges.size());
+  for (size_t i = 0; i < edges.size(); ++i) {
+    const py::tuple item = edges[i].cast<py::tuple>();
+    made.edges.emplace_back(index[item[0]].cast<uint32_t>(), index[item[1]].cast<uint32_t>());
+    edge_ends.append(py::make_tuple(item[0], item[1]));
+    edge_columns.add(i, item[2].ptr());
+  }
+
+  // pos passed in wins over the nodes' own; an attribute "pos" of pairs is
+  // positions, not a property (write_graphml has no form for pairs).
+  std::vector<PyObject*> own_positions = node_columns.take("pos");
+  if (!pos.is_none() || !own_positions.empty()) {
+    made.positions = std::make_unique<PositionColumn>(made.nodes, NumberStyle::Python);
+    for (size_t i = 0; i < made.nodes; ++i) {
+      py::object value;
+      if (!pos.is_none()) {
+        PyObject* found = PyObject_GetItem(pos.ptr(), node_keys[i].ptr());
+        if (!found) {
+          PyErr_Clear();
+          continue;
+        }
+        value = py::reinterpret_steal<py::object>(found);
+      } else if (own_positions[i]) {
+        value = py::reinterpret_borrow<py::object>(own_positions[i]);
+      } else {
+        continue;
+      }
+      if (value.is_none()) continue;
+      double x = 0, y = 0;
+      if (!PythonValues::pairOf(value.ptr(), x, y)) badPosition("node " + reprOf(node_keys[i]), value);
+      made.positions->set(i, x, y);
+    }
+  }
+  node_columns.moveInto(made.columns);
+  edge_columns.moveInto(made.columns);
+  // The graph keeps the values alive; the lists keep the names of elements for messages.
+  made.described = [node_keys, edge_ends](bool of_nodes, size_t i) {
+    return of_nodes ? "node " + reprOf(node_keys[i]) : "edge " + reprOf(edge_ends[i]);
+  };
+  return made;
+}
+
+}  // namespace ToolGraphs
