@@ -86,7 +86,7 @@ private:
 [[noreturn]] void raiseFailure(int status, const std::string& message, const py::object& input,
                                const py::object& output) {
   if (ExportErrors::errnoOf(message)) {
-    const bool about_input = message.rfind(pathText(input) + ": cannot be read", 0) == 0;
+    const bool about_input = message.find(pathText(input) + ": cannot be read") != std::string::npos;
     ExportErrors::throwOsError(message, about_input ? input : output);
   }
   if (status == EXIT_BAD_INPUT) throw py::value_error(message);

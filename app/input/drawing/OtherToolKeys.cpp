@@ -75,6 +75,7 @@ bool parseColorTuple(std::string_view text, size_t at, vlm::Color& value, ValueE
     return false;
   }
   double components[4] = {0, 0, 0, 1};
+  size_t starts[4] = {};
   size_t count = 0;
   bool all_integers = true;
   size_t start = 1;
@@ -91,7 +92,9 @@ bool parseColorTuple(std::string_view text, size_t at, vlm::Color& value, ValueE
       error.offset += at + start;
       return false;
     }
-    if (ValueSyntax::trimmed(piece).find_first_of(".eE") != std::string_view::npos) all_integers = false;
+    const std::string_view number = ValueSyntax::trimmed(piece);
+    starts[count] = at + size_t(number.data() - text.data());
+    if (number.find_first_of(".eE") != std::string_view::npos) all_integers = false;
     ++count;
     start = end + 1;
   }
@@ -105,7 +108,7 @@ bool parseColorTuple(std::string_view text, size_t at, vlm::Color& value, ValueE
   uint8_t channels[4];
   for (size_t i = 0; i < 4; ++i) {
     if (components[i] < 0 || components[i] > top) {
-      error.offset = at;
+      error.offset = starts[i];
       error.message = all_integers ? "the components of a colour of integers are within 0 to 255"
                                    : "the components of a colour of fractions are within 0 to 1";
       return false;
@@ -125,9 +128,9 @@ bool glyphOfShapeName(std::string_view name, int& glyph) {
     const bool letter = known.size() == 1;
     if (letter ? name == known : sameWord(name, known)) return ValueSyntax::parseGlyph(entry.second, glyph, ignored);
   }
-  // The host's own names, which no number is.
-  return !name.empty() && (name[0] < '0' || name[0] > '9') && name[0] != '-' && name[0] != '+' &&
-         ValueSyntax::parseGlyph(name, glyph, ignored);
+  // The host's own names; a number is none (igraph's plot numbers its shapes otherwise).
+  const bool number = !name.empty() && name.find_first_not_of("+-0123456789") == std::string_view::npos;
+  return !number && ValueSyntax::parseGlyph(name, glyph, ignored);
 }
 
 bool parseColorText(std::string_view text, vlm::Color& value, ValueError& error) {
