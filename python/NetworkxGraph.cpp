@@ -80,33 +80,61 @@ private:
 namespace ToolGraphs {
 
 bool isNetworkx(py::handle graph) {
-  return py::hasattr(graph, "nodes") && py::hasattr(graph, "edges") && py::hasattr(graph, "adj") &&
-         py::hasattr(graph, "is_multigraph");
+  return py::hasattr(graph, "_node") && py::hasattr(graph, "_adj") && py::hasattr(graph, "is_multigraph") &&
+         py::hasattr(graph, "is_directed");
 }
 
 ObjectGraph fromNetworkx(py::handle graph, py::handle pos) {
   ObjectGraph made;
-  const py::list nodes(graph.attr("nodes")(py::arg("data") = true));
-  made.nodes = nodes.size();
+  // networkx's own dicts: its node and edge views iterate them in Python code.
+  const py::dict node_data = graph.attr("_node");
+  const py::dict adjacency = graph.attr("_adj");
+  const bool directed = graph.attr("is_directed")().cast<bool>();
+  const bool multigraph = graph.attr("is_multigraph")().cast<bool>();
+  made.nodes = node_data.size();
   ColumnsByName node_columns(true, made.nodes);
   py::dict index;
   py::list node_keys;
-  for (size_t i = 0; i < made.nodes; ++i) {
-    const py::tuple item = nodes[i].cast<py::tuple>();
-    index[item[0]] = py::int_(i);
-    node_keys.append(item[0]);
-    node_columns.add(i, item[1].ptr());
+  {
+    PyObject* node = nullptr;
+    PyObject* data = nullptr;
+    Py_ssize_t at = 0;
+    for (size_t i = 0; PyDict_Next(node_data.ptr(), &at, &node, &data); ++i) {
+      index[node] = py::int_(i);
+      node_keys.append(node);
+      node_columns.add(i, data);
+    }
   }
-  const py::list edges(graph.attr("edges")(py::arg("data") = true));
-  ColumnsByName edge_columns(false, edges.size());
+  // The order of graph.edges(data=True, keys=True), which write_graphml
+  // writes: each node's neighbours in turn, an undirected edge once, from
+  // the first of its ends.
+  std::vector<PyObject*> edge_data;
   py::list edge_ends;
-  made.edges.reserve(edges.size());
-  for (size_t i = 0; i < edges.size(); ++i) {
-    const py::tuple item = edges[i].cast<py::tuple>();
-    made.edges.emplace_back(index[item[0]].cast<uint32_t>(), index[item[1]].cast<uint32_t>());
-    edge_ends.append(py::make_tuple(item[0], item[1]));
-    edge_columns.add(i, item[2].ptr());
+  py::set seen;
+  PyObject* node = nullptr;
+  PyObject* neighbours = nullptr;
+  Py_ssize_t at = 0;
+  while (PyDict_Next(adjacency.ptr(), &at, &node, &neighbours)) {
+    const uint32_t source = index[node].cast<uint32_t>();
+    PyObject* neighbour = nullptr;
+    PyObject* data = nullptr;
+    Py_ssize_t next = 0;
+    while (PyDict_Next(neighbours, &next, &neighbour, &data)) {
+      if (!directed && PySet_Contains(seen.ptr(), neighbour) == 1) continue;
+      const uint32_t target = PyLong_AsUnsignedLong(PyDict_GetItem(index.ptr(), neighbour));
+      PyObject* key = nullptr;
+      PyObject* keyed = nullptr;
+      Py_ssize_t k = 0;
+      while (multigraph ? PyDict_Next(data, &k, &key, &keyed) : k++ == 0) {
+        made.edges.emplace_back(source, target);
+        edge_ends.append(py::make_tuple(py::handle(node), py::handle(neighbour)));
+        edge_data.push_back(multigraph ? keyed : data);
+      }
+    }
+    if (!directed) seen.add(node);
   }
+  ColumnsByName edge_columns(false, edge_data.size());
+  for (size_t i = 0; i < edge_data.size(); ++i) edge_columns.add(i, edge_data[i]);
 
   // pos passed in wins over the nodes' own; an attribute "pos" of pairs is
   // positions, not a property (write_graphml has no form for pairs).

@@ -18,10 +18,10 @@ def rounded(value):
     return round(value, 3)
 
 
-def networkx_graph(colour_key, size_keys):
+def networkx_graph(colour_key, size_keys, kind=networkx.MultiGraph):
     """Every attribute networkx users store that the module reads, and some it only keeps."""
     rnd = random.Random(11)
-    graph = networkx.MultiGraph()
+    graph = kind()
     for i in range(40):
         node = "n%d" % i if i % 3 else i
         data = {"x": rounded(rnd.uniform(-1, 1)), "y": rounded(rnd.uniform(-1, 1)),
@@ -38,7 +38,7 @@ def networkx_graph(colour_key, size_keys):
         graph.add_node(node, **data)
     nodes = list(graph.nodes)
     for i in range(70):
-        a, b = rnd.sample(nodes, 2)
+        a, b = rnd.sample(nodes, 2) if i % 9 else (nodes[i % 5], nodes[i % 5])
         graph.add_edge(a, b, color=COLOURS[i % len(COLOURS)], width=float(1 + i % 3))
     graph.add_edge(nodes[0], nodes[1], width=2.0)
     return graph
@@ -59,10 +59,11 @@ def igraph_graph():
     return graph
 
 
-@pytest.mark.parametrize("colour_key,size_keys", [
-    ("color", ("size",)), ("fillcolor", ()), ("colour", ("width", "height")), ("rgb", ("size",))])
-def test_networkx_graph_is_exported_as_its_graphml(tmp_path, run_program, colour_key, size_keys):
-    graph = networkx_graph(colour_key, size_keys)
+@pytest.mark.parametrize("colour_key,size_keys,kind", [
+    ("color", ("size",), networkx.MultiGraph), ("fillcolor", (), networkx.Graph),
+    ("colour", ("width", "height"), networkx.DiGraph), ("rgb", ("size",), networkx.MultiDiGraph)])
+def test_networkx_graph_is_exported_as_its_graphml(tmp_path, run_program, colour_key, size_keys, kind):
+    graph = networkx_graph(colour_key, size_keys, kind)
     networkx.write_graphml(graph, tmp_path / "g.graphml")
     run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"))
     velmora_export.write_svg(graph, tmp_path / "module.svg")

@@ -40,14 +40,15 @@ const StandIn stand_ins[] = {
 };
 
 // Node shapes by the names networkx's drawing (matplotlib's marker letters,
-// exact) and igraph (words, in any letter case) give them, as the nearest glyph.
+// exact) and igraph (words, in any letter case; the numbers of its
+// write_svg) give them, as the nearest glyph.
 const std::pair<const char*, const char*> shape_names[] = {
     {"o", "2D - Circle"},     {".", "2D - Circle"},     {",", "2D - Circle"},      {"s", "2D - Square"},
     {"D", "2D - Diamond"},    {"d", "2D - Diamond"},    {"^", "2D - Triangle"},    {"v", "2D - Triangle"},
-    {"<", "2D - Triangle"},   {">", "2D - Triangle"},   {"1", "2D - Triangle"},    {"2", "2D - Triangle"},
-    {"3", "2D - Triangle"},   {"4", "2D - Triangle"},   {"h", "2D - Hexagone"},    {"H", "2D - Hexagone"},
+    {"<", "2D - Triangle"},   {">", "2D - Triangle"},   {"h", "2D - Hexagone"},    {"H", "2D - Hexagone"},
     {"8", "2D - Hexagone"},   {"p", "2D - Pentagone"},  {"*", "2D - Star"},        {"+", "2D - Cross"},
     {"P", "2D - Cross"},      {"x", "2D - Cross"},      {"X", "2D - Cross"},
+    {"1", "2D - Circle"},     {"2", "2D - Square"},     {"3", "2D - Square"},
     {"circle", "2D - Circle"}, {"circular", "2D - Circle"}, {"rectangle", "2D - Square"},
     {"rect", "2D - Square"},  {"rectangular", "2D - Square"}, {"square", "2D - Square"}, {"box", "2D - Square"},
     {"triangle", "2D - Triangle"}, {"triangle-up", "2D - Triangle"}, {"up-triangle", "2D - Triangle"},
@@ -128,7 +129,7 @@ bool glyphOfShapeName(std::string_view name, int& glyph) {
     const bool letter = known.size() == 1;
     if (letter ? name == known : sameWord(name, known)) return ValueSyntax::parseGlyph(entry.second, glyph, ignored);
   }
-  // The host's own names; a number is none (igraph's plot numbers its shapes otherwise).
+  // The host's own names; a number is none (its glyph numbers are our own shape view's).
   const bool number = !name.empty() && name.find_first_not_of("+-0123456789") == std::string_view::npos;
   return !number && ValueSyntax::parseGlyph(name, glyph, ignored);
 }
