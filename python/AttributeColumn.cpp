@@ -37,8 +37,9 @@ bool AttributeColumn::text(size_t i, ValueKind kind, std::string& out) const {
     for (size_t c = 0; c < width; ++c) {
       if (c) out += ", ";
       const double number = _numbers.at(i, c);
-      if (_numbers.integers())
-        out += std::to_string((long long)number);
+      // Integers as integers; beyond 64 bits none stays exact anyway.
+      if (_numbers.integers() && number > -9.2e18 && number < 9.2e18)
+        PythonValues::appendInteger((long long)number, out);
       else
         PythonValues::appendNumber(number, _style, out);
     }

@@ -17,6 +17,7 @@ public:
   ColumnsByName(bool of_nodes, size_t count) : _of_nodes(of_nodes), _count(count) {}
 
   void add(size_t element, PyObject* attributes) {
+    if (!PyDict_Check(attributes)) throw py::type_error("the networkx graph keeps its attributes in no dict");
     PyObject* name = nullptr;
     PyObject* value = nullptr;
     Py_ssize_t at = 0;
@@ -115,13 +116,18 @@ ObjectGraph fromNetworkx(py::handle graph, py::handle pos) {
   PyObject* neighbours = nullptr;
   Py_ssize_t at = 0;
   while (PyDict_Next(adjacency.ptr(), &at, &node, &neighbours)) {
+    if (!PyDict_Check(neighbours)) throw py::type_error("the networkx graph keeps its neighbours in no dict");
     const uint32_t source = index[node].cast<uint32_t>();
     PyObject* neighbour = nullptr;
     PyObject* data = nullptr;
     Py_ssize_t next = 0;
     while (PyDict_Next(neighbours, &next, &neighbour, &data)) {
       if (!directed && PySet_Contains(seen.ptr(), neighbour) == 1) continue;
-      const uint32_t target = PyLong_AsUnsignedLong(PyDict_GetItem(index.ptr(), neighbour));
+      PyObject* target_index = PyDict_GetItem(index.ptr(), neighbour);
+      if (!target_index)
+        throw py::value_error("the networkx graph's edges name a node it does not have: " + reprOf(neighbour));
+      if (multigraph && !PyDict_Check(data)) throw py::type_error("the networkx graph keeps its edges in no dict");
+      const uint32_t target = uint32_t(PyLong_AsUnsignedLong(target_index));
       PyObject* key = nullptr;
       PyObject* keyed = nullptr;
       Py_ssize_t k = 0;

@@ -2,7 +2,6 @@
 
 #include <Python.h>
 
-#include <cstdio>
 
 #include <vlm/Graph.h>
 #include <vlm/ViewProperties.h>
@@ -17,10 +16,14 @@ using Role = OtherToolKeys::Role;
 namespace {
 
 // A colour as "#RRGGBBAA", the form every colour property reads.
-std::string hexText(const vlm::Color& color) {
-  char text[10];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", color.getR(), color.getG(), color.getB(), color.getA());
-  return text;
+void setHexText(const vlm::Color& color, std::string& text) {
+  static const char digits[] = "0123456789ABCDEF";
+  const unsigned char channels[4] = {color.getR(), color.getG(), color.getB(), color.getA()};
+  text.assign(9, '#');
+  for (size_t i = 0; i < 4; ++i) {
+    text[1 + 2 * i] = digits[channels[i] >> 4];
+    text[2 + 2 * i] = digits[channels[i] & 15];
+  }
 }
 
 }  // namespace
@@ -105,7 +108,7 @@ bool ObjectGraphReader::setValues(const Key& key, InputError& error) {
     if (colour) {
       vlm::Color value;
       if (!parseColorText(_text, value, fault)) return fail(error, of_nodes, i, _text, column.name(), fault.message);
-      _text = hexText(value);
+      setHexText(value, _text);
     }
     bool ok = true;
     if (of_nodes) {

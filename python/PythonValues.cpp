@@ -16,12 +16,6 @@ bool isOtherReal(PyObject* value) {
   return number && number->nb_float && !PySequence_Check(value) && !PyUnicode_Check(value);
 }
 
-void appendInteger(long long value, std::string& out) {
-  char text[24];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  out.append(text, size_t(result.ptr - text));
-}
-
 bool appendScalar(PyObject* value, Scalar scalar, bool boolean_words, NumberStyle style, std::string& out) {
   switch (scalar) {
     case Scalar::Boolean: {
@@ -125,6 +119,12 @@ bool appendBends(PyObject* sequence, NumberStyle style, std::string& out) {
 }
 
 }  // namespace
+
+void appendInteger(long long value, std::string& out) {
+  char text[24];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  out.append(text, size_t(result.ptr - text));
+}
 
 Scalar scalarOf(PyObject* value) {
   if (value == Py_None) return Scalar::Missing;

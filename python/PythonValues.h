@@ -27,6 +27,9 @@ Scalar scalarOf(PyObject* value);
 /// that no GraphML writer writes (tuples, lists), which make none.
 bool kindOfScalars(bool boolean, bool integer, bool real, bool text, bool other, ValueKind& kind);
 
+/// Appends the integer in decimal.
+void appendInteger(long long value, std::string& out);
+
 /// Appends the number as the tool writes it.
 void appendNumber(double value, NumberStyle style, std::string& out);
 

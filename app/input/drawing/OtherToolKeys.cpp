@@ -135,8 +135,10 @@ bool glyphOfShapeName(std::string_view name, int& glyph) {
 }
 
 bool parseColorText(std::string_view text, vlm::Color& value, ValueError& error) {
-  if (colorOfName(ValueSyntax::trimmed(text), value)) return true;
   const std::string_view word = ValueSyntax::trimmed(text);
+  // Names start with a letter, every other form with something else.
+  const bool letter = !word.empty() && ((word[0] >= 'a' && word[0] <= 'z') || (word[0] >= 'A' && word[0] <= 'Z'));
+  if (letter && colorOfName(word, value)) return true;
   if (!word.empty() && (word[0] == '(' || word[0] == '['))
     return parseColorTuple(word, size_t(word.data() - text.data()), value, error);
   if (ValueSyntax::parseColor(text, value, error)) return true;
