@@ -94,7 +94,7 @@ def test_export_file_is_the_programs_job(tmp_path, run_program):
     networkx.write_graphml(networkx_graph("color", ("size",)), tmp_path / "g.graphml")
     run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svgz"), "--scale", "3")
     velmora_export.export_file(tmp_path / "g.graphml", tmp_path / "module.svgz", scale=3)
-    assert (tmp_path / "module.svgz").read_bytes()[10:] == (tmp_path / "program.svgz").read_bytes()[10:]
+    assert (tmp_path / "module.svgz").read_bytes() == (tmp_path / "program.svgz").read_bytes()
     velmora_export.export_file(str(tmp_path / "g.graphml"))
     run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"))
     assert (tmp_path / "g.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
