@@ -246,13 +246,13 @@ def write(L, figures):
     L.append("Measured on %s. `bench/python.py` on the short-label drawing (seed 7): each run a process of its own, "
              "in turns, the graph built in memory first; the time is the export's call alone (for the program, "
              "its whole run on the GraphML, reading included), the memory the process's peak (`ru_maxrss`) and, "
-             "beside it, what the process held before the export, the graph in memory. networkx: `write_svg` of a "
+             "beside it, its peak before the export: loading the drawing's arrays and building the graph. networkx: `write_svg` of a "
              "`networkx.Graph` with x, y, color, size and label against `nx.draw` (same positions, colours, sizes "
              "and labels) with `savefig(format=\"svg\")`, at up to %s nodes (matplotlib takes minutes there); "
              "igraph: `write_svg` of one `igraph.Graph` against its own `Graph.write_svg`; numpy: `write_svg` of "
              "the drawing's arrays (every view, `scale=1`) against `velmora-export` on its GraphML. Median of %d "
              "runs.\n" % (figures.get("date", "?"), format(MATPLOTLIB_LARGEST, ","), figures.get("runs", 3)))
-    L.append("| N | export | time (s) | each run (s) | peak memory (MB) | before the export (MB) |")
+    L.append("| N | export | time (s) | each run (s) | peak memory (MB) | peak before the export (MB) |")
     L.append("|---:|---|---:|---|---:|---:|")
     for row in figures["sizes"]:
         for tool, t in row["tools"].items():
