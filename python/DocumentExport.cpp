@@ -11,7 +11,9 @@
 #include "ModuleInfo.h"
 #include "ModulePlugins.h"
 #include "ObjectGraphReader.h"
-#include "ToolGraphs.h"
+#include "IgraphGraph.h"
+#include "NetworkxGraph.h"
+#include "PlainGraph.h"
 #include "input/DrawingReader.h"
 #include "output/Output.h"
 
@@ -23,9 +25,9 @@ namespace {
 const char* const document_extension = "svg";
 
 ObjectGraph objectGraphOf(py::handle graph, py::handle pos) {
-  if (ToolGraphs::isIgraph(graph)) return ToolGraphs::fromIgraph(graph, pos);
-  if (ToolGraphs::isNetworkx(graph)) return ToolGraphs::fromNetworkx(graph, pos);
-  if (PyDict_Check(graph.ptr())) return ToolGraphs::fromPlainData(graph, pos);
+  if (IgraphGraph::isIgraph(graph)) return IgraphGraph::fromIgraph(graph, pos);
+  if (NetworkxGraph::isNetworkx(graph)) return NetworkxGraph::fromNetworkx(graph, pos);
+  if (PyDict_Check(graph.ptr())) return PlainGraph::fromPlainData(graph, pos);
   throw py::type_error("expected a networkx graph, an igraph Graph or a dict of plain data, not " +
                        std::string(Py_TYPE(graph.ptr())->tp_name));
 }

@@ -1,6 +1,6 @@
-// igraph's graphs, read as igraph's write_graphml writes them.
+#include "IgraphGraph.h"
+
 #include "NumericArray.h"
-#include "ToolGraphs.h"
 
 namespace py = pybind11;
 using PythonValues::NumberStyle;
@@ -20,7 +20,7 @@ void addColumns(py::handle sequence, bool of_nodes, std::vector<std::unique_ptr<
 
 }  // namespace
 
-namespace ToolGraphs {
+namespace IgraphGraph {
 
 bool isIgraph(py::handle graph) {
   return py::hasattr(graph, "vs") && py::hasattr(graph, "es") && py::hasattr(graph, "vcount") &&
@@ -56,4 +56,4 @@ ObjectGraph fromIgraph(py::handle graph, py::handle pos) {
   return made;
 }
 
-}  // namespace ToolGraphs
+}  // namespace IgraphGraph

@@ -1,7 +1,6 @@
-// networkx's graphs, read as networkx's write_graphml writes them.
-#include <unordered_map>
+#include "NetworkxGraph.h"
 
-#include "ToolGraphs.h"
+#include <unordered_map>
 
 namespace py = pybind11;
 using PythonValues::NumberStyle;
@@ -78,7 +77,7 @@ private:
 
 }  // namespace
 
-namespace ToolGraphs {
+namespace NetworkxGraph {
 
 bool isNetworkx(py::handle graph) {
   return py::hasattr(graph, "_node") && py::hasattr(graph, "_adj") && py::hasattr(graph, "is_multigraph") &&
@@ -176,4 +175,4 @@ ObjectGraph fromNetworkx(py::handle graph, py::handle pos) {
   return made;
 }
 
-}  // namespace ToolGraphs
+}  // namespace NetworkxGraph

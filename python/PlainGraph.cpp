@@ -1,7 +1,6 @@
-// Plain data: positions, edges and an array for each view, as a GraphML
-// file with keys of those names would hold them.
+#include "PlainGraph.h"
+
 #include "NumericArray.h"
-#include "ToolGraphs.h"
 
 namespace py = pybind11;
 using PythonValues::NumberStyle;
@@ -103,7 +102,7 @@ void readView(const PlainKey& key, py::handle values, ObjectGraph& made) {
 
 }  // namespace
 
-namespace ToolGraphs {
+namespace PlainGraph {
 
 ObjectGraph fromPlainData(py::handle data, py::handle pos) {
   ObjectGraph made;
@@ -128,4 +127,4 @@ ObjectGraph fromPlainData(py::handle data, py::handle pos) {
   return made;
 }
 
-}  // namespace ToolGraphs
+}  // namespace PlainGraph
