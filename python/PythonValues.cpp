@@ -128,10 +128,12 @@ void appendInteger(long long value, std::string& out) {
 
 Scalar scalarOf(PyObject* value) {
   if (value == Py_None) return Scalar::Missing;
-  if (PyBool_Check(value) || isNumpyBool(value)) return Scalar::Boolean;
+  if (PyBool_Check(value)) return Scalar::Boolean;
   if (PyLong_Check(value)) return Scalar::Integer;
   if (PyFloat_Check(value)) return Scalar::Real;
   if (PyUnicode_Check(value)) return Scalar::Text;
+  // numpy's bool is none of Python's types, but has an index.
+  if (isNumpyBool(value)) return Scalar::Boolean;
   if (PyIndex_Check(value)) return Scalar::Integer;
   if (isOtherReal(value)) return Scalar::Real;
   return Scalar::Other;
