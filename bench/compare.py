@@ -35,6 +35,7 @@ import reader  # noqa: E402
 # measured, met)]. ctx is a Context.
 SECTION_MODULES = [
     "formats_gml_pajek",
+    "python",
 ]
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"

@@ -78,8 +78,14 @@ bool readInFormat(DrawingFormats formats, ByteSource& input, GraphBuilder& build
 }  // namespace
 
 bool DrawingReader::read(ByteSource& input, vlm::Graph& graph, DrawingFormats formats) {
+  return build(graph, [&](GraphBuilder& builder, InputError& error) {
+    return readInFormat(formats, input, builder, error);
+  });
+}
+
+bool DrawingReader::build(vlm::Graph& graph, const std::function<bool(GraphBuilder&, InputError&)>& fill) {
   GraphBuilder builder(graph, _kinds);
-  const bool read = readInFormat(formats, input, builder, _error);
+  const bool read = fill(builder, _error);
   _warnings = builder.warnings();
   if (!read) return false;
   DrawingFit(builder.views()).apply(_fit, _warnings);

@@ -1,6 +1,7 @@
 #ifndef OTHERTOOLKEYS_H
 #define OTHERTOOLKEYS_H
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ class DrawingViews;
 /// has no key of the view property, which keeps priority.
 class OtherToolKeys {
 public:
-  enum class Role { None, LayoutX, LayoutY, SquareSize, Width, Height, Red, Green, Blue, ColorText, Label };
+  enum class Role { None, LayoutX, LayoutY, SquareSize, Width, Height, Red, Green, Blue, ColorText, Label, ShapeName };
 
   /// Decides which of the file's properties stand in for a view property;
   /// hasKey tells whether the file has a key of a name for nodes, or for edges.
@@ -46,6 +47,10 @@ public:
   /// Whether a node property stands in for a square size.
   bool hasSquareSize() const;
 
+  /// What the reader should tell the user once every value is set: the
+  /// shapes that name no glyph, which were passed over; empty when none.
+  std::string warning() const;
+
 private:
   struct Chosen {
     std::string name;
@@ -59,14 +64,22 @@ private:
   std::vector<Chosen> _chosen;
   DrawingViews* _views = nullptr;
   bool _y_down = false;
+  uint64_t _unknown_shapes = 0;
   // What the keys' defaults give every node, component by component.
   vlm::Coord _default_position;
   vlm::Size _default_size{1, 1, 1};
   vlm::Color _default_color;
 };
 
-/// A colour as other tools write it: an SVG colour name ("lightblue") or
-/// one of the forms of ValueSyntax::parseColor.
+/// A colour as other tools write it: an SVG colour name ("lightblue"), one
+/// of the forms of ValueSyntax::parseColor, or a tuple as Python writes one,
+/// "(0.2, 0.4, 0.6)" or "[51, 102, 153, 128]": all integers read 0 to 255,
+/// otherwise every component 0 to 1, as matplotlib reads it.
 bool parseColorText(std::string_view text, vlm::Color& value, ValueSyntax::ValueError& error);
+
+/// The glyph of a node shape as networkx's drawing (matplotlib's marker
+/// letters: "o", "s", "^"), igraph ("circle", "rectangle") or the host
+/// ("2D - Hexagone") names it; false for another name.
+bool glyphOfShapeName(std::string_view name, int& glyph);
 
 #endif
