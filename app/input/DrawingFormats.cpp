@@ -4,6 +4,7 @@
 
 #include "input/gexf/GexfReader.h"
 #include "input/graphml/GraphmlWithContents.h"
+#include "input/json/JsonReader.h"
 #include "input/yworks/YedGraphics.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
 
@@ -14,6 +15,7 @@ const DrawingFormat formats[] = {
     xmlFormat<GraphmlWithContents<YedGraphics, YfilesHtmlGraphics>>("GraphML", "GraphML, also yEd's and yFiles'",
                                                                     "graphml"),
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
+    textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
 };
 
 }  // namespace
