@@ -43,12 +43,13 @@ const StandIn stand_ins[] = {
 
 bool parseCssColorText(std::string_view text, vlm::Color& value, ValueError& error) {
   const std::string_view word = ValueSyntax::trimmed(text);
+  if (!word.empty() && word[0] == '#') return ValueSyntax::parseCssColor(text, value, error);
   auto startsWith = [&word](std::string_view function) {
     return word.size() >= function.size() &&
            std::equal(function.begin(), function.end(), word.begin(),
                       [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b); });
   };
-  if (startsWith("#") || startsWith("rgb") || startsWith("hsl")) return ValueSyntax::parseCssColor(text, value, error);
+  if (startsWith("rgb") || startsWith("hsl")) return ValueSyntax::parseCssColor(text, value, error);
   if (cssColorOfName(word, value) || parseColorText(text, value, error)) return true;
   if (!word.empty() && (word[0] < '0' || word[0] > '9')) {
     error.offset = size_t(word.data() - text.data());

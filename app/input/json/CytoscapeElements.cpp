@@ -89,7 +89,7 @@ bool CytoscapeElements::position(vlm::node n, const JsonElement& element, JsonPl
   float x = 0, y = 0;
   if (!coordinate(element, *position, "x", x, places, error) || !coordinate(element, *position, "y", y, places, error))
     return false;
-  _builder.views().setNode<vlm::View::Layout>(n, vlm::Coord(x, -y, 0));
+  _builder.views().setNode<vlm::View::Layout>(n, vlm::Coord(x, 0 - y, 0));
   return true;
 }
 

@@ -165,7 +165,7 @@ bool JsonAttributes::setRole(Role role, Element element, const JsonElement& json
   std::string position;
   if (role == Role::Position && !positionText(json, value, position)) {
     error = {places.placeOf(value.offset),
-             "the value of \"" + shown(name) + "\" is a position: a list of two or three numbers"};
+             "the value of \"" + shown(name) + "\" is a position: an array of two or three numbers"};
     return false;
   }
   const std::string_view text = role == Role::Position ? std::string_view(position) : json.text(value);

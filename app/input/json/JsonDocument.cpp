@@ -12,7 +12,7 @@ namespace {
 using Kind = JsonValue::Kind;
 
 const char* const none_of_the_forms =
-    "this JSON is none of the forms read: Cytoscape's elements (\"elements\", or a list of elements with \"data\"), "
+    "this JSON is none of the forms read: Cytoscape's elements (\"elements\", or an array of elements with \"data\"), "
     "networkx's node-link data (\"nodes\" with an \"id\", and \"links\") or graphology's (\"nodes\" with a \"key\", "
     "and \"edges\")";
 
@@ -26,12 +26,12 @@ std::optional<JsonForm> formOfNode(const JsonElement& element) {
   return std::nullopt;
 }
 
-// The form an edge element is of, when its members tell it: ends alone do not.
+// The form an edge element is of, when its members tell it: ends alone do
+// not, nor a key, which networkx's links of a multigraph have too.
 std::optional<JsonForm> formOfEdge(const JsonElement& element) {
   const JsonValue& root = element.root();
   if (element.member(root, "data")) return JsonForm::Cytoscape;
-  if (element.member(root, "attributes") || element.member(root, "key") || element.member(root, "undirected"))
-    return JsonForm::Graphology;
+  if (element.member(root, "attributes") || element.member(root, "undirected")) return JsonForm::Graphology;
   return std::nullopt;
 }
 
@@ -112,7 +112,7 @@ bool JsonDocument::scalar(Kind kind, std::string_view text, uint64_t at) {
     switch (_open.back()) {
       case Holds::Document:
         if (_member == "style" && kind == Kind::String)
-          _builder.warn("the style is given as text, which is not read: styles are read from a list of rules");
+          _builder.warn("the style is given as text, which is not read: styles are read from an array of rules");
         else if (_member == "elements" || _member == "nodes" || _member == "edges" || _member == "links")
           ok = notAList(_member, kind, at);
         break;
@@ -135,7 +135,7 @@ bool JsonDocument::scalar(Kind kind, std::string_view text, uint64_t at) {
 bool JsonDocument::start(Kind kind) {
   const uint64_t at = _text.Tell() - 1;
   if (++_depth > input_bounds::nesting_depth)
-    return fail(at, "the document nests objects and lists deeper than " +
+    return fail(at, "the document nests objects and arrays deeper than " +
                         std::to_string(input_bounds::nesting_depth));
   bool ok = true;
   if (_passing > 0) {
@@ -281,7 +281,7 @@ bool JsonDocument::notAnElement(Holds holds, Kind kind, uint64_t at) {
 }
 
 bool JsonDocument::notAList(std::string_view member, Kind kind, uint64_t at) {
-  const std::string what = member == "elements" ? "an object or a list" : "a list";
+  const std::string what = member == "elements" ? "an object or an array" : "an array";
   return fail(at, "\"" + std::string(member) + "\" is " + what + ", not " + describedKind(kind));
 }
 

@@ -19,11 +19,11 @@ std::string syntaxMessage(rapidjson::ParseErrorCode code, char byte) {
     case rapidjson::kParseErrorDocumentEmpty: return "the file holds no JSON value";
     case rapidjson::kParseErrorDocumentRootNotSingular: return "text after the end of the JSON document";
     case rapidjson::kParseErrorValueInvalid:
-      return "expected a JSON value: an object, a list, a string, a number, true, false or null";
+      return "expected a JSON value: an object, an array, a string, a number, true, false or null";
     case rapidjson::kParseErrorObjectMissName: return "expected the name of a member, in double quotes";
     case rapidjson::kParseErrorObjectMissColon: return "expected \":\" after the name of the member";
     case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket: return "expected \",\" or \"}\" after the member";
-    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket: return "expected \",\" or \"]\" after the item of the list";
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket: return "expected \",\" or \"]\" after the item of the array";
     case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex: return "expected four hexadecimal digits after \\u";
     case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
       return "a \\u escape of half a surrogate pair, without its other half";

@@ -59,8 +59,9 @@ void JsonText::refill() {
   }
   drop(size_t(keep - _window_offset));
   const size_t kept = size_t(end - keep);
-  // While much is kept, pieces grow with it, so that moving it stays linear in the text.
-  fill(kept, std::max(piece_size, kept));
+  // While much is kept, pieces grow with it, so that moving it stays linear
+  // in the text, but only to just past the bound.
+  fill(kept, std::min(std::max(piece_size, kept), json_bounds::element_bytes + piece_size - kept));
 }
 
 // Gives up the first count bytes of the window, counting their lines.

@@ -241,3 +241,21 @@ TEST(JsonForms, GraphologySizesSetProportionsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// networkx numbers its nodes: ids that are a node's own position need no
+// stored text, and any other order reads the same.
+TEST(JsonForms, NumberIdsInAnyOrder) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readDrawing(R"({"nodes": [{"id": 2}, {"id": 1}, {"id": 0}, {"id": 3}],)"
+                          R"( "links": [{"source": 0, "target": 2}, {"source": 1, "target": 3}, {"source": "3", "target": 1}]})",
+                          graph));
+  ASSERT_EQ(graph.numberOfEdges(), 3u);
+  EXPECT_EQ(graph.ends(vlm::edge(0)), std::make_pair(vlm::node(2), vlm::node(0)));
+  EXPECT_EQ(graph.ends(vlm::edge(1)), std::make_pair(vlm::node(1), vlm::node(3)));
+  EXPECT_EQ(graph.ends(vlm::edge(2)), std::make_pair(vlm::node(3), vlm::node(1)));
+  EXPECT_EQ(faultOf(R"({"nodes": [{"id": 1}, {"id": 0}, {"id": "1"}]})"), "1:41: a second node with the id \"1\"");
+}
+
+}  // namespace
