@@ -437,6 +437,8 @@ int listFaults() {
         std::printf("  %-18s byte %zu%s: %s\n", library, outcome.offset,
                     outcome.offset == broken.fault ? " (exact)" : "", outcome.message.c_str());
     }
+    // What a reader that looks up only its members lets through.
+    if (broken.text.find("\"nodes\"") == std::string::npos) continue;
     const Outcome nodes_only = simdjsonOnDemandNodesOnly(simdjson::padded_string(broken.text));
     std::printf("  %-18s %s\n", "simdjson-ondemand, reading only \"nodes\"",
                 nodes_only.ok ? "accepted" : ("refused: " + nodes_only.message).c_str());

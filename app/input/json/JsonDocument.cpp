@@ -68,8 +68,8 @@ bool JsonDocument::String(const char* text, unsigned length, bool) {
 }
 
 bool JsonDocument::Key(const char* text, unsigned length, bool) {
-  if (length > input_bounds::value_bytes && !withinValueBound(length, "name", _text.tokenAfter(_last_end)))
-    return false;
+  // Names are many: where a name begins is looked for only when it is too long.
+  if (length > input_bounds::value_bytes) return withinValueBound(length, "name", _text.tokenAfter(_last_end));
   if (_passing == 0) {
     if (_in_element)
       _element.name({text, length});
