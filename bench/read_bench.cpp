@@ -1,9 +1,9 @@
-// The command-line host's reader alone, from a file into a host graph,
-// against its floor: the library the format's reader stands on parsing the
-// same file in pieces of the same size with handlers that do nothing (expat
-// for XML, RapidJSON's SAX reader for JSON; for another format, reading the
-// bytes). Both in turns, medians; and the reader's peak memory against the
-// host graph it leaves.
+// The command-line host's reader alone, from a file of any format into a
+// host graph, against its floor: the library the format's reader stands on
+// parsing the same file in pieces of the same size with handlers that do
+// nothing (expat for XML, RapidJSON's SAX reader for JSON), or for another
+// format the file's bytes read alone. Both in turns, medians; and the
+// reader's peak memory against the host graph it leaves.
 //   read_bench FILE [RUNS]            times, as one line of JSON
 //   read_bench --memory FILE          memory, as one line of JSON
 //   read_bench --once floor|reader FILE   one run of either, for a profiler
@@ -66,22 +66,17 @@ bool parseOnly(const char* path) {
   return ok;
 }
 
-// The libraries the readers stand on.
-enum class Floor { Expat, RapidJson, Bytes };
-
-const char* floorName(Floor floor) {
-  return floor == Floor::Expat ? "expat" : floor == Floor::RapidJson ? "rapidjson" : "bytes";
-}
-
-// By the first byte after a byte order mark and blanks, as the formats are told.
-Floor floorOf(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  char head[4096] = {};
-  file.read(head, sizeof head);
-  size_t i = std::strncmp(head, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
-  while (i < size_t(file.gcount()) && std::strchr(" \t\r\n", head[i])) ++i;
-  if (head[i] == '<') return Floor::Expat;
-  return head[i] == '{' || head[i] == '[' ? Floor::RapidJson : Floor::Bytes;
+// The file's text through the byte layer, in pieces, and nothing done with
+// it: the floor of a format that is not XML.
+bool readBytesOnly(const char* path) {
+  std::string problem;
+  const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
+  if (!input) return false;
+  std::vector<char> piece(piece_size);
+  ptrdiff_t got;
+  while ((got = input->read(piece.data(), piece.size())) > 0) {
+  }
+  return got == 0;
 }
 
 // RapidJSON's input stream over a descriptor, in pieces.
@@ -114,7 +109,7 @@ private:
   size_t _at = 0, _end = 0, _before = 0;
 };
 
-// RapidJSON's SAX reader with the JSON reader's flags and handlers that do nothing.
+// RapidJSON's SAX reader as the JSON reader asks it, with handlers that do nothing.
 bool parseJsonOnly(const char* path) {
   const int fd = open(path, O_RDONLY);
   if (fd < 0) return false;
@@ -126,22 +121,16 @@ bool parseJsonOnly(const char* path) {
   return ok;
 }
 
-bool readBytesOnly(const char* path) {
-  const int fd = open(path, O_RDONLY);
-  std::vector<char> buffer(piece_size);
-  while (fd >= 0 && ::read(fd, buffer.data(), piece_size) > 0) {
-  }
-  if (fd >= 0) close(fd);
-  return fd >= 0;
-}
+struct Floor {
+  const char* name;
+  bool (*run)(const char* path);
+};
 
-bool floorOnly(Floor floor, const char* path) {
-  switch (floor) {
-    case Floor::Expat: return parseOnly(path);
-    case Floor::RapidJson: return parseJsonOnly(path);
-    case Floor::Bytes: return readBytesOnly(path);
-  }
-  return false;
+// The floor of the file's format: the parser that takes the file.
+Floor floorOf(const char* path) {
+  if (parseOnly(path)) return {"expat", parseOnly};
+  if (parseJsonOnly(path)) return {"rapidjson", parseJsonOnly};
+  return {"bytes", readBytesOnly};
 }
 
 bool readIntoGraph(const char* path, vlm::Graph& graph) {
@@ -179,13 +168,14 @@ long fileSize(const char* path) {
 }
 
 int timeRuns(const char* path, int runs) {
-  const Floor kind = floorOf(path);
   vlm::Graph warm;
-  if (!floorOnly(kind, path) || !readIntoGraph(path, warm)) return 1;
+  const Floor floor_of = floorOf(path);
+  bool (*const floorRun)(const char*) = floor_of.run;
+  if (!floorRun(path) || !readIntoGraph(path, warm)) return 1;
   std::vector<double> floor, reader;
   for (int i = 0; i < runs; ++i) {
     // In turns, each first every other time, so that neither always meets a warmer machine.
-    auto timeFloor = [&] { floor.push_back(seconds([&] { floorOnly(kind, path); })); };
+    auto timeFloor = [&] { floor.push_back(seconds([&] { floorRun(path); })); };
     auto timeReader = [&] {
       reader.push_back(seconds([&] {
         vlm::Graph graph;
@@ -203,7 +193,7 @@ int timeRuns(const char* path, int runs) {
   const double mb = double(fileSize(path)) / 1e6;
   std::printf("{\"floor\": \"%s\", \"bytes\": %ld, \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, \"read_MBps\": %.1f, "
               "\"read_over_floor\": %.3f}\n",
-              floorName(kind), fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
+              floor_of.name, fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
               median(reader) / median(floor));
   return 0;
 }
@@ -227,7 +217,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return measureMemory(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
     vlm::Graph graph;
-    return std::strcmp(argv[2], "floor") == 0 ? !floorOnly(floorOf(argv[3]), argv[3]) : !readIntoGraph(argv[3], graph);
+    return std::strcmp(argv[2], "floor") == 0 ? !floorOf(argv[3]).run(argv[3]) : !readIntoGraph(argv[3], graph);
   }
   if (argc == 2 || argc == 3) return timeRuns(argv[1], argc == 3 ? std::atoi(argv[2]) : 5);
   std::fprintf(stderr, "usage: read_bench FILE [RUNS] | read_bench --memory FILE | read_bench --once floor|reader FILE\n");

@@ -46,6 +46,7 @@ private:
   void scaleLayout(double factor);
   void convertPictureSizes();
   void fitRelativeSizes();
+  void convertFactorSizes();
   void giveDefaults();
 
   DrawingViews& _views;

@@ -27,6 +27,9 @@ struct DrawingHints {
   /// layout's extent. The scale comes from the layout, as for a layout
   /// without sizes, and the median node is then as large as a default one.
   bool sizes_relative = false;
+  /// Node sizes and border widths are factors of the standard node and its
+  /// border, not lengths of the layout: Pajek's x_fact, y_fact and bw.
+  bool sizes_are_factors = false;
 };
 
 /// The view properties of the graph being built, as readers of other
