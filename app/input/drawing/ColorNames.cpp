@@ -70,7 +70,6 @@ constexpr NamedColor named_colors[] = {
     {"green", {0, 128, 0}},
     {"grey", {128, 128, 128}},
     {"greenyellow", {173, 255, 47}},
-    {"grey", {128, 128, 128}},
     {"honeydew", {240, 255, 240}},
     {"hotpink", {255, 105, 180}},
     {"indianred", {205, 92, 92}},
