@@ -102,34 +102,37 @@ bool JsonDocument::fail(uint64_t at, const std::string& message) {
 
 bool JsonDocument::scalar(Kind kind, std::string_view text, uint64_t at) {
   bool ok = true;
-  if (_passing > 0) {
-  } else if (_in_element) {
+  if (_in_element && _passing == 0) {
     const bool exact = kind != Kind::String || _text.Tell() - at == text.size() + 2;
     _element.value(kind, text, at, exact);
-  } else if (_open.empty()) {
-    ok = fail(at, none_of_the_forms);
-  } else {
-    switch (_open.back()) {
-      case Holds::Document:
-        if (_member == "style" && kind == Kind::String)
-          _builder.warn("the style is given as text, which is not read: styles are read from an array of rules");
-        else if (_member == "elements" || _member == "nodes" || _member == "edges" || _member == "links")
-          ok = notAList(_member, kind, at);
-        break;
-      case Holds::ElementsObject:
-        if (_member == "nodes" || _member == "edges") ok = notAList(_member, kind, at);
-        break;
-      case Holds::Nodes:
-      case Holds::Edges:
-      case Holds::NodesAndEdges:
-        ok = notAnElement(_open.back(), kind, at);
-        break;
-      case Holds::StyleRules:
-        break;
-    }
+  } else if (_passing == 0) {
+    ok = scalarOutsideElements(kind, at);
   }
   done();
   return ok;
+}
+
+// A string, number, true, false or null where the document's structure
+// has no element: a fault where it wants an object or an array.
+bool JsonDocument::scalarOutsideElements(Kind kind, uint64_t at) {
+  if (_open.empty()) return fail(at, none_of_the_forms);
+  switch (_open.back()) {
+    case Holds::Document:
+      if (_member == "style" && kind == Kind::String)
+        _builder.warn("the style is given as text, which is not read: styles are read from an array of rules");
+      else if (_member == "elements" || _member == "nodes" || _member == "edges" || _member == "links")
+        return notAnArray(_member, kind, at);
+      return true;
+    case Holds::ElementsObject:
+      return _member == "nodes" || _member == "edges" ? notAnArray(_member, kind, at) : true;
+    case Holds::Nodes:
+    case Holds::Edges:
+    case Holds::NodesAndEdges:
+      return notAnElement(_open.back(), kind, at);
+    case Holds::StyleRules:
+      return true;
+  }
+  return true;
 }
 
 bool JsonDocument::start(Kind kind) {
@@ -192,7 +195,7 @@ bool JsonDocument::startMember(Kind kind, uint64_t at, bool in_elements_object) 
   }
   const bool links = !in_elements_object && _member == "links";
   if (_member == "nodes" || _member == "edges" || links) {
-    if (kind != Kind::Array) return notAList(_member, kind, at);
+    if (kind != Kind::Array) return notAnArray(_member, kind, at);
     _holds_elements = true;
     if (links) decide(JsonForm::NodeLink);
     _open.push_back(_member == "nodes" ? Holds::Nodes : Holds::Edges);
@@ -280,7 +283,7 @@ bool JsonDocument::notAnElement(Holds holds, Kind kind, uint64_t at) {
   return fail(at, std::string(what) + " is an object, not " + describedKind(kind));
 }
 
-bool JsonDocument::notAList(std::string_view member, Kind kind, uint64_t at) {
+bool JsonDocument::notAnArray(std::string_view member, Kind kind, uint64_t at) {
   const std::string what = member == "elements" ? "an object or an array" : "an array";
   return fail(at, "\"" + std::string(member) + "\" is " + what + ", not " + describedKind(kind));
 }

@@ -55,6 +55,7 @@ private:
   enum class Holds { Document, ElementsObject, Nodes, Edges, NodesAndEdges, StyleRules };
 
   bool scalar(JsonValue::Kind kind, std::string_view text, uint64_t at);
+  bool scalarOutsideElements(JsonValue::Kind kind, uint64_t at);
   bool number();
   bool start(JsonValue::Kind kind);
   bool startIn(Holds holds, JsonValue::Kind kind, uint64_t at);
@@ -66,7 +67,7 @@ private:
   void decide(JsonForm form);
   bool replayUndecided();
   bool notAnElement(Holds holds, JsonValue::Kind kind, uint64_t at);
-  bool notAList(std::string_view member, JsonValue::Kind kind, uint64_t at);
+  bool notAnArray(std::string_view member, JsonValue::Kind kind, uint64_t at);
   bool fail(uint64_t at, const std::string& message);
   bool withinValueBound(size_t length, const char* what, uint64_t at);
   void done();
