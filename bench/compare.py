@@ -36,6 +36,7 @@ import reader  # noqa: E402
 SECTION_MODULES = [
     "formats_gml_pajek",
     "python",
+    "formats_json",
 ]
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"

@@ -1,7 +1,8 @@
 // The command-line host's reader alone, from a file of any format into a
-// host graph, against its floor: expat parsing the same file in pieces of
-// the same size with handlers that do nothing, or for a format that is not
-// XML the file's bytes read alone. Both in turns, medians; and the
+// host graph, against its floor: the library the format's reader stands on
+// parsing the same file in pieces of the same size with handlers that do
+// nothing (expat for XML, RapidJSON's SAX reader for JSON), or for another
+// format the file's bytes read alone. Both in turns, medians; and the
 // reader's peak memory against the host graph it leaves.
 //   read_bench FILE [RUNS]            times, as one line of JSON
 //   read_bench --memory FILE          memory, as one line of JSON
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/reader.h>
 #include <vlm/Graph.h>
 
 #include "input/DrawingReader.h"
@@ -77,6 +79,60 @@ bool readBytesOnly(const char* path) {
   return got == 0;
 }
 
+// RapidJSON's input stream over a descriptor, in pieces.
+class PieceStream {
+public:
+  typedef char Ch;
+  explicit PieceStream(int fd) : _fd(fd), _buffer(piece_size + 1) { refill(); }
+  Ch Peek() const { return _buffer[_at]; }
+  Ch Take() {
+    const Ch c = _buffer[_at];
+    if (_at < _end && ++_at == _end) refill();
+    return c;
+  }
+  size_t Tell() const { return _before + _at; }
+  Ch* PutBegin() { return nullptr; }
+  void Put(Ch) {}
+  void Flush() {}
+  size_t PutEnd(Ch*) { return 0; }
+
+private:
+  void refill() {
+    _before += _end;
+    const ssize_t got = ::read(_fd, _buffer.data(), piece_size);
+    _end = got > 0 ? size_t(got) : 0;
+    _buffer[_end] = '\0';
+    _at = 0;
+  }
+  int _fd;
+  std::vector<char> _buffer;
+  size_t _at = 0, _end = 0, _before = 0;
+};
+
+// RapidJSON's SAX reader as the JSON reader asks it, with handlers that do nothing.
+bool parseJsonOnly(const char* path) {
+  const int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  PieceStream stream(fd);
+  rapidjson::Reader reader;
+  rapidjson::BaseReaderHandler<> nothing;
+  const bool ok = bool(reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, nothing));
+  close(fd);
+  return ok;
+}
+
+struct Floor {
+  const char* name;
+  bool (*run)(const char* path);
+};
+
+// The floor of the file's format: the parser that takes the file.
+Floor floorOf(const char* path) {
+  if (parseOnly(path)) return {"expat", parseOnly};
+  if (parseJsonOnly(path)) return {"rapidjson", parseJsonOnly};
+  return {"bytes", readBytesOnly};
+}
+
 bool readIntoGraph(const char* path, vlm::Graph& graph) {
   std::string problem;
   const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
@@ -113,9 +169,8 @@ long fileSize(const char* path) {
 
 int timeRuns(const char* path, int runs) {
   vlm::Graph warm;
-  // expat is the floor of XML; of another format, the bytes read alone.
-  const bool xml = parseOnly(path);
-  bool (*const floorRun)(const char*) = xml ? parseOnly : readBytesOnly;
+  const Floor floor_of = floorOf(path);
+  bool (*const floorRun)(const char*) = floor_of.run;
   if (!floorRun(path) || !readIntoGraph(path, warm)) return 1;
   std::vector<double> floor, reader;
   for (int i = 0; i < runs; ++i) {
@@ -138,7 +193,7 @@ int timeRuns(const char* path, int runs) {
   const double mb = double(fileSize(path)) / 1e6;
   std::printf("{\"floor\": \"%s\", \"bytes\": %ld, \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, \"read_MBps\": %.1f, "
               "\"read_over_floor\": %.3f}\n",
-              xml ? "expat" : "bytes", fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
+              floor_of.name, fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
               median(reader) / median(floor));
   return 0;
 }
@@ -162,7 +217,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return measureMemory(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
     vlm::Graph graph;
-    return std::strcmp(argv[2], "floor") == 0 ? !parseOnly(argv[3]) : !readIntoGraph(argv[3], graph);
+    return std::strcmp(argv[2], "floor") == 0 ? !floorOf(argv[3]).run(argv[3]) : !readIntoGraph(argv[3], graph);
   }
   if (argc == 2 || argc == 3) return timeRuns(argv[1], argc == 3 ? std::atoi(argv[2]) : 5);
   std::fprintf(stderr, "usage: read_bench FILE [RUNS] | read_bench --memory FILE | read_bench --once floor|reader FILE\n");

@@ -6,6 +6,7 @@
 #include "input/gml/GmlReader.h"
 #include "input/pajek/PajekReader.h"
 #include "input/graphml/GraphmlWithContents.h"
+#include "input/json/JsonReader.h"
 #include "input/yworks/YedGraphics.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
 
@@ -18,6 +19,7 @@ const DrawingFormat formats[] = {
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
     textFormat<GmlReader>("GML", "GML"),
     textFormat<PajekReader>("Pajek", "Pajek"),
+    textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
 };
 
 }  // namespace

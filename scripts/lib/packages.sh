@@ -27,7 +27,7 @@ ensure_packages() {
 # What building and testing need.
 # The Python module and its tests: pybind11 and Python's headers, pytest,
 # and the tools whose graphs it reads.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev rapidjson-dev
   pybind11-dev python3-dev python3-pytest python3-networkx python3-igraph python3-numpy)
 # What some tests check against; they skip, saying why, without them. The
 # fonts are those labels are measured in; without them a renderer draws

@@ -193,3 +193,13 @@ bool colorOfName(std::string_view name, vlm::Color& color) {
   color = found->color;
   return true;
 }
+
+bool cssColorOfName(std::string_view name, vlm::Color& color) {
+  static constexpr NamedColor css_only[] = {{"rebeccapurple", {102, 51, 153}}, {"transparent", {0, 0, 0, 0}}};
+  for (const NamedColor& entry : css_only)
+    if (!lessIgnoringCase(name, entry.name) && !lessIgnoringCase(entry.name, name)) {
+      color = entry.color;
+      return true;
+    }
+  return colorOfName(name, color);
+}

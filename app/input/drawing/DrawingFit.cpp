@@ -116,6 +116,7 @@ void DrawingFit::apply(const FitOptions& options, std::vector<std::string>& warn
   if (_views.hints().sizes_in_picture_units) convertPictureSizes();
   _factor = options.automatic ? automaticFactor() : options.factor;
   scaleLayout(_factor);
+  if (options.automatic && _views.hints().sizes_relative) fitRelativeSizes();
   if (_views.hints().sizes_are_factors) convertFactorSizes();
   giveDefaults();
 }
@@ -129,7 +130,7 @@ double DrawingFit::automaticFactor() {
     if (fonts > 0) return label_height / fonts;
   }
   vlm::Graph& graph = _views.graph();
-  if (_views.givenForNodes(vlm::View::Size) > 0 && !hints.sizes_are_factors) {
+  if (_views.givenForNodes(vlm::View::Size) > 0 && !hints.sizes_relative && !hints.sizes_are_factors) {
     const vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
     std::vector<double> extents;
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
@@ -157,6 +158,27 @@ void DrawingFit::convertPictureSizes() {
     size.setH(float(size.getH() * per_pixel));
     sizes->setNodeValue(vlm::node(i), size);
   }
+}
+
+// The given sizes as proportions: the median node as large as a default one.
+void DrawingFit::fitRelativeSizes() {
+  vlm::Graph& graph = _views.graph();
+  if (_views.isOwn(vlm::View::Size, true) || _views.givenForNodes(vlm::View::Size) == 0) return;
+  vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
+  std::vector<double> extents;
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    if (_views.sizeGiven(vlm::node(i))) {
+      const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
+      extents.push_back(std::max(size.getW(), size.getH()));
+    }
+  const double typical = median(extents);
+  if (typical <= 0) return;
+  const float f = float(node_diameter / typical);
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    if (_views.sizeGiven(vlm::node(i))) {
+      const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
+      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * f, s.getH() * f, s.getZ()));
+    }
 }
 
 // Sizes and border widths that are factors of the standard ones, as the

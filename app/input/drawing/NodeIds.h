@@ -10,7 +10,8 @@
 #include <vlm/Elements.h>
 
 /// The nodes of a file by their ids. Ids of the usual form "n" + position
-/// in the file are recognised by their number and need no stored text.
+/// in the file, or of the position alone (as networkx numbers its nodes),
+/// are recognised by their number and need no stored text.
 class NodeIds {
 public:
   /// Records the id of the next node, n; false when the id is taken.
@@ -20,9 +21,12 @@ public:
 
 private:
   static bool usualNumber(std::string_view id, uint32_t& number);
+  static bool plainNumber(std::string_view id, uint32_t& number);
 
   // By node id: whether the node has the usual id.
   std::vector<bool> _usual;
+  // By node id: whether the node's id is its number alone.
+  std::vector<bool> _plain;
   std::unordered_map<std::string, vlm::node> _others;
 };
 

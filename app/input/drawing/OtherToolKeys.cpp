@@ -15,11 +15,13 @@ using Role = OtherToolKeys::Role;
 
 namespace {
 
-// A set of properties that together stand in for one view property.
+// A set of properties that together stand in for one view property; a
+// typed set only in files whose values have types of their own.
 struct StandIn {
   vlm::View view;
   bool of_nodes;
   std::initializer_list<std::pair<const char*, Role>> keys;
+  bool typed = false;
 };
 
 // Each view property and the sets that can stand in for it, the first
@@ -27,6 +29,8 @@ struct StandIn {
 const StandIn stand_ins[] = {
     {vlm::View::Layout, true, {{"x", Role::LayoutX}, {"y", Role::LayoutY}}},
     {vlm::View::Layout, true, {{"X", Role::LayoutX}, {"Y", Role::LayoutY}}},
+    // networkx's layouts, kept as a node attribute.
+    {vlm::View::Layout, true, {{"pos", Role::Position}}, true},
     {vlm::View::Size, true, {{"size", Role::SquareSize}}},
     {vlm::View::Size, true, {{"width", Role::Width}, {"height", Role::Height}}},
     {vlm::View::Color, true, {{"r", Role::Red}, {"g", Role::Green}, {"b", Role::Blue}}},
@@ -134,6 +138,23 @@ bool glyphOfShapeName(std::string_view name, int& glyph) {
   return !number && ValueSyntax::parseGlyph(name, glyph, ignored);
 }
 
+bool parseCssColorText(std::string_view text, vlm::Color& value, ValueError& error) {
+  const std::string_view word = ValueSyntax::trimmed(text);
+  if (!word.empty() && word[0] == '#') return ValueSyntax::parseCssColor(text, value, error);
+  auto startsWith = [&word](std::string_view function) {
+    return word.size() >= function.size() &&
+           std::equal(function.begin(), function.end(), word.begin(),
+                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b); });
+  };
+  if (startsWith("rgb") || startsWith("hsl")) return ValueSyntax::parseCssColor(text, value, error);
+  if (cssColorOfName(word, value) || parseColorText(text, value, error)) return true;
+  if (!word.empty() && (word[0] < '0' || word[0] > '9')) {
+    error.offset = size_t(word.data() - text.data());
+    error.message = "expected a colour: a CSS colour name, #rgb, #rrggbb, rgb(), rgba(), hsl() or hsla()";
+  }
+  return false;
+}
+
 bool parseColorText(std::string_view text, vlm::Color& value, ValueError& error) {
   const std::string_view word = ValueSyntax::trimmed(text);
   // Names start with a letter, every other form with something else.
@@ -155,6 +176,7 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
   std::vector<std::pair<vlm::View, bool>> stood_in;
   for (const StandIn& stand_in : stand_ins) {
     const std::pair<vlm::View, bool> view(stand_in.view, stand_in.of_nodes);
+    if (stand_in.typed) continue;
     if (hasKey(vlm::viewProperty(stand_in.view).name, stand_in.of_nodes)) continue;
     if (std::find(stood_in.begin(), stood_in.end(), view) != stood_in.end()) continue;
     bool complete = true;
@@ -162,6 +184,24 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
     if (!complete) continue;
     stood_in.push_back(view);
     for (const auto& key : stand_in.keys) _chosen.push_back(Chosen{key.first, stand_in.of_nodes, key.second});
+  }
+}
+
+void OtherToolKeys::rolesAmong(const std::vector<std::string_view>& names, bool of_nodes,
+                               std::vector<Role>& roles) const {
+  roles.assign(names.size(), Role::None);
+  auto position = [&names](const char* key) {
+    return size_t(std::find(names.begin(), names.end(), std::string_view(key)) - names.begin());
+  };
+  std::vector<vlm::View> stood_in;
+  for (const StandIn& stand_in : stand_ins) {
+    if (stand_in.of_nodes != of_nodes) continue;
+    if (std::find(stood_in.begin(), stood_in.end(), stand_in.view) != stood_in.end()) continue;
+    bool complete = true;
+    for (const auto& key : stand_in.keys) complete = complete && position(key.first) < names.size();
+    if (!complete) continue;
+    stood_in.push_back(stand_in.view);
+    for (const auto& key : stand_in.keys) roles[position(key.first)] = key.second;
   }
 }
 
@@ -217,6 +257,13 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
       update<vlm::View::Layout>(n, _default_position,
                                 [&](vlm::Coord& c) { role == Role::LayoutX ? c.setX(number) : c.setY(number); });
       return true;
+    case Role::Position: {
+      vlm::Coord position;
+      if (!ValueSyntax::parseCoord(text, position, error)) return false;
+      if (_y_down) position.setY(-position.getY());
+      update<vlm::View::Layout>(n, _default_position, [&](vlm::Coord& c) { c = position; });
+      return true;
+    }
     case Role::SquareSize:
     case Role::Width:
     case Role::Height:
@@ -240,7 +287,7 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
       });
       return true;
     case Role::ColorText:
-      if (!parseColorText(text, color, error)) return false;
+      if (!(_css_colors ? parseCssColorText(text, color, error) : parseColorText(text, color, error))) return false;
       update<vlm::View::Color>(n, _default_color, [&](vlm::Color& c) { c = color; });
       return true;
     case Role::ShapeName: {
@@ -268,7 +315,7 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
 bool OtherToolKeys::set(Role role, vlm::edge e, std::string_view text, ValueError& error) {
   vlm::Color color;
   if (role != Role::ColorText) return true;
-  if (!parseColorText(text, color, error)) return false;
+  if (!(_css_colors ? parseCssColorText(text, color, error) : parseColorText(text, color, error))) return false;
   _views->setEdge<vlm::View::Color>(e, color);
   return true;
 }

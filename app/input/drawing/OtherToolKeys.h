@@ -23,7 +23,8 @@ class DrawingViews;
 /// has no key of the view property, which keeps priority.
 class OtherToolKeys {
 public:
-  enum class Role { None, LayoutX, LayoutY, SquareSize, Width, Height, Red, Green, Blue, ColorText, Label, ShapeName };
+  /// Position: a whole position "x,y" or "x,y,z", from a list of numbers.
+  enum class Role { None, LayoutX, LayoutY, SquareSize, Width, Height, Red, Green, Blue, ColorText, Label, ShapeName, Position };
 
   /// Decides which of the file's properties stand in for a view property;
   /// hasKey tells whether the file has a key of a name for nodes, or for edges.
@@ -35,6 +36,16 @@ public:
   /// What the property of that name stands in for, on nodes or on edges.
   Role roleOf(const std::string& name, bool of_nodes) const;
 
+  /// For a file whose elements each name their own attributes, with values
+  /// of their own types (JSON): no choice for the whole file, rolesAmong
+  /// decides for each element, and the sets of typed values (a position
+  /// as a list) stand in too.
+  void chooseForEach(DrawingViews& views) { _views = &views; }
+  /// The role of each of one element's attribute names, in roles: the
+  /// first complete set of each view among the names, as choose() makes it
+  /// among the keys of a file.
+  void rolesAmong(const std::vector<std::string_view>& names, bool of_nodes, std::vector<Role>& roles) const;
+
   /// Sets the share of the view property that the role stands for, of node
   /// n or, without one, the default of every node.
   bool set(Role role, const vlm::node* n, std::string_view text, ValueSyntax::ValueError& error);
@@ -43,6 +54,9 @@ public:
   /// The tool draws larger y lower, as igraph does: y is read negated, so
   /// that the export, which draws y upwards, shows what the tool showed.
   void setYDown(bool y_down) { _y_down = y_down; }
+  /// The tool writes colours as CSS does (parseCssColorText), as tools of
+  /// the web do.
+  void setCssColors(bool css) { _css_colors = css; }
 
   /// Whether a node property stands in for a square size.
   bool hasSquareSize() const;
@@ -65,6 +79,7 @@ private:
   DrawingViews* _views = nullptr;
   bool _y_down = false;
   uint64_t _unknown_shapes = 0;
+  bool _css_colors = false;
   // What the keys' defaults give every node, component by component.
   vlm::Coord _default_position;
   vlm::Size _default_size{1, 1, 1};
@@ -81,5 +96,10 @@ bool parseColorText(std::string_view text, vlm::Color& value, ValueSyntax::Value
 /// letters: "o", "s", "^"), igraph ("circle", "rectangle") or the host
 /// ("2D - Hexagone") names it; false for another name.
 bool glyphOfShapeName(std::string_view name, int& glyph);
+
+/// A colour as CSS writes it: a CSS colour name ("rebeccapurple",
+/// "transparent"), one of the forms of ValueSyntax::parseCssColor, or one
+/// of parseColorText.
+bool parseCssColorText(std::string_view text, vlm::Color& value, ValueSyntax::ValueError& error);
 
 #endif
