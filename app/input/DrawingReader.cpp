@@ -62,6 +62,7 @@ const DrawingFormat* textFormatOf(DrawingFormats formats, std::string_view head)
 
 bool readXml(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
   XmlEventReader xml;
+  builder.trackInput(input.sizeHint(), [&xml] { return xml.byteOffset(); });
   RootChoice choice(formats, xml, builder);
   if (xml.read(input, choice)) return true;
   error = xml.error();

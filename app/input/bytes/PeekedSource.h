@@ -22,6 +22,7 @@ public:
 
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return _source.problem(); }
+  uint64_t sizeHint() const override { return _source.sizeHint(); }
 
 private:
   void readHead(size_t head_size);
