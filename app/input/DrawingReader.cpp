@@ -64,9 +64,10 @@ bool readXml(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, I
   XmlEventReader xml;
   builder.trackInput(input.sizeHint(), [&xml] { return xml.byteOffset(); });
   RootChoice choice(formats, xml, builder);
-  if (xml.read(input, choice)) return true;
-  error = xml.error();
-  return false;
+  const bool read = xml.read(input, choice);
+  builder.trackInput(0, nullptr);
+  if (!read) error = xml.error();
+  return read;
 }
 
 bool readInFormat(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
