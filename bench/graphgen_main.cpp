@@ -20,7 +20,7 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: graphgen --nodes N [--drawing short|labelled] [--seed S] [--reference] [--gexf] [--gml] [--pajek]\n"
+  std::cerr << "usage: graphgen --nodes N [--drawing short|labelled|numbered] [--seed S] [--reference] [--gexf] [--gml] [--pajek]\n"
                "                [--node-link] [--cytoscape] --out PREFIX\n"
                "       graphgen --bends K [--shape S] [--seed S] --out PREFIX\n"
                "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml; with --reference also\n"
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--drawing") && has_value) {
       const char* kind = argv[++i];
       if (!std::strcmp(kind, "labelled")) drawing = graphgen::Drawing::labelled;
+      else if (!std::strcmp(kind, "numbered")) drawing = graphgen::Drawing::numbered;
       else if (std::strcmp(kind, "short")) return usage();
     } else if (!std::strcmp(argv[i], "--reference")) reference = true;
     else if (!std::strcmp(argv[i], "--gexf")) gexf = true;
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
       nodes >= 0 ? graphgen::randomGraph(size_t(nodes), seed, drawing) : graphgen::longEdge(size_t(bends), int(shape), seed);
   size_t bend_count = 0;
   for (const auto& e : g.edges) bend_count += e.bends.size();
-  if (!writeFile(prefix + ".graphml", graphgen::writeGraphML, g) || !writeFile(prefix + ".dot", graphgen::writeDot, g) ||
+  const auto graphml = drawing == graphgen::Drawing::numbered ? graphgen::writeNumberedGraphML : graphgen::writeGraphML;
+  if (!writeFile(prefix + ".graphml", graphml, g) || !writeFile(prefix + ".dot", graphgen::writeDot, g) ||
       !writeFile(prefix + ".igraph.graphml", graphgen::writeIgraphGraphML, g))
     return 1;
   if (reference && !writeFile(prefix + ".reference.svg", writeReference, g)) return 1;

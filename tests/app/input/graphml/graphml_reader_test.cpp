@@ -234,6 +234,57 @@ TEST(NodeIds, EveryIdOnce) {
   }
 }
 
+// The same bytes, of a size told only by their end.
+class SourceOfUnknownSize : public ByteSource {
+public:
+  explicit SourceOfUnknownSize(std::string_view bytes) : _bytes(bytes) {}
+  ptrdiff_t read(char* buffer, size_t size) override { return _bytes.read(buffer, size); }
+  std::string problem() const override { return {}; }
+
+private:
+  MemorySource _bytes;
+};
+
+// Past a few thousand nodes and edges the graph takes room for the rest of
+// the file at once; what it holds is what it holds read the plain way.
+TEST(GraphmlReader, LargeFileReadAlikeWhetherItsSizeIsKnownOrNot) {
+  std::string body;
+  const uint32_t nodes = 9000;
+  for (uint32_t i = 0; i < nodes; ++i)
+    body += "<node id=\"" + std::to_string(i) + "\"><data key=\"l\">" + std::to_string(i % 97) + "," +
+            std::to_string(i % 89) + "</data><data key=\"t\">v" + std::to_string(i) + "</data></node>\n";
+  for (uint32_t i = 0; i < 2 * nodes; ++i)
+    body += "<edge source=\"" + std::to_string(i % nodes) + "\" target=\"" + std::to_string(i * 7 % nodes) +
+            "\"><data key=\"c\">" + std::to_string(i % 256) + ",1,2</data></edge>\n";
+  // An edge to a node declared after it, made once the graph is read.
+  body += "<edge source=\"0\" target=\"late\"/><node id=\"late\"/>\n";
+  const std::string text =
+      document(key("l", "node", "viewLayout") + key("t", "node", "viewLabel") + key("c", "edge", "viewColor"), body);
+  vlm::Graph known, unknown;
+  MemorySource sized(text);
+  SourceOfUnknownSize unsized(text);
+  ASSERT_GT(sized.sizeHint(), 0u);
+  ASSERT_TRUE(DrawingReader().read(sized, known));
+  ASSERT_TRUE(DrawingReader().read(unsized, unknown));
+  ASSERT_EQ(known.numberOfNodes(), nodes + 1);
+  ASSERT_EQ(known.numberOfEdges(), 2 * nodes + 1);
+  ASSERT_EQ(unknown.numberOfNodes(), known.numberOfNodes());
+  ASSERT_EQ(unknown.numberOfEdges(), known.numberOfEdges());
+  auto& layout = property<vlm::LayoutProperty>(known, "viewLayout");
+  auto& label = property<vlm::StringProperty>(known, "viewLabel");
+  auto& color = property<vlm::ColorProperty>(known, "viewColor");
+  for (const vlm::node n : known.nodes()) {
+    EXPECT_EQ(layout.getNodeValue(n), property<vlm::LayoutProperty>(unknown, "viewLayout").getNodeValue(n));
+    EXPECT_EQ(label.getNodeValue(n), property<vlm::StringProperty>(unknown, "viewLabel").getNodeValue(n));
+  }
+  for (const vlm::edge e : known.edges()) {
+    EXPECT_EQ(known.ends(e), unknown.ends(e));
+    EXPECT_EQ(color.getEdgeValue(e), property<vlm::ColorProperty>(unknown, "viewColor").getEdgeValue(e));
+  }
+  EXPECT_EQ(label.getNodeValue(vlm::node(nodes - 1)), "v" + std::to_string(nodes - 1));
+  EXPECT_EQ(known.ends(vlm::edge(2 * nodes)), std::make_pair(vlm::node(0), vlm::node(nodes)));
+}
+
 }  // namespace
 
 namespace {
