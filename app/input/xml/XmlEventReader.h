@@ -46,6 +46,9 @@ private:
   struct Callbacks;
 
   ptrdiff_t readPiece(ByteSource& source, char* buffer, size_t size);
+  bool startWithinBounds(const char** attributes);
+  /// Counts the event; false, failing, when its markup is longer than the bound.
+  bool markupWithinBound(const std::string& what);
   bool parse(int size, bool last);
   void describeXmlFault();
   std::string encodingFault() const;
@@ -58,6 +61,11 @@ private:
   int64_t _depth = 0;
   // Events handed on during the piece being parsed.
   uint64_t _events = 0;
+  // The bytes of the pieces since the last one with an event.
+  uint64_t _eventless_bytes = 0;
+  // The text since the last tag, and where it starts.
+  size_t _text_run = 0;
+  InputPosition _text_start;
   bool _declares_encoding = false;
   std::string _declared_encoding;
   bool _source_failed = false;
