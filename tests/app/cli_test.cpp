@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 
 #include "ProgramTests.h"
+#include "input/drawing/InputBounds.h"
 
 namespace fs = std::filesystem;
 using namespace testing_support;
@@ -264,7 +265,8 @@ TEST(CommandLine, UsageErrorsGiveStatusTwo) {
   const std::string input = (examples / "gallery.graphml").string();
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
       {{}, "no input file"},
-      {{input, input}, "more than one input file"},
+      {{input, input},
+       "the inputs " + input + " and " + input + " would both be written to " + (examples / "gallery.svg").string()},
       {{input, "--colour"}, "unknown option --colour"},
       {{input, "-o"}, "the option -o needs a value"},
       {{input, "-m", "Export SVG", "-o", (examples / "." / "gallery.graphml").string()},
@@ -286,7 +288,7 @@ TEST(CommandLine, UsageErrorsGiveStatusTwo) {
 TEST(CommandLine, HelpAndVersion) {
   const ToolRun help = velmoraExport({"--help"});
   ASSERT_TRUE(help.succeeded()) << help.describe();
-  EXPECT_EQ(help.out.rfind("Usage: velmora-export [options] INPUT [-o OUTPUT]\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("Usage: velmora-export [options] INPUT... [-o OUTPUT]\n", 0), 0u);
   const ToolRun version = velmoraExport({"--version"});
   ASSERT_TRUE(version.succeeded()) << version.describe();
   EXPECT_EQ(version.out, "velmora-export 1.0\n");
@@ -460,8 +462,12 @@ INSTANTIATE_TEST_SUITE_P(
                  withGraph({"<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>"},
                            {"<node id=\"n0\"><data key=\"l\"><" + std::string(1000, 'x') + "/></data></node>"}),
                  5, "a value is text, but this one holds an element <xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...>"},
-        BadInput{"DeepNestingLeftOpen", lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 4,
-                 "the file ends before its elements are closed"},
+        BadInput{"DeepNestingLeftOpen",
+                 lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", input_bounds::nesting_depth - 3)}),
+                 4, "the file ends before its elements are closed"},
+        BadInput{"NestingBeyondTheBound",
+                 lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 3,
+                 "the elements nest deeper than 1000 levels, the deepest read"},
         BadInput{"DeepNestingInAValue",
                  withGraph({"<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>"},
                            {"<node id=\"n0\"><data key=\"l\">" + repeated("<x>", 100000) + repeated("</x>", 100000) +

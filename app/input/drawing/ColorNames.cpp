@@ -1,8 +1,9 @@
 #include "ColorNames.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
+
+#include "AsciiText.h"
 
 namespace {
 
@@ -162,20 +163,14 @@ constexpr NamedColor named_colors[] = {
     {"yellowgreen", {154, 205, 50}},
 };
 
-bool lessIgnoringCase(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 }  // namespace
 
 bool colorOfName(std::string_view name, vlm::Color& color) {
   const auto found = std::lower_bound(std::begin(named_colors), std::end(named_colors), name,
                                       [](const NamedColor& entry, std::string_view key) {
-                                        return lessIgnoringCase(entry.name, key);
+                                        return ascii_text::lessIgnoringCase(entry.name, key);
                                       });
-  if (found == std::end(named_colors) || lessIgnoringCase(name, found->name)) return false;
+  if (found == std::end(named_colors) || ascii_text::lessIgnoringCase(name, found->name)) return false;
   color = found->color;
   return true;
 }
