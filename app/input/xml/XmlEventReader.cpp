@@ -82,7 +82,8 @@ struct XmlEventReader::Callbacks {
     ++self._events;
     ++self._depth;
     self._text_run = 0;
-    if (!self.startWithinBounds(attributes)) return;
+    if ((self._depth > input_bounds::nesting_depth || self._long_markup_possible) && !self.startWithinBounds(attributes))
+      return;
     self._handler->startElement(XmlName(name), XmlAttributes(attributes));
   }
 
@@ -95,15 +96,15 @@ struct XmlEventReader::Callbacks {
     self._handler->endElement(XmlName(name));
   }
 
-  // The text between two tags comes in pieces; together they are one value.
+  // The text between two tags comes in pieces; together they are one value,
+  // refused at the piece that takes it beyond the bound: the place of its
+  // start is not asked for each text, as it would cost every reading.
   static void text(void* data, const XML_Char* text, int length) {
     XmlEventReader& self = reader(data);
     if (self._failed) return;
     ++self._events;
-    if (self._text_run == 0) self._text_start = self.here();
     self._text_run += size_t(length);
-    if (self._text_run > input_bounds::value_bytes)
-      return self.failAt(self._text_start, input_bounds::valueTooLong("this text"));
+    if (self._text_run > input_bounds::value_bytes) return self.fail(input_bounds::valueTooLong("this text"));
     self._handler->characters(std::string_view(text, size_t(length)));
   }
 
@@ -169,9 +170,13 @@ bool XmlEventReader::read(ByteSource& source, XmlEventHandler& handler) {
       return false;
     }
     _events = 0;
+    // A tag that ends in this piece began after the last event of an
+    // earlier one: only when these pieces are long together is it looked at.
+    _long_markup_possible = (_recent_bytes + uint64_t(got)) * utf8_growth > input_bounds::value_bytes;
     if (!parse(int(got), got == 0)) return false;
     if (got == 0) break;
     piece = _events == 0 ? std::min(piece * 2, largest_piece) : piece_size;
+    _recent_bytes = _events == 0 ? _recent_bytes + uint64_t(got) : uint64_t(got);
     // Pieces without an event lie inside one piece of markup that expat
     // holds until it ends: it is refused before it takes more.
     _eventless_bytes = _events == 0 ? _eventless_bytes + uint64_t(got) : 0;
@@ -214,8 +219,8 @@ bool XmlEventReader::startWithinBounds(const char** attributes) {
          " levels, the deepest read");
     return false;
   }
-  if (!markupWithinBound("this tag")) return false;
   if (size_t(XML_GetCurrentByteCount(_parser)) * utf8_growth <= input_bounds::value_bytes) return true;
+  if (!markupWithinBound("this tag")) return false;
   for (const char** pair = attributes; *pair; pair += 2)
     if (std::strlen(pair[1]) > input_bounds::value_bytes) {
       fail(input_bounds::valueTooLong("the value of the attribute " + quoted(XmlName(pair[0]).local())));
@@ -224,7 +229,7 @@ bool XmlEventReader::startWithinBounds(const char** attributes) {
   return true;
 }
 
-bool XmlEventReader::markupWithinBound(const std::string& what) {
+bool XmlEventReader::markupWithinBound(const char* what) {
   ++_events;
   if (size_t(XML_GetCurrentByteCount(_parser)) <= input_bounds::markup_bytes) return true;
   fail(markupTooLong(what));
