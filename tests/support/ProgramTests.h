@@ -16,6 +16,10 @@ inline const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
 
 inline ToolRun velmoraExport(const std::vector<std::string>& args) { return runProgram(program, args); }
 
+inline ToolRun velmoraExport(const std::vector<std::string>& args, const RunSettings& settings) {
+  return runProgram(program, args, settings);
+}
+
 /// An empty folder of the running program test's own.
 inline std::filesystem::path freshFolder() { return freshFolder("app"); }
 

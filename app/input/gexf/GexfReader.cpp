@@ -11,7 +11,6 @@
 #include "input/xml/AttributeValues.h"
 #include "input/drawing/DrawingViews.h"
 #include "input/drawing/GraphBuilder.h"
-#include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 #include "input/drawing/PropertyKinds.h"
 #include "input/drawing/ValueSyntax.h"
@@ -312,11 +311,7 @@ void GexfReader::enter(State state) {
 void GexfReader::skip() { _skip_depth = 1; }
 
 void GexfReader::characters(std::string_view text) {
-  if (_state != State::Default || _skip_depth != 0) return;
-  // The default's text may come in parts between elements it holds.
-  _default.append(text, _xml.here());
-  if (_default.text().size() > input_bounds::value_bytes)
-    _xml.failAt(_default.placeOf(0), input_bounds::valueTooLong("this default"));
+  if (_state == State::Default && _skip_depth == 0) _default.append(text, _xml.here());
 }
 
 void GexfReader::endElement(const XmlName&) {
