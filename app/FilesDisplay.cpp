@@ -11,6 +11,7 @@ namespace {
 constexpr int least_columns = 20;
 constexpr int least_rows = 3;
 const char* const cut_mark = "...";
+constexpr size_t cut_length = 3;
 
 bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -101,13 +102,13 @@ void FilesDisplay::finish() {
 std::string FilesDisplay::runningLine(const Running& running) const {
   const std::string state = running.reported ? running.comment + " " + progressBarText(running.step, running.max_step)
                                              : std::string("reading");
+  // The name's end tells the file; it keeps a third of the line at least,
+  // and the state is cut where that leaves too little room.
   const size_t room = size_t(_columns - 1);
-  std::string name = running.name;
   const size_t rest = characters(state) + 2;
-  if (characters(name) + rest > room) {
-    const size_t kept = room > rest + 3 + 1 ? room - rest - 3 : 1;
-    name = cut_mark + lastCharacters(name, kept);
-  }
+  std::string name = running.name;
+  const size_t kept = std::max(room > rest ? room - rest : 0, room / 3);
+  if (characters(name) > kept) name = cut_mark + lastCharacters(name, kept > cut_length ? kept - cut_length : 1);
   return firstCharacters(name + ": " + state, room);
 }
 
