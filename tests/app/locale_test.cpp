@@ -29,6 +29,10 @@
 namespace fs = std::filesystem;
 using namespace testing_support;
 
+// glibc's setlocale() keeps the list it makes of LOCPATH's folders when it
+// takes a locale from there; LeakSanitizer is told it is no leak of ours.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
 namespace {
 
 const fs::path examples = VLM_EXAMPLES_DIR;
