@@ -79,7 +79,8 @@ int ExportJob::exportGraph(JobReports& reports, vlm::Graph& graph, vlm::DataSet&
   vlm::AlgorithmContext context(&graph, &ds, &progress);
   std::unique_ptr<vlm::Plugin> plugin(vlm::PluginLister::instance().getPluginObject(module_name, &context));
   auto* exporter = dynamic_cast<vlm::ExportModule*>(plugin.get());
-  if (!exporter) return complain(reports, EXIT_EXPORT_FAILED, "the module \"" + module_name + "\" made no export object");
+  if (!exporter)
+    return complain(reports, EXIT_EXPORT_FAILED, "the module \"" + module_name + "\" made no export object");
 
   std::string problem;
   const std::unique_ptr<Output> output = outputFor(_planned.to.output, _planned.to.compressed);

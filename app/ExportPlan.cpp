@@ -22,7 +22,9 @@ const char* const standard_stream = "-";
 // The names under which a program reaches descriptors it was given.
 const char* const descriptor_folders[] = {"/dev/fd/", "/proc/self/fd/"};
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // Standard input, one of the program's descriptors, or anything else that
 // is there and is neither a regular file nor a folder (a pipe, a device):

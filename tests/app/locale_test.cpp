@@ -31,7 +31,9 @@ using namespace testing_support;
 
 // glibc's setlocale() keeps the list it makes of LOCPATH's folders when it
 // takes a locale from there; LeakSanitizer is told it is no leak of ours.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
 
 namespace {
 
