@@ -24,8 +24,9 @@ ensure_packages() {
   return 1
 }
 
-# What building and testing need.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev)
+# What building and testing need; the last three make the Debian package
+# (its manual page, its dependencies, and the files CPack looks at).
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev help2man dpkg-dev file)
 # What some tests check against; they skip, saying why, without them.
 TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core locales)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
