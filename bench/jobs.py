@@ -82,11 +82,11 @@ def write(L, figures):
     L.append("")
     ex, lg = figures["examples"], figures["large"]
     L.append("One command line converts a folder into another (`velmora-export -q -j N -o OUT/ FILES...`), each "
-             "input in a process of its own: the %d examples (%.1f MB), and %d generated drawings of %d nodes "
+             "input in a process of its own: the %d examples (%.1f MB), and %d generated drawings of %s nodes "
              "(labelled, %.0f MB in all). Medians of %d and %d rounds taken in turns over N, on %s processors "
              "(measured %s); the peak is the largest process's."
-             % (ex["files"], ex["bytes"] / 1e6, lg["files"], LARGE_NODES, lg["bytes"] / 1e6, ROUNDS["examples"],
-                ROUNDS["large"], figures["cpus"], figures.get("date", "")))
+             % (ex["files"], ex["bytes"] / 1e6, lg["files"], "{:,}".format(LARGE_NODES), lg["bytes"] / 1e6,
+                ROUNDS["examples"], ROUNDS["large"], figures["cpus"], figures.get("date", "")))
     L.append("")
     L.append("| -j | examples | speed-up | %d drawings | speed-up | peak memory |" % lg["files"])
     L.append("|---:|---:|---:|---:|---:|---:|")
