@@ -9,7 +9,8 @@
 
 namespace {
 
-// An option that takes a value, as "-o FILE", "--output FILE" or "--output=FILE".
+// An option that takes a value, as "-o FILE", "-oFILE", "--output FILE" or
+// "--output=FILE".
 class ArgumentCursor {
 public:
   explicit ArgumentCursor(const std::vector<std::string>& arguments) : _arguments(arguments) {}
@@ -17,12 +18,18 @@ public:
   bool atEnd() const { return _next >= _arguments.size(); }
   const std::string& take() { return _arguments[_next++]; }
 
-  /// When argument is one of the names: the value, from "=..." or the next argument.
+  /// When argument is one of the names: the value, from "=...", from the
+  /// rest of a short option, or the next argument.
   bool value(const std::string& argument, const char* short_name, const char* long_name, std::string& value,
              bool& missing) {
     const std::string long_prefix = std::string(long_name) + "=";
     if (argument.compare(0, long_prefix.size(), long_prefix) == 0) {
       value = argument.substr(long_prefix.size());
+      return true;
+    }
+    const size_t short_length = short_name ? std::char_traits<char>::length(short_name) : 0;
+    if (short_name && argument.size() > short_length && argument.compare(0, short_length, short_name) == 0) {
+      value = argument.substr(short_length);
       return true;
     }
     if (argument != long_name && (!short_name || argument != short_name)) return false;

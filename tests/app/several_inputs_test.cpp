@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       threeInputs(f);
                       fs::create_directories(f / "out");
                     },
-                    {"{F}/a.graphml", "{F}/b.gexf", "-o", "{F}/out", "-j", "1"}, 0, {},
+                    {"{F}/a.graphml", "{F}/b.gexf", "-o{F}/out", "-j1"}, 0, {},
                     with(three_inputs, {{"out/a.svg", "gallery.graphml"}, {"out/b.svg", "networkx.gexf"}})},
         SeveralCase{"OneFileForSeveral", threeInputs, {"{F}/a.graphml", "{F}/b.gexf", "-o", "{F}/x.svg"}, 2,
                     {"velmora-export: -o {F}/x.svg names one output for 2 inputs; -o DIR/ writes each into a folder"},
