@@ -11,17 +11,21 @@
 #include <vlm/PluginProgress.h>
 
 #include "ExportSvg.h"
+#include "GmlTwin.h"
 #include "GraphGen.h"
+#include "PajekTwin.h"
 #include "ReadGraph.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: graphgen --nodes N [--drawing short|labelled] [--seed S] [--reference] [--gexf] --out PREFIX\n"
+  std::cerr << "usage: graphgen --nodes N [--drawing short|labelled] [--seed S] [--reference] [--gexf] [--gml] [--pajek]\n"
+               "                --out PREFIX\n"
                "       graphgen --bends K [--shape S] [--seed S] --out PREFIX\n"
                "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml; with --reference also\n"
                "PREFIX.reference.svg, the export of the graph built in process; with --gexf also\n"
-               "PREFIX.gexf, the same drawing in GEXF\n";
+               "PREFIX.gexf, the same drawing in GEXF; with --gml PREFIX.gml, in yEd's GML; with\n"
+               "--pajek PREFIX.net, in Pajek's\n";
   return 2;
 }
 
@@ -60,7 +64,7 @@ int main(int argc, char** argv) {
   long long nodes = -1, bends = -1, shape = 0;
   unsigned long long seed = 7;
   std::string prefix;
-  bool reference = false, gexf = false;
+  bool reference = false, gexf = false, gml = false, pajek = false;
   graphgen::Drawing drawing = graphgen::Drawing::short_labels;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
@@ -75,6 +79,8 @@ int main(int argc, char** argv) {
       else if (std::strcmp(kind, "short")) return usage();
     } else if (!std::strcmp(argv[i], "--reference")) reference = true;
     else if (!std::strcmp(argv[i], "--gexf")) gexf = true;
+    else if (!std::strcmp(argv[i], "--gml")) gml = true;
+    else if (!std::strcmp(argv[i], "--pajek")) pajek = true;
     else return usage();
   }
   if (prefix.empty() || (nodes < 0) == (bends < 0)) return usage();
@@ -87,6 +93,8 @@ int main(int argc, char** argv) {
     return 1;
   if (reference && !writeFile(prefix + ".reference.svg", writeReference, g)) return 1;
   if (gexf && !writeFile(prefix + ".gexf", graphgen::writeGexf, g)) return 1;
+  if (gml && !writeFile(prefix + ".gml", graphgen::writeGml, g)) return 1;
+  if (pajek && !writeFile(prefix + ".net", graphgen::writePajek, g)) return 1;
   std::cout << prefix << ": " << g.nodes.size() << " nodes, " << g.edges.size() << " edges, " << bend_count
             << " bends\n";
   return 0;

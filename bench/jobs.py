@@ -21,7 +21,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 def _examples():
     folder = os.path.join(ROOT, "examples")
-    return sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith((".graphml", ".gexf")))
+    return sorted(os.path.join(folder, f) for f in os.listdir(folder) if not f.endswith(".png"))
 
 
 def _large(ctx):

@@ -1,6 +1,7 @@
-// The command-line host's reader alone, from a file into a host graph,
-// against its floor: expat parsing the same file in pieces of the same
-// size with handlers that do nothing. Both in turns, medians; and the
+// The command-line host's reader alone, from a file of any format into a
+// host graph, against its floor: expat parsing the same file in pieces of
+// the same size with handlers that do nothing, or for a format that is not
+// XML the file's bytes read alone. Both in turns, medians; and the
 // reader's peak memory against the host graph it leaves.
 //   read_bench FILE [RUNS]            times, as one line of JSON
 //   read_bench --memory FILE          memory, as one line of JSON
@@ -63,6 +64,19 @@ bool parseOnly(const char* path) {
   return ok;
 }
 
+// The file's text through the byte layer, in pieces, and nothing done with
+// it: the floor of a format that is not XML.
+bool readBytesOnly(const char* path) {
+  std::string problem;
+  const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
+  if (!input) return false;
+  std::vector<char> piece(piece_size);
+  ptrdiff_t got;
+  while ((got = input->read(piece.data(), piece.size())) > 0) {
+  }
+  return got == 0;
+}
+
 bool readIntoGraph(const char* path, vlm::Graph& graph) {
   std::string problem;
   const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
@@ -99,11 +113,14 @@ long fileSize(const char* path) {
 
 int timeRuns(const char* path, int runs) {
   vlm::Graph warm;
-  if (!parseOnly(path) || !readIntoGraph(path, warm)) return 1;
+  // expat is the floor of XML; of another format, the bytes read alone.
+  const bool xml = parseOnly(path);
+  bool (*const floorRun)(const char*) = xml ? parseOnly : readBytesOnly;
+  if (!floorRun(path) || !readIntoGraph(path, warm)) return 1;
   std::vector<double> floor, reader;
   for (int i = 0; i < runs; ++i) {
     // In turns, each first every other time, so that neither always meets a warmer machine.
-    auto timeFloor = [&] { floor.push_back(seconds([&] { parseOnly(path); })); };
+    auto timeFloor = [&] { floor.push_back(seconds([&] { floorRun(path); })); };
     auto timeReader = [&] {
       reader.push_back(seconds([&] {
         vlm::Graph graph;
@@ -119,9 +136,9 @@ int timeRuns(const char* path, int runs) {
     }
   }
   const double mb = double(fileSize(path)) / 1e6;
-  std::printf("{\"bytes\": %ld, \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, \"read_MBps\": %.1f, "
+  std::printf("{\"floor\": \"%s\", \"bytes\": %ld, \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, \"read_MBps\": %.1f, "
               "\"read_over_floor\": %.3f}\n",
-              fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
+              xml ? "expat" : "bytes", fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
               median(reader) / median(floor));
   return 0;
 }

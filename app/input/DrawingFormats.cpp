@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "input/gexf/GexfReader.h"
+#include "input/gml/GmlReader.h"
+#include "input/pajek/PajekReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/yworks/YedGraphics.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
@@ -14,6 +16,8 @@ const DrawingFormat formats[] = {
     xmlFormat<GraphmlWithContents<YedGraphics, YfilesHtmlGraphics>>("GraphML", "GraphML, also yEd's and yFiles'",
                                                                     "graphml"),
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
+    textFormat<GmlReader>("GML", "GML"),
+    textFormat<PajekReader>("Pajek", "Pajek"),
 };
 
 }  // namespace

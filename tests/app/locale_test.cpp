@@ -107,9 +107,9 @@ std::vector<std::vector<std::string>> runs() {
       {"{F}/missing.graphml", "-o", "-"},
       {"{F}/case.graphml", "-o", "{F}/folder.svg/in/"},
       {"--scale", "2.5", "{F}/case.graphml", "-o", "-"}};
+  // Every drawing of the examples, whatever its format.
   for (const auto& entry : fs::directory_iterator(examples))
-    if (entry.path().extension() == ".graphml" || entry.path().extension() == ".gexf")
-      all.push_back({entry.path().string(), "-o", "-"});
+    if (entry.path().extension() != ".png") all.push_back({entry.path().string(), "-o", "-"});
   return all;
 }
 

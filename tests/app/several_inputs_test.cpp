@@ -208,8 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SeveralInputs, SameBytesWhateverTheJobs) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(examples))
-    if (entry.path().extension() == ".graphml" || entry.path().extension() == ".gexf")
-      names.push_back(entry.path().filename().string());
+    if (entry.path().extension() != ".png") names.push_back(entry.path().filename().string());
   ASSERT_GE(names.size(), 5u);
   std::map<std::string, std::string> alone;
   for (const std::string& name : names) alone[name] = documentOf(name);

@@ -1,6 +1,7 @@
 #include "ColorNames.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "AsciiText.h"
@@ -12,7 +13,7 @@ struct NamedColor {
   vlm::Color color;
 };
 
-// The colour keywords of SVG 1.1, in alphabetical order.
+// The 147 colour keywords of SVG 1.1.
 constexpr NamedColor named_colors[] = {
     {"aliceblue", {240, 248, 255}},
     {"antiquewhite", {250, 235, 215}},
@@ -68,8 +69,8 @@ constexpr NamedColor named_colors[] = {
     {"gold", {255, 215, 0}},
     {"goldenrod", {218, 165, 32}},
     {"gray", {128, 128, 128}},
-    {"grey", {128, 128, 128}},
     {"green", {0, 128, 0}},
+    {"grey", {128, 128, 128}},
     {"greenyellow", {173, 255, 47}},
     {"honeydew", {240, 255, 240}},
     {"hotpink", {255, 105, 180}},
@@ -163,14 +164,26 @@ constexpr NamedColor named_colors[] = {
     {"yellowgreen", {154, 205, 50}},
 };
 
+// The table sorted once, so that the order it is written in cannot hide a name.
+const std::array<NamedColor, std::size(named_colors)>& sortedColors() {
+  static const auto sorted = [] {
+    std::array<NamedColor, std::size(named_colors)> copy;
+    std::copy(std::begin(named_colors), std::end(named_colors), copy.begin());
+    std::sort(copy.begin(), copy.end(),
+              [](const NamedColor& a, const NamedColor& b) { return ascii_text::lessIgnoringCase(a.name, b.name); });
+    return copy;
+  }();
+  return sorted;
+}
+
 }  // namespace
 
 bool colorOfName(std::string_view name, vlm::Color& color) {
-  const auto found = std::lower_bound(std::begin(named_colors), std::end(named_colors), name,
-                                      [](const NamedColor& entry, std::string_view key) {
-                                        return ascii_text::lessIgnoringCase(entry.name, key);
-                                      });
-  if (found == std::end(named_colors) || ascii_text::lessIgnoringCase(name, found->name)) return false;
+  const auto& colors = sortedColors();
+  const auto found = std::lower_bound(
+      colors.begin(), colors.end(), name,
+      [](const NamedColor& entry, std::string_view key) { return ascii_text::lessIgnoringCase(entry.name, key); });
+  if (found == colors.end() || ascii_text::lessIgnoringCase(name, found->name)) return false;
   color = found->color;
   return true;
 }

@@ -43,6 +43,7 @@ private:
   double automaticFactor();
   void scaleLayout(double factor);
   void convertPictureSizes();
+  void convertFactorSizes();
   void giveDefaults();
 
   DrawingViews& _views;

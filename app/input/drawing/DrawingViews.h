@@ -22,6 +22,9 @@ struct DrawingHints {
   /// Node sizes are in pixels of the tool's picture, not in the units of
   /// its layout: igraph fits the layout into a 600-pixel plot.
   bool sizes_in_picture_units = false;
+  /// Node sizes and border widths are factors of the standard node and its
+  /// border, not lengths of the layout: Pajek's x_fact, y_fact and bw.
+  bool sizes_are_factors = false;
 };
 
 /// The view properties of the graph being built, as readers of other

@@ -27,6 +27,8 @@ bool GraphBuilder::addNode(std::string_view id, vlm::node& n, std::string& probl
   return false;
 }
 
+vlm::node GraphBuilder::addNode() { return _graph.addNode(); }
+
 vlm::edge GraphBuilder::addEdge(vlm::node source, vlm::node target) { return _graph.addEdge(source, target); }
 
 PropertyColumn* GraphBuilder::column(const std::string& name, ValueKind kind, std::string& problem) {

@@ -64,6 +64,11 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
   }
 }
 
+void OtherToolKeys::chooseFor(bool of_nodes, const std::function<bool(const std::string& name)>& hasKey,
+                              DrawingViews& views) {
+  choose([&](const std::string& name, bool nodes) { return nodes == of_nodes && hasKey(name); }, views);
+}
+
 Role OtherToolKeys::roleOf(const std::string& name, bool of_nodes) const {
   for (const Chosen& chosen : _chosen)
     if (chosen.of_nodes == of_nodes && chosen.name == name) return chosen.role;

@@ -27,6 +27,9 @@ public:
   /// Decides which of the file's properties stand in for a view property;
   /// hasKey tells whether the file has a key of a name for nodes, or for edges.
   void choose(const std::function<bool(const std::string& name, bool of_nodes)>& hasKey, DrawingViews& views);
+  /// The same for a format that declares no keys, from the keys of one of
+  /// its nodes, or of its edges: only the stand-ins of that kind of element.
+  void chooseFor(bool of_nodes, const std::function<bool(const std::string& name)>& hasKey, DrawingViews& views);
 
   /// What the property of that name stands in for, on nodes or on edges.
   Role roleOf(const std::string& name, bool of_nodes) const;
