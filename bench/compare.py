@@ -37,6 +37,7 @@ SECTION_MODULES = [
     "formats_gml_pajek",
     "python",
     "formats_json",
+    "jobs",
 ]
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"
