@@ -46,11 +46,26 @@ std::string outputFolder(const std::string& output) {
   return fs::is_directory(output, failed) ? output + "/" : std::string();
 }
 
-bool folderIsThere(const std::string& folder, std::string& problem) {
+// The folder -o names is there, or, when it names it with its "/", can be
+// made in a folder that is: made_later then says so.
+bool folderUsable(const std::string& folder, bool& made_later, std::string& problem) {
   struct stat status;
-  const int error = stat(folder.c_str(), &status) != 0 ? errno : !S_ISDIR(status.st_mode) ? ENOTDIR : 0;
+  int error = stat(folder.c_str(), &status) != 0 ? errno : !S_ISDIR(status.st_mode) ? ENOTDIR : 0;
+  made_later = false;
+  if (error == ENOENT) {
+    const fs::path parent = fs::path(folder).parent_path().parent_path();
+    const std::string above = parent.empty() ? "." : parent.string();
+    error = stat(above.c_str(), &status) != 0 ? errno : !S_ISDIR(status.st_mode) ? ENOTDIR : 0;
+    made_later = error == 0;
+  }
   if (error == 0) return true;
   problem = "cannot write into " + folder + ": " + systemCause(error);
+  return false;
+}
+
+bool madeFolder(const std::string& folder, std::string& problem) {
+  if (mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return true;
+  problem = "cannot make the folder " + folder + ": " + systemCause(errno);
   return false;
 }
 
@@ -147,7 +162,8 @@ bool planExports(const Options& options, std::vector<PlannedExport>& plan, int& 
     return false;
   }
   status = EXIT_EXPORT_FAILED;
-  if (!folder.empty() && !folderIsThere(folder, problem)) return false;
+  bool make_folder = false;
+  if (!folder.empty() && !folderUsable(folder, make_folder, problem)) return false;
   plan.clear();
   for (const std::string& input : options.inputs) {
     PlannedExport planned{input, Destination()};
@@ -155,5 +171,8 @@ bool planExports(const Options& options, std::vector<PlannedExport>& plan, int& 
     plan.push_back(planned);
   }
   status = EXIT_BAD_INPUT;
-  return outputsApart(plan, problem) && inputsKept(plan, problem) && parametersFit(options, plan, problem);
+  if (!(outputsApart(plan, problem) && inputsKept(plan, problem) && parametersFit(options, plan, problem)))
+    return false;
+  status = EXIT_EXPORT_FAILED;
+  return !make_folder || madeFolder(folder, problem);
 }

@@ -19,7 +19,8 @@ struct PlannedExport {
 /// input's module and output, the module's parameters, no two outputs in
 /// one place and no output in an input's place. Without -o an output goes
 /// beside its input, or to standard output when the input is standard
-/// input or no regular file; -o DIR/ puts each into that folder. False,
+/// input or no regular file; -o DIR/ puts each into that folder, made
+/// once the plan holds when it is not there yet (its parent must be). False,
 /// with the exit status and the reason, when no export may start.
 bool planExports(const Options& options, std::vector<PlannedExport>& plan, int& status, std::string& problem);
 

@@ -184,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"{F}/a.graphml", "{F}/b.gexf", "{F}/c.graphml", "-o", "{F}/out/"}, 0, {},
                     with(three_inputs, {{"out/a.svg", "gallery.graphml"}, {"out/b.svg", "networkx.gexf"},
                                         {"out/c.svg", "network.graphml"}})},
+        SeveralCase{"IntoAFolderNotYetThere", threeInputs, {"{F}/a.graphml", "{F}/b.gexf", "-o", "{F}/out/"}, 0, {},
+                    with(three_inputs, {{"out/a.svg", "gallery.graphml"}, {"out/b.svg", "networkx.gexf"}})},
+        SeveralCase{"IntoAFolderInOneNotThere", threeInputs, {"{F}/a.graphml", "{F}/b.gexf", "-o", "{F}/no/out/"}, 1,
+                    {"velmora-export: cannot write into {F}/no/out/: No such file or directory"}, three_inputs},
+        SeveralCase{"NoFolderMadeForARefusedPlan", threeInputs,
+                    {"{F}/a.graphml", "{F}/a.graphml", "-o", "{F}/out/"}, 2,
+                    {"velmora-export: the inputs {F}/a.graphml and {F}/a.graphml would both be written to {F}/out/a.svg"},
+                    three_inputs},
         SeveralCase{"IntoAnExistingFolderWithoutItsSlash",
                     [](const fs::path& f) {
                       threeInputs(f);
