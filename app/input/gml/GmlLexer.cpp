@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "GmlEntities.h"
+#include "input/drawing/AsciiText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 #include "input/text/TextInput.h"
@@ -23,8 +24,6 @@ bool isPlainInString(char byte) {
   const unsigned char c = static_cast<unsigned char>(byte);
   return c < 0x80 && c != '"' && c != '&' && c != '\n' && c != '\r';
 }
-char folded(int c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
-
 const std::string too_long = "longer than the " + std::to_string(input_bounds::value_bytes >> 20) +
                              " MiB a value may hold";
 
@@ -111,9 +110,9 @@ bool GmlLexer::readNumber(GmlToken& token, InputError& error) {
     _input.take();
   }
   // +INF and -INF, as networkx writes infinite reals.
-  if (folded(_input.peek()) == 'i') {
+  if (ascii_text::lower(_input.peek()) == 'i') {
     for (const char expected : {'i', 'n', 'f'}) {
-      if (folded(_input.peek()) != expected) return fail(error, token.at, "expected a number");
+      if (ascii_text::lower(_input.peek()) != expected) return fail(error, token.at, "expected a number");
       text.push_back(static_cast<char>(_input.peek()));
       _input.take();
     }
@@ -199,7 +198,7 @@ void GmlLexer::readEntity(std::string& text) {
     for (size_t i = first; known && i < name.size(); ++i) {
       const char d = name[i];
       int digit = isDigit(d) ? d - '0' : -1;
-      if (hex && digit < 0 && folded(d) >= 'a' && folded(d) <= 'f') digit = folded(d) - 'a' + 10;
+      if (hex && digit < 0 && ascii_text::lower(d) >= 'a' && ascii_text::lower(d) <= 'f') digit = ascii_text::lower(d) - 'a' + 10;
       known = digit >= 0 && digit < (hex ? 16 : 10);
       code = code * (hex ? 16 : 10) + static_cast<uint32_t>(digit);
       known = known && code <= 0x10FFFF;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "input/drawing/AsciiText.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
 #include "input/text/TextInput.h"
@@ -11,8 +12,6 @@ using Entry = GmlElement::Entry;
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The head without blanks and # comment lines before the first key.
 std::string_view firstKeyOn(std::string_view head) {
   if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
@@ -29,7 +28,7 @@ std::string_view firstKeyOn(std::string_view head) {
 bool startsWithKey(std::string_view text, std::string_view key, std::string_view then) {
   if (text.size() <= key.size()) return false;
   for (size_t i = 0; i < key.size(); ++i)
-    if (folded(text[i]) != key[i]) return false;
+    if (ascii_text::lower(text[i]) != key[i]) return false;
   text.remove_prefix(key.size());
   if (!isBlank(text.front()) && then.find(text.front()) == std::string_view::npos) return false;
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

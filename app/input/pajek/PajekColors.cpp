@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "input/drawing/AsciiText.h"
+
 namespace {
 
 struct Cmyk {
@@ -41,11 +43,9 @@ constexpr Cmyk palette[] = {
 // No name of the palette is longer.
 constexpr size_t longest_name = 16;
 
-char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string foldedName(std::string_view name) {
   std::string lower;
-  for (const char c : name) lower.push_back(folded(c));
+  for (const char c : name) lower.push_back(ascii_text::lower(c));
   return lower;
 }
 

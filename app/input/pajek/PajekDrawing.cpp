@@ -8,6 +8,7 @@
 #include <vlm/ViewProperties.h>
 
 #include "PajekColors.h"
+#include "input/drawing/AsciiText.h"
 #include "input/drawing/DrawingViews.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
@@ -59,12 +60,10 @@ constexpr Shape shapes[] = {
     {"triangle", "2D - Triangle"}, {"cross", "2D - Cross"}, {"empty", nullptr},
 };
 
-char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool sameWord(std::string_view word, const char* name) {
   size_t i = 0;
   for (; i < word.size() && name[i]; ++i)
-    if (folded(word[i]) != name[i]) return false;
+    if (ascii_text::lower(word[i]) != name[i]) return false;
   return i == word.size() && !name[i];
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "PajekDrawing.h"
+#include "input/drawing/AsciiText.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
 #include "input/drawing/ValueSyntax.h"
@@ -17,11 +18,9 @@ namespace {
 constexpr uint64_t free_vertices = uint64_t(1) << 16;
 constexpr uint64_t vertices_per_byte = 4;
 
-char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string lowered(std::string_view text) {
   std::string lower;
-  for (const char c : text) lower.push_back(folded(c));
+  for (const char c : text) lower.push_back(ascii_text::lower(c));
   return lower;
 }
 

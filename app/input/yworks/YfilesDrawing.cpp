@@ -7,6 +7,8 @@
 #include <vlm/GlGraphStaticData.h>
 #include <vlm/GlyphManager.h>
 
+#include "input/drawing/AsciiText.h"
+
 namespace YfilesDrawing {
 
 namespace {
@@ -121,13 +123,11 @@ std::vector<int> hostNumbers(const Mapping (&table)[N], int (*number)(const std:
 
 int glyphNumber(const std::string& name) { return vlm::GlyphManager::getInst().glyphId(name); }
 
-char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
 // Whether a shape name is the table's name in lower case without '_' and '-'.
 bool sameShape(std::string_view shape, const char* name) {
   for (const char c : shape) {
     if (c == '_' || c == '-') continue;
-    if (*name == '\0' || folded(c) != *name) return false;
+    if (*name == '\0' || ascii_text::lower(c) != *name) return false;
     ++name;
   }
   return *name == '\0';
