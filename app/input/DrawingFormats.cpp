@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "input/dot/DotReader.h"
 #include "input/gexf/GexfReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/yworks/YedGraphics.h"
@@ -14,6 +15,7 @@ const DrawingFormat formats[] = {
     xmlFormat<GraphmlWithContents<YedGraphics, YfilesHtmlGraphics>>("GraphML", "GraphML, also yEd's and yFiles'",
                                                                     "graphml"),
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
+    textFormat<DotReader>("DOT", "Graphviz DOT"),
 };
 
 }  // namespace

@@ -27,6 +27,12 @@ bool GraphBuilder::addNode(std::string_view id, vlm::node& n, std::string& probl
   return false;
 }
 
+vlm::node GraphBuilder::addUnnamedNode() {
+  const vlm::node n = _graph.addNode();
+  _node_ids.addUnnamed(n);
+  return n;
+}
+
 vlm::edge GraphBuilder::addEdge(vlm::node source, vlm::node target) { return _graph.addEdge(source, target); }
 
 PropertyColumn* GraphBuilder::column(const std::string& name, ValueKind kind, std::string& problem) {

@@ -35,6 +35,9 @@ public:
 
   /// The next node; false with the reason when the id is taken.
   bool addNode(std::string_view id, vlm::node& n, std::string& problem);
+  /// The next node, with no id: a figure of the drawing that no edge names
+  /// (a cluster's box).
+  vlm::node addUnnamedNode();
   /// The node of that id; an invalid node when there is none yet.
   vlm::node findNode(std::string_view id) const { return _node_ids.find(id); }
   vlm::edge addEdge(vlm::node source, vlm::node target);

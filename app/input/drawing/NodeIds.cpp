@@ -29,6 +29,8 @@ bool NodeIds::add(std::string_view id, vlm::node n) {
   return true;
 }
 
+void NodeIds::addUnnamed(vlm::node) { _usual.push_back(false); }
+
 vlm::node NodeIds::find(std::string_view id) const {
   uint32_t number = 0;
   if (usualNumber(id, number) && number < _usual.size() && _usual[number]) return vlm::node(number);

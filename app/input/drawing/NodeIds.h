@@ -15,6 +15,8 @@ class NodeIds {
 public:
   /// Records the id of the next node, n; false when the id is taken.
   bool add(std::string_view id, vlm::node n);
+  /// Records the next node, n, as one without an id.
+  void addUnnamed(vlm::node n);
   /// The node of that id; an invalid node when there is none.
   vlm::node find(std::string_view id) const;
 
