@@ -186,6 +186,18 @@ vlm::Color unseen(vlm::Color color) {
 
 bool isCluster(std::string_view name) { return name.substr(0, 7) == "cluster"; }
 
+// The turn a glyph takes. Graphviz fits a polygon turned by its
+// orientation into the node's box: a triangle or a pentagon turned upside
+// down is the glyph turned, any other orientation keeps the glyph upright
+// in the box.
+double glyphTurn(std::string_view glyph, float shape_turn, float orientation) {
+  double turn = shape_turn;
+  const bool upside_down = std::fabs(std::fmod(std::fabs(double(orientation)), 360) - 180) < 1e-6;
+  if (upside_down && (glyph == "2D - Triangle" || glyph == "2D - Pentagone")) turn += 180;
+  turn = std::fmod(turn, 360);
+  return turn < 0 ? turn + 360 : turn;
+}
+
 }  // namespace
 
 DotDrawing::DotDrawing(GraphBuilder& builder) : _builder(builder), _views(builder.views()) {
@@ -243,6 +255,11 @@ bool DotDrawing::fault(const DotAttribute& attribute, const ValueError& error) {
 // A default's value is read once, for every element that takes it.
 const DotDrawing::Reading* DotDrawing::reading(Role role, const DotAttribute& attribute) {
   Reading* target = &_statement_reading;
+  // An empty value gives the default back; there is nothing to read.
+  if (blank(attribute.value.text)) {
+    *target = Reading();
+    return target;
+  }
   if (attribute.default_number != 0) {
     if (attribute.default_number >= _default_readings.size()) _default_readings.resize(attribute.default_number + 1);
     target = &_default_readings[attribute.default_number];
@@ -541,7 +558,6 @@ void DotDrawing::drawNode(vlm::node n, const Look& look) {
   const char* glyph = shape.has(DotShape::by_sides) ? DotShapes::polygonGlyph(look.sides) : shape.glyph;
   if ((look.style & rounded) && shape.has(DotShape::box_like)) glyph = "2D - Rounded Box";
   _views.setNode<vlm::View::Shape>(n, DotShapes::glyphNumber(glyph));
-  _views.setNode<vlm::View::Rotation>(n, double(shape.rotation + look.orientation));
 
   // The size: width and height in inches, as Graphviz has them.
   const bool width_given = look.width >= 0, height_given = look.height >= 0;
@@ -569,6 +585,7 @@ void DotDrawing::drawNode(vlm::node n, const Look& look) {
     }
     if (shape.has(DotShape::regular) || look.regular) w = h = std::max(w, h);
   }
+  _views.setNode<vlm::View::Rotation>(n, glyphTurn(glyph, shape.rotation, look.orientation));
   _views.setNode<vlm::View::Size>(n, vlm::Size(float(w), float(h), 1));
 
   const bool hidden = (look.style & invisible) != 0;

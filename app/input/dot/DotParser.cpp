@@ -100,9 +100,9 @@ bool DotParser::parse() {
   advance();
   if (!graph()) return false;
   if (token().kind == Kind::Fault) return failHere("");
+  if (token().kind == Kind::RightBrace) return failHere("this } closes no {: the graph's braces closed before it");
   if (token().kind != Kind::End)
-    return failHere("the graph ended before; the file holds " + described(token()) +
-                    " after it, and only one graph is read");
+    return failHere("the graph is closed before " + described(token()) + ", and a file holds one graph");
   return true;
 }
 
