@@ -82,7 +82,8 @@ bool hsvColor(std::string_view text, size_t at, vlm::Color& color, ValueError& e
       return fail(error, i, "an H,S,V colour is three numbers from 0 to 1");
     values[k] = std::min(1.0, std::max(0.0, values[k]));
     i += size_t(read.ptr - first);
-    if (k < 2 && (i >= text.size() || (!isBlank(text[i]) && text[i] != ',')))
+    if (k < 2 && i >= text.size()) return fail(error, i, "an H,S,V colour is three numbers from 0 to 1");
+    if (k < 2 && !isBlank(text[i]) && text[i] != ',')
       return fail(error, i, "an H,S,V colour is three numbers from 0 to 1, separated by commas or blanks");
   }
   while (i < text.size() && isBlank(text[i])) ++i;
@@ -136,11 +137,11 @@ std::string tableKey(std::string_view name, std::string_view scheme) {
 namespace DotColors {
 
 bool resolve(std::string_view text, std::string_view scheme, vlm::Color& color, ValueError& error) {
+  // Blanks before a colour are passed over, as Graphviz passes them; those after it are part of a name.
   size_t at = 0;
   while (at < text.size() && isBlank(text[at])) ++at;
-  std::string_view rest = text.substr(at);
-  while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
-  const std::string_view trimmed_text = text.substr(0, at + rest.size());
+  const std::string_view rest = text.substr(at);
+  const std::string_view trimmed_text = text;
   if (rest.empty()) return fail(error, at, "a colour is a name, #RRGGBB, #RRGGBBAA or H,S,V; here is none");
   if (rest[0] == '#') return hexColor(trimmed_text, at, color, error);
   // A number first is H,S,V; without three numbers it may still be the

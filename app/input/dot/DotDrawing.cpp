@@ -311,13 +311,13 @@ bool DotDrawing::readValue(Role role, const DotAttribute& attribute, Reading& va
       std::string_view first = text.substr(0, std::min(text.find(':'), text.find(';')));
       value.color.given = true;
       if (DotColors::dependsOnScheme(first)) {
-        value.color.name = word(lowered(first));
+        value.color.name = word(first);
         return true;
       }
       return DotColors::firstOfList(text, "", value.color.color, error) || fault(attribute, error);
     }
     case Role::ColorScheme:
-      value.integer = int(word(lowered(text)));
+      value.integer = int(word(text));
       return true;
     case Role::Shape: {
       std::string_view name = text;
@@ -469,25 +469,57 @@ bool DotDrawing::readCluster(const DotAttribute& attribute, Cluster& cluster, Gi
   return readLook(r, attribute, *value, cluster.look, given);
 }
 
-// A colour given by a name of the scheme; a name the scheme does not know
-// is a fault of the value, or of the scheme when the name came before it.
-bool DotDrawing::resolveColor(ColorSpec& color, uint32_t scheme, const DotAttribute* given,
-                              const DotAttribute* scheme_given) {
-  if (!color.given || color.name == 0) return true;
+bool DotDrawing::resolveName(ColorSpec& color, uint32_t scheme, ValueError& error) {
   const uint64_t key = (uint64_t(color.name) << 32) | scheme;
   const auto known = _named_colors.find(key);
   if (known != _named_colors.end()) {
     color.color = known->second;
     return true;
   }
-  ValueError error;
-  if (!DotColors::resolve(_words[color.name], _words[scheme], color.color, error)) {
-    const DotAttribute* at = given ? given : scheme_given;
-    if (!at) return fail({1, 1}, error.message);
-    if (at != given) error.offset = 0;
-    return fault(*at, error);
-  }
+  if (!DotColors::resolve(_words[color.name], _words[scheme], color.color, error)) return false;
   _named_colors.emplace(key, color.color);
+  return true;
+}
+
+// A colour given by a name of the scheme. A name the scheme does not know
+// may be known by the scheme a later statement gives: it is a fault of the
+// value, or of the scheme when the name came before it, only if it is still
+// unknown once the graph is read.
+void DotDrawing::resolveColor(ColorSpec& color, uint32_t scheme, const DotAttribute* given,
+                              const DotAttribute* scheme_given, Unresolved where) {
+  if (!color.given || color.name == 0) return;
+  ValueError error;
+  if (resolveName(color, scheme, error)) return;
+  color.color = vlm::Color(0, 0, 0, 255);
+  const DotAttribute* at = given ? given : scheme_given;
+  if (!at) return;
+  if (at != given) error.offset = 0;
+  where.at = at->value.placeOf(error.offset);
+  where.message = valueFault(at->value.text, at->name, error.message);
+  _unresolved.push_back(std::move(where));
+}
+
+bool DotDrawing::checkUnresolved() {
+  for (const Unresolved& entry : _unresolved) {
+    ColorSpec* color = nullptr;
+    uint32_t scheme = 0;
+    if (entry.kind == DotKind::Node) {
+      Look& look = _nodes[entry.element];
+      ColorSpec* fields[] = {&look.color, &look.fill, &look.font};
+      color = fields[entry.field];
+      scheme = look.scheme;
+    } else if (entry.kind == DotKind::Edge) {
+      color = &_edges[entry.element].color;
+      scheme = _edges[entry.element].scheme;
+    } else {
+      ClusterLook& look = _clusters[entry.element].look;
+      ColorSpec* fields[] = {&look.color, &look.fill, &look.font, &look.pen, &look.background};
+      color = fields[entry.field];
+      scheme = look.scheme;
+    }
+    ValueError error;
+    if (color->given && color->name != 0 && !resolveName(*color, scheme, error)) return fail(entry.at, entry.message);
+  }
   return true;
 }
 
@@ -508,10 +540,9 @@ bool DotDrawing::nodeStatement(uint32_t id, const DotText& name, DotAttributes d
     if (!readNode(attribute, n, look, given)) return false;
   for (const DotAttribute& attribute : attributes)
     if (!readNode(attribute, n, look, given)) return false;
-  if (!resolveColor(look.color, look.scheme, given.color, given.scheme) ||
-      !resolveColor(look.fill, look.scheme, given.fill, given.scheme) ||
-      !resolveColor(look.font, look.scheme, given.font, given.scheme))
-    return false;
+  resolveColor(look.color, look.scheme, given.color, given.scheme, {DotKind::Node, id, 0, {}, {}});
+  resolveColor(look.fill, look.scheme, given.fill, given.scheme, {DotKind::Node, id, 1, {}, {}});
+  resolveColor(look.font, look.scheme, given.font, given.scheme, {DotKind::Node, id, 2, {}, {}});
   if (!look.shape) look.shape = &DotShapes::ellipse();
   const bool is_point = look.shape->has(DotShape::point), is_record = look.shape->has(DotShape::record);
   const bool label_given = given.label || made || is_point != was_point || is_record != was_record;
@@ -565,13 +596,20 @@ void DotDrawing::drawNode(vlm::node n, const Look& look) {
   double h = height_given ? std::max(look.height, smallest_height) : point ? point_size : default_height;
   w *= points_per_inch;
   h *= points_per_inch;
-  if (shape.has(DotShape::regular) || look.regular) {
+  if (shape.has(DotShape::fits_label)) {
+    w = _label_extent[n.id].first;
+    h = _label_extent[n.id].second;
+  } else if (point) {
+    // A point is as wide as the smaller of its width and height.
+    w = h = std::min(width_given ? w : INFINITY, height_given ? h : INFINITY);
+    if (!std::isfinite(w)) w = h = point_size * points_per_inch;
+  } else if (shape.has(DotShape::regular) || look.regular) {
     if (width_given || height_given)
       w = h = std::max(width_given ? w : 0, height_given ? h : 0);
     else
       w = h = std::min(w, h);
   }
-  if (!width_given && !height_given && !look.fixed_size && !point) {
+  if (!width_given && !height_given && !look.fixed_size && !point && !shape.has(DotShape::fits_label)) {
     // A node the file gives no size grows to hold its label, as Graphviz grows it.
     const auto& extent = _label_extent[n.id];
     double need_w = extent.first + label_margin_x, need_h = extent.second + label_margin_y;
@@ -615,7 +653,7 @@ bool DotDrawing::edgeStatement(uint32_t id, DotAttributes defaults, DotAttribute
     if (!readEdge(attribute, e, look, given)) return false;
   for (const DotAttribute& attribute : attributes)
     if (!readEdge(attribute, e, look, given)) return false;
-  if (!resolveColor(look.color, look.scheme, given.color, given.scheme)) return false;
+  resolveColor(look.color, look.scheme, given.color, given.scheme, {DotKind::Edge, id, 0, {}, {}});
   drawEdge(e, look);
   return true;
 }
@@ -641,12 +679,10 @@ bool DotDrawing::graphStatement(uint32_t subgraph, DotAttributes attributes) {
   Given given;
   for (const DotAttribute& attribute : attributes)
     if (!readCluster(attribute, cluster, given)) return false;
-  if (!resolveColor(look.color, look.scheme, given.color, given.scheme) ||
-      !resolveColor(look.fill, look.scheme, given.fill, given.scheme) ||
-      !resolveColor(look.font, look.scheme, given.font, given.scheme) ||
-      !resolveColor(look.pen, look.scheme, given.pen, given.scheme) ||
-      !resolveColor(look.background, look.scheme, given.background, given.scheme))
-    return false;
+  ColorSpec* fields[] = {&look.color, &look.fill, &look.font, &look.pen, &look.background};
+  const DotAttribute* givens[] = {given.color, given.fill, given.font, given.pen, given.background};
+  for (int field = 0; field < 5; ++field)
+    resolveColor(*fields[field], look.scheme, givens[field], given.scheme, {DotKind::Graph, subgraph, field, {}, {}});
   // The box is a node made as soon as its place is known: before the
   // cluster's members, so that it is drawn behind them.
   if (cluster.has_box && !cluster.has_node) {
@@ -702,6 +738,7 @@ bool DotDrawing::drawCluster(Cluster& cluster) {
 }
 
 bool DotDrawing::endGraph() {
+  if (!checkUnresolved()) return false;
   drawRoutes();
   giveHints();
   if (_unknown_shapes > 0)

@@ -111,7 +111,19 @@ private:
   bool readNode(const DotAttribute& attribute, vlm::node n, Look& look, Given& given);
   bool readEdge(const DotAttribute& attribute, vlm::edge e, EdgeLook& look, Given& given);
   bool readCluster(const DotAttribute& attribute, Cluster& cluster, Given& given);
-  bool resolveColor(ColorSpec& color, uint32_t scheme, const DotAttribute* given, const DotAttribute* scheme_given);
+  // A colour name its element's colour scheme does not know yet: a later
+  // statement may give the scheme that knows it.
+  struct Unresolved {
+    DotKind kind;
+    uint32_t element;
+    int field;
+    InputPosition at;
+    std::string message;
+  };
+  void resolveColor(ColorSpec& color, uint32_t scheme, const DotAttribute* given, const DotAttribute* scheme_given,
+                    Unresolved where);
+  bool resolveName(ColorSpec& color, uint32_t scheme, ValueSyntax::ValueError& error);
+  bool checkUnresolved();
   bool fault(const DotAttribute& attribute, const ValueSyntax::ValueError& error);
   uint32_t word(std::string_view text);
 
@@ -148,6 +160,7 @@ private:
   std::unordered_map<std::string, uint32_t> _word_ids;
   std::vector<std::string> _words;
   std::unordered_map<uint64_t, vlm::Color> _named_colors;
+  std::vector<Unresolved> _unresolved;
   std::vector<int> _glyphs;
   std::string _label;
   uint64_t _unknown_shapes = 0;

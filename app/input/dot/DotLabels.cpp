@@ -31,6 +31,13 @@ void appendUtf8(std::string& out, uint32_t code) {
   }
 }
 
+// The lines of a label on one line, as the export writes it: a blank
+// between two lines (SVG would run them together), none after the last.
+void joinLines(std::string& text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  std::replace(text.begin(), text.end(), '\n', ' ');
+}
+
 // The entity at text[at] == '&' as Graphviz reads it: a name of its table
 // or a character reference; its length, 0 when it is none.
 size_t entity(std::string_view text, size_t at, std::string& out, bool xml_names_too) {
@@ -92,7 +99,7 @@ public:
         return fail(0, "this label grows beyond 16 MiB, more than a value may hold");
     }
     endField();
-    while (!_out.empty() && _out.back() == '\n') _out.pop_back();
+    joinLines(_out);
     return true;
   }
 
@@ -189,7 +196,9 @@ std::string htmlText(std::string_view html) {
       decoded += html[i++];
     }
   }
-  return htmlToPlainText(decoded);
+  std::string text = htmlToPlainText(decoded);
+  joinLines(text);
+  return text;
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "DotText.h"
 #include "input/drawing/InputError.h"
 
-/// The text a Graphviz label shows, in UTF-8, lines separated by line breaks.
+/// The text a Graphviz label shows, in UTF-8, on one line: the export
+/// writes a label as one line, and its lines are joined by a blank.
 namespace DotLabels {
 
 /// What \N and \G stand for in a label: a node's name and the graph's, or

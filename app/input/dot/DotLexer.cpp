@@ -205,8 +205,8 @@ bool DotLexer::skipBlanks() {
       unsigned char d = 0;
       if (!byteAt(1, d) || (d != '/' && d != '*')) return true;
       if (d == '/' ? !skipLine() : !skipBlockComment()) return false;
-    } else if (c == '#' && placeAt(_pos).column == 1) {
-      // A line of the C preprocessor.
+    } else if (c == '#') {
+      // A line of the C preprocessor, or what follows # on any line, as Graphviz passes it over.
       if (!skipLine()) return false;
     } else {
       return true;

@@ -59,7 +59,9 @@ struct DotToken {
 /// The tokens of a DOT file, as the language's published grammar defines
 /// them: names, numerals, quoted strings (with \" and line continuations),
 /// HTML strings <...>, the edge operators and punctuation; blanks, // and
-/// /* */ comments and lines that start with # are passed over. The file is
+/// /* */ comments and # to the end of its line (a line of the C
+/// preprocessor, which Graphviz passes over wherever it starts) are passed
+/// over. The file is
 /// read in pieces; the texts come out in UTF-8, from UTF-8 (a byte that is
 /// no UTF-8 read as Latin-1, as Graphviz does) or from Latin-1 once the
 /// graph says charset=latin1.

@@ -23,13 +23,11 @@ bool startsWord(std::string_view text, std::string_view word) {
 
 bool DotReader::startsFile(std::string_view head) {
   if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
-  bool line_start = true;
   while (!head.empty()) {
     const char c = head[0];
     if (isBlank(c)) {
-      line_start = c == '\n';
       head.remove_prefix(1);
-    } else if (head.substr(0, 2) == "//" || (c == '#' && line_start)) {
+    } else if (head.substr(0, 2) == "//" || c == '#') {
       const size_t end = head.find('\n');
       if (end == std::string_view::npos) return false;
       head.remove_prefix(end);
@@ -37,7 +35,6 @@ bool DotReader::startsFile(std::string_view head) {
       const size_t end = head.find("*/", 2);
       if (end == std::string_view::npos) return false;
       head.remove_prefix(end + 2);
-      line_start = false;
     } else {
       return startsWord(head, "strict") || startsWord(head, "graph") || startsWord(head, "digraph");
     }

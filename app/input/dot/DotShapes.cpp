@@ -31,7 +31,7 @@ constexpr DotShape shapes[] = {
     {"egg", circle, 0, 0},
     {"triangle", triangle, 0, 0},
     {"plaintext", square, 0, T::no_border | box_traits},
-    {"plain", square, 0, T::no_border | box_traits},
+    {"plain", square, 0, T::no_border | T::fits_label | box_traits},
     {"diamond", diamond, 0, 0},
     {"trapezium", square, 0, 0},
     {"parallelogram", square, 0, 0},

@@ -21,6 +21,8 @@ struct DotShape {
     by_sides = 16,
     /// A box shape, which style=rounded draws with round corners.
     box_like = 32,
+    /// As large as its label, whatever width and height say (plain).
+    fits_label = 64,
   };
 
   const char* name;
