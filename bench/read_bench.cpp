@@ -1,7 +1,9 @@
 // The command-line host's reader alone, from a file into a host graph,
-// against its floor: expat parsing the same file in pieces of the same
-// size with handlers that do nothing. Both in turns, medians; and the
-// reader's peak memory against the host graph it leaves.
+// against its floor: for XML, expat parsing the same file in pieces of the
+// same size with handlers that do nothing; for a format that is not XML
+// (DOT), a bare pass over the bytes in the same pieces, counting line
+// breaks, which any reader of the text makes. Both in turns, medians; and
+// the reader's peak memory against the host graph it leaves.
 //   read_bench FILE [RUNS]            times, as one line of JSON
 //   read_bench --memory FILE          memory, as one line of JSON
 //   read_bench --once floor|reader FILE   one run of either, for a profiler
@@ -21,6 +23,7 @@
 
 #include <vlm/Graph.h>
 
+#include "input/DrawingFormats.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
 
@@ -63,6 +66,37 @@ bool parseOnly(const char* path) {
   return ok;
 }
 
+// What the pass over the bytes found, kept so that the pass is not left out.
+volatile size_t lines_seen = 0;
+
+// Every byte of the file looked at once, in pieces: the least a reader of a text does.
+bool passOnly(const char* path) {
+  const int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
+  std::vector<char> buffer(piece_size);
+  size_t lines = 0;
+  for (ssize_t got; (got = read(fd, buffer.data(), piece_size)) > 0;)
+    for (const char* at = buffer.data(); (at = static_cast<const char*>(std::memchr(at, '\n', size_t(buffer.data() + got - at))));
+         ++at)
+      ++lines;
+  close(fd);
+  lines_seen = lines;
+  return true;
+}
+
+// Whether a format that is not XML claims the file by its first bytes.
+bool isText(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string head(format_head_size, '\0');
+  file.read(&head[0], std::streamsize(head.size()));
+  head.resize(size_t(file.gcount()));
+  for (const DrawingFormat& format : drawingFormats())
+    if (!format.isXml() && format.startsFile(head)) return true;
+  return false;
+}
+
+bool floorPass(const char* path) { return isText(path) ? passOnly(path) : parseOnly(path); }
+
 bool readIntoGraph(const char* path, vlm::Graph& graph) {
   std::string problem;
   const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
@@ -99,11 +133,11 @@ long fileSize(const char* path) {
 
 int timeRuns(const char* path, int runs) {
   vlm::Graph warm;
-  if (!parseOnly(path) || !readIntoGraph(path, warm)) return 1;
+  if (!floorPass(path) || !readIntoGraph(path, warm)) return 1;
   std::vector<double> floor, reader;
   for (int i = 0; i < runs; ++i) {
     // In turns, each first every other time, so that neither always meets a warmer machine.
-    auto timeFloor = [&] { floor.push_back(seconds([&] { parseOnly(path); })); };
+    auto timeFloor = [&] { floor.push_back(seconds([&] { floorPass(path); })); };
     auto timeReader = [&] {
       reader.push_back(seconds([&] {
         vlm::Graph graph;
@@ -119,10 +153,10 @@ int timeRuns(const char* path, int runs) {
     }
   }
   const double mb = double(fileSize(path)) / 1e6;
-  std::printf("{\"bytes\": %ld, \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, \"read_MBps\": %.1f, "
-              "\"read_over_floor\": %.3f}\n",
-              fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
-              median(reader) / median(floor));
+  std::printf("{\"bytes\": %ld, \"floor\": \"%s\", \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, "
+              "\"read_MBps\": %.1f, \"read_over_floor\": %.3f}\n",
+              fileSize(path), isText(path) ? "bytes" : "expat", median(floor), median(reader), mb / median(floor),
+              mb / median(reader), median(reader) / median(floor));
   return 0;
 }
 
@@ -145,7 +179,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return measureMemory(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
     vlm::Graph graph;
-    return std::strcmp(argv[2], "floor") == 0 ? !parseOnly(argv[3]) : !readIntoGraph(argv[3], graph);
+    return std::strcmp(argv[2], "floor") == 0 ? !floorPass(argv[3]) : !readIntoGraph(argv[3], graph);
   }
   if (argc == 2 || argc == 3) return timeRuns(argv[1], argc == 3 ? std::atoi(argv[2]) : 5);
   std::fprintf(stderr, "usage: read_bench FILE [RUNS] | read_bench --memory FILE | read_bench --once floor|reader FILE\n");

@@ -27,6 +27,7 @@ ensure_packages() {
 # What building and testing need.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev)
 # What some tests check against; they skip, saying why, without them.
-TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core)
+TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core
+  graphviz libgraphviz-dev graphviz-doc)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -54,7 +54,8 @@ TEST_P(ExampleDocument, IsItsGolden) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                          testing::Values("yed-flowchart.graphml", "yfiles-html-network.graphml", "gephi-1.3.gexf",
-                                         "networkx.gexf", "networkx-lesmis.graphml", "igraph-karate.graphml"),
+                                         "networkx.gexf", "networkx-lesmis.graphml", "igraph-karate.graphml",
+                                         "graphviz-clust4.dot"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace

@@ -89,7 +89,7 @@ constexpr double points_per_inch = 72;
 constexpr float default_width = 0.75f, default_height = 0.5f, point_size = 0.05f;
 constexpr float smallest_width = 0.01f, smallest_height = 0.02f;
 constexpr float default_font_size = 14, smallest_font_size = 1;
-constexpr float bold_width = 2;
+constexpr float bold_width = 2, thinnest_line = 0.01f;
 constexpr float largest_length = 1e30f;
 const vlm::Color black(0, 0, 0, 255);
 const vlm::Color light_grey(211, 211, 211, 255);
@@ -781,17 +781,21 @@ void DotDrawing::drawRoutes() {
   }
 }
 
-// Graphviz's font sizes and pen widths are the label sizes and edge widths the scale goes by.
+// Graphviz's font sizes and pen widths are the label sizes and edge widths
+// the scale goes by; each at least Graphviz's smallest font and the
+// thinnest line a picture shows, so that the scale stays in bounds.
 void DotDrawing::giveHints() {
   DrawingHints& hints = _views.hints();
+  auto font = [](float size) { return size >= 0 ? std::max(size, smallest_font_size) : default_font_size; };
   for (uint32_t i = 0; i < _label_drawn.size(); ++i)
-    if (_label_drawn[i]) hints.label_font_sizes.push_back(_nodes[i].font_size >= 0 ? _nodes[i].font_size : default_font_size);
+    if (_label_drawn[i]) hints.label_font_sizes.push_back(font(_nodes[i].font_size));
   for (const auto& entry : _clusters)
     if (entry.second.has_node && !entry.second.label.empty())
-      hints.label_font_sizes.push_back(entry.second.look.font_size >= 0 ? entry.second.look.font_size : default_font_size);
+      hints.label_font_sizes.push_back(font(entry.second.look.font_size));
   for (const EdgeLook& look : _edges) {
     if (look.style & invisible) continue;
-    hints.edge_widths.push_back(look.line_width >= 0 ? look.line_width : look.pen_width >= 0 ? look.pen_width
-                                                                         : (look.style & bold) ? bold_width : 1);
+    const float width = look.line_width >= 0 ? look.line_width : look.pen_width >= 0 ? look.pen_width
+                                                                 : (look.style & bold) ? bold_width : 1;
+    hints.edge_widths.push_back(std::max(width, thinnest_line));
   }
 }

@@ -48,7 +48,7 @@ void appendLatin1(std::string& out, unsigned char c) {
 }
 
 struct Keyword {
-  const char* word;
+  std::string_view word;
   DotKeyword keyword;
 };
 
@@ -60,11 +60,10 @@ constexpr Keyword keywords[] = {
 DotKeyword keywordOf(std::string_view name) {
   if (name.size() < 4 || name.size() > 8) return DotKeyword::None;
   for (const Keyword& entry : keywords) {
-    const size_t length = std::strlen(entry.word);
-    if (length != name.size()) continue;
-    size_t i = 0;
-    while (i < length && (name[i] | 0x20) == entry.word[i]) ++i;
-    if (i == length) return entry.keyword;
+    if (entry.word.size() != name.size() || (name[0] | 0x20) != entry.word[0]) continue;
+    size_t i = 1;
+    while (i < name.size() && (name[i] | 0x20) == entry.word[i]) ++i;
+    if (i == name.size()) return entry.keyword;
   }
   return DotKeyword::None;
 }
