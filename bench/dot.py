@@ -24,13 +24,13 @@ CHECK_NODES = 500
 
 def _positions(text):
     return {m.group(1): (float(m.group(2)), float(m.group(3)))
-            for m in re.finditer(r'\b(n\d+)\s*\[[^\]]*?pos="([-\d.e]+),([-\d.e]+)', text, re.S)}
+            for m in re.finditer(r'(?<!-- )\b(n\d+)\s*\[[^\]]*?pos="([-\d.e]+),([-\d.e]+)', text, re.S)}
 
 
 def check_twin(ctx):
     """neato -n2 -Tdot of a small twin keeps every node where the twin has it, but
-    for one shift of the whole drawing (neato rounds node sizes to points), and
-    routes every edge as the twin does."""
+    for one shift of the whole drawing (neato puts the box of the drawing, its
+    labels included, at the origin), and routes every edge as the twin does."""
     prefix = os.path.join(ctx.work, "dotcheck")
     subprocess.run([ctx.graphgen, "--nodes", str(CHECK_NODES), "--out", prefix], check=True, stdout=subprocess.DEVNULL)
     with open(prefix + ".dot") as f:
@@ -111,7 +111,8 @@ def write(L, figures):
              "`width` and `height`, every edge's route in `pos` (straight cubic pieces through the bends, from centre "
              "to centre), the graph's `bb`, the drawing's box starting at the origin. Checked on %d nodes: "
              "`neato -n2 -Tdot` keeps %d of them where the twin has them but for one shift of the whole drawing of "
-             "(%.2f, %.2f) points (it rounds node sizes to whole points), the others within %.3f points, and keeps "
+             "(%.2f, %.2f) points (neato puts the drawing's box, its labels included, at the origin), the others within "
+             "%.3f points of that shift, and keeps "
              "%d of the %d routes. `velmora-export g.dot -o OUT.svg -q` against `neato -q -n2 -Tsvg g.dot -o OUT.svg`, "
              "in turns, medians; peak resident memory from `/usr/bin/time -v`.\n"
              % (check.get("nodes", 0), check.get("kept", 0), *(check.get("shift") or [0, 0]),
