@@ -398,7 +398,7 @@ bool DotDrawing::readNode(const DotAttribute& attribute, vlm::node n, Look& look
   return value && readLook(r, attribute, *value, look, given);
 }
 
-bool DotDrawing::readEdge(const DotAttribute& attribute, vlm::edge e, EdgeLook& look, Given& given) {
+bool DotDrawing::readEdge(const DotAttribute& attribute, EdgeLook& look, Given& given) {
   const Role r = role(DotKind::Edge, attribute);
   if (r == Role::None) return true;
   const bool reset = blank(attribute.value.text);
@@ -410,7 +410,6 @@ bool DotDrawing::readEdge(const DotAttribute& attribute, vlm::edge e, EdgeLook& 
     look.route = uint32_t(_route_points.size());
     look.route_count = uint32_t(_points.size() / 2);
     _route_points.insert(_route_points.end(), _points.begin(), _points.end());
-    (void)e;
     return true;
   }
   const Reading* value = reading(r, attribute);
@@ -650,9 +649,9 @@ bool DotDrawing::edgeStatement(uint32_t id, DotAttributes defaults, DotAttribute
   EdgeLook& look = _edges[id];
   Given given;
   for (const DotAttribute& attribute : defaults)
-    if (!readEdge(attribute, e, look, given)) return false;
+    if (!readEdge(attribute, look, given)) return false;
   for (const DotAttribute& attribute : attributes)
-    if (!readEdge(attribute, e, look, given)) return false;
+    if (!readEdge(attribute, look, given)) return false;
   resolveColor(look.color, look.scheme, given.color, given.scheme, {DotKind::Edge, id, 0, {}, {}});
   drawEdge(e, look);
   return true;

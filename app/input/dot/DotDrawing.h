@@ -109,7 +109,7 @@ private:
   bool readValue(Role role, const DotAttribute& attribute, Reading& reading);
   bool readLook(Role role, const DotAttribute& attribute, const Reading& value, Look& look, Given& given);
   bool readNode(const DotAttribute& attribute, vlm::node n, Look& look, Given& given);
-  bool readEdge(const DotAttribute& attribute, vlm::edge e, EdgeLook& look, Given& given);
+  bool readEdge(const DotAttribute& attribute, EdgeLook& look, Given& given);
   bool readCluster(const DotAttribute& attribute, Cluster& cluster, Given& given);
   // A colour name its element's colour scheme does not know yet: a later
   // statement may give the scheme that knows it.
