@@ -89,6 +89,8 @@ bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std
       return false;
     }
     ParameterChoice choice{param.first, param.second, parameter->typeName, isPropertyClass(parameter->typeName)};
+    for (const vlm::ViewProperty& view : vlm::view_properties)
+      if (choice.names_property && parameter->defaultValue == view.name) choice.view = &view;
     if (choice.names_property) {
       ValueKind kind;
       if (!kindOfParameter(*parameter, kind)) {
@@ -120,6 +122,7 @@ bool fillDataSet(const std::vector<ParameterChoice>& choices, vlm::Graph& graph,
       return false;
     }
     ds.set(choice.key, property);
+    if (choice.view) graph.setViewProperty(choice.view->view, choice.value);
   }
   return true;
 }

@@ -14,6 +14,7 @@ class DataSet;
 class Graph;
 class Plugin;
 struct ParameterDescription;
+struct ViewProperty;
 }  // namespace vlm
 
 /// One --param entry matched with the parameter the module declares.
@@ -23,6 +24,9 @@ struct ParameterChoice {
   std::string type_name;
   /// True when the value names a graph property.
   bool names_property = false;
+  /// The view a parameter draws whose default is that view's property
+  /// ("viewLabel"); nullptr for another.
+  const vlm::ViewProperty* view = nullptr;
 };
 
 /// Matches the entries with the module's parameters, and tells the reader
@@ -30,7 +34,9 @@ struct ParameterChoice {
 bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std::string, std::string>>& params,
                       DrawingReader& reader, std::vector<ParameterChoice>& choices, std::string& problem);
 
-/// The data set of the export: the named properties of graph, other values by their type.
+/// The data set of the export: the named properties of graph, other values
+/// by their type. A property chosen for a view also draws that view of the
+/// graph, so that the drawing's box holds what the export draws with it.
 bool fillDataSet(const std::vector<ParameterChoice>& choices, vlm::Graph& graph, vlm::DataSet& ds,
                  std::string& problem);
 

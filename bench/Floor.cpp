@@ -1,8 +1,6 @@
 #include "Floor.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -63,31 +61,6 @@ void writeDocument(QXmlStreamWriter& w, const graphgen::GenGraph& g, const vlm::
 }
 
 }  // namespace
-
-vlm::BoundingBox floorBox(const graphgen::GenGraph& g) {
-  double lo[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-  double hi[2] = {-lo[0], -lo[1]};
-  auto add = [&](double x, double y, double hw, double hh) {
-    lo[0] = std::fmin(lo[0], x - hw);
-    lo[1] = std::fmin(lo[1], y - hh);
-    hi[0] = std::fmax(hi[0], x + hw);
-    hi[1] = std::fmax(hi[1], y + hh);
-  };
-  for (const auto& v : g.nodes) {
-    double hw = std::fabs(v.w * 0.5), hh = std::fabs(v.h * 0.5);
-    if (v.rotation != 0.0) {
-      const double r = v.rotation * (3.14159265358979323846 / 180.0), c = std::cos(r), s = std::sin(r);
-      const double w = v.w * 0.5, h = v.h * 0.5;
-      hw = std::fabs(w * c) + std::fabs(h * s);
-      hh = std::fabs(w * s) + std::fabs(h * c);
-    }
-    add(v.x, v.y, hw, hh);
-  }
-  for (const auto& e : g.edges)
-    for (const auto& c : e.bends) add(c.getX(), c.getY(), 0, 0);
-  if (g.nodes.empty()) return vlm::BoundingBox();
-  return vlm::BoundingBox(vlm::Vec3f(float(lo[0]), float(lo[1])), vlm::Vec3f(float(hi[0]), float(hi[1])));
-}
 
 QByteArray floorDocument(const graphgen::GenGraph& g, const vlm::BoundingBox& bb) {
   QString text;

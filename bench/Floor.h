@@ -18,7 +18,4 @@ QByteArray floorDocument(const graphgen::GenGraph& g, const vlm::BoundingBox& bb
 /// names the encoding, so it differs from the export by that attribute.
 QByteArray floorDocumentUtf8(const graphgen::GenGraph& g, const vlm::BoundingBox& bb);
 
-/// The box the walk would compute for the drawing.
-vlm::BoundingBox floorBox(const graphgen::GenGraph& g);
-
 #endif

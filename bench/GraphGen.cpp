@@ -175,6 +175,8 @@ void gexfColor(Out& out, const vlm::Color& c) {
 
 GenGraph randomGraph(size_t n, uint64_t seed, Drawing drawing) {
   const bool labelled = drawing == Drawing::labelled;
+  const bool numbered = drawing == Drawing::numbered;
+  const vlm::Color host_default_color(0, 0, 0, 255);
   Random rnd(seed);
   GenGraph g;
   // About twenty units between neighbours whatever n is.
@@ -197,6 +199,12 @@ GenGraph randomGraph(size_t n, uint64_t seed, Drawing drawing) {
       v.border_width = rnd.fixed(0.5, 3, 10);
       v.rotation = 15.0 * (1 + rnd.below(23));
       v.label = longLabel(rnd);
+    } else if (numbered) {
+      // Its file gives no label or border colours: the host's defaults.
+      v.label_color = v.border_color = host_default_color;
+      v.border_width = rnd.fixed(0, 2, 10);
+      v.rotation = 0;
+      v.label = "n" + std::to_string(i);
     } else {
       v.border_width = rnd.fixed(0, 2, 10);
       v.rotation = rnd.below(4) == 0 ? 15.0 * rnd.below(24) : 0.0;
@@ -213,7 +221,9 @@ GenGraph randomGraph(size_t n, uint64_t seed, Drawing drawing) {
     while (e.target == e.source);
     e.shape = shapes[i < shapes.size() ? i : rnd.below(uint32_t(shapes.size()))].first;
     e.color = randomColor(rnd);
-    if (rnd.below(labelled ? 3 : 5) == 0) {
+    // The numbered drawing's edges are straight lines of the host's default shape.
+    if (numbered) e.shape = 0;
+    else if (rnd.below(labelled ? 3 : 5) == 0) {
       const uint32_t count = 1 + rnd.below(3);
       const GenNode& a = g.nodes[e.source];
       const GenNode& b = g.nodes[e.target];
@@ -336,6 +346,36 @@ void writeGraphML(const GenGraph& g, std::ostream& os) {
     out.hex(e.color, true) << "</data><data key=\"es\">" << uint32_t(e.shape) << "</data></edge>\n";
   }
   out << "</graph>\n</graphml>\n";
+}
+
+void writeNumberedGraphML(const GenGraph& g, std::ostream& os) {
+  Out out(os);
+  const vlm::GlyphManager& glyphs = vlm::GlyphManager::getInst();
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+         "  <key id=\"d0\" for=\"node\" attr.name=\"viewLayout\" attr.type=\"string\"/>\n"
+         "  <key id=\"d1\" for=\"node\" attr.name=\"viewShape\" attr.type=\"string\"/>\n"
+         "  <key id=\"d2\" for=\"node\" attr.name=\"viewColor\" attr.type=\"string\"/>\n"
+         "  <key id=\"d3\" for=\"node\" attr.name=\"viewSize\" attr.type=\"string\"/>\n"
+         "  <key id=\"d4\" for=\"node\" attr.name=\"viewLabel\" attr.type=\"string\"/>\n"
+         "  <key id=\"d5\" for=\"node\" attr.name=\"viewBorderWidth\" attr.type=\"double\"/>\n"
+         "  <key id=\"d6\" for=\"edge\" attr.name=\"viewColor\" attr.type=\"string\"/>\n"
+         "  <graph id=\"G\" edgedefault=\"undirected\">\n";
+  for (size_t i = 0; i < g.nodes.size(); ++i) {
+    const GenNode& v = g.nodes[i];
+    out << "    <node id=\"" << uint32_t(i) << "\">\n      <data key=\"d0\">";
+    out.num(v.x, 2) << ",";
+    out.num(v.y, 2) << "</data>\n      <data key=\"d1\">" << glyphs.glyphName(v.glyph) << "</data>\n      <data key=\"d2\">";
+    out.hex(v.color, true) << "</data>\n      <data key=\"d3\">";
+    out.num(v.w, 1) << ",";
+    out.num(v.h, 1) << "</data>\n      <data key=\"d4\">" << xmlEscaped(v.label) << "</data>\n      <data key=\"d5\">";
+    out.num(v.border_width, 1) << "</data>\n    </node>\n";
+  }
+  for (const GenEdge& e : g.edges) {
+    out << "    <edge source=\"" << e.source << "\" target=\"" << e.target << "\">\n      <data key=\"d6\">";
+    out.hex(e.color, true) << "</data>\n    </edge>\n";
+  }
+  out << "  </graph>\n</graphml>\n";
 }
 
 void writeDot(const GenGraph& g, std::ostream& os) {

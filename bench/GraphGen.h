@@ -44,6 +44,10 @@ enum class Drawing {
   /// characters, some of them beyond ASCII, with a border and turned; a third
   /// of the edges with bends.
   labelled,
+  /// As networkx and igraph write them: numbers 0 to n-1 as ids, glyphs by
+  /// name, a colour with alpha, a size, a short label and a border width on
+  /// every node, a colour on every edge, no bends, nothing turned.
+  numbered,
 };
 
 /// n nodes at random positions, 1.5 n edges between random pairs with 1 to
@@ -58,6 +62,8 @@ void buildHost(const GenGraph& g, vlm::Graph& graph);
 
 /// GraphML whose keys are the view properties, for the command-line host.
 void writeGraphML(const GenGraph& g, std::ostream& os);
+/// The numbered drawing's GraphML: ids 0 to n-1, glyphs by name, only the data it has.
+void writeNumberedGraphML(const GenGraph& g, std::ostream& os);
 /// The same drawing as an undirected DOT graph with pinned positions, for neato -n2.
 void writeDot(const GenGraph& g, std::ostream& os);
 /// The same drawing as GEXF 1.3 with viz: positions, colours, sizes, the

@@ -34,6 +34,9 @@ import reader  # noqa: E402
 # lines of BENCHMARKS.md, and may have targets(figures) -> [(text,
 # measured, met)]. ctx is a Context.
 SECTION_MODULES = [
+    "formats_gml_pajek",
+    "python",
+    "formats_json",
     "dot",
 ]
 
@@ -43,7 +46,7 @@ SEED = 7
 # Runs of the reader and of its floor, each, in turns.
 READER_RUNS = 5
 # The drawings: graphgen's --drawing, the letter its files start with, the
-# export benchmark's drawing argument, and what it holds.
+# export benchmark's drawing argument (None: not measured in process), and what it holds.
 DRAWINGS = [
     ("short", "g", 0, "Short labels: N nodes at random positions, 1.5 N edges, a fifth of them with 1 to 3 bends, "
                       "every glyph and edge shape, colours with alpha, short labels on most nodes, a fourth of the "
@@ -51,6 +54,10 @@ DRAWINGS = [
     ("labelled", "l", 1, "Labelled, as yEd and Gephi drawings are: the same, but every node labelled with 10 to 30 "
                          "characters (a fourth of the labels with characters beyond ASCII), with a border and turned, "
                          "and a third of the edges with 1 to 3 bends."),
+    ("numbered", "n", None, "Numbered, as networkx and igraph write drawings: ids 0 to N-1 in file order, glyphs by "
+                            "name (\"2D - Square\"), a colour with alpha, a size, a short label and a border width "
+                            "on every node, 1.5 N edges between random nodes with a colour each, no bends, nothing "
+                            "turned; two blanks of indentation a level."),
 ]
 DRAWING_KEYS = [d[0] for d in DRAWINGS]
 
@@ -271,11 +278,11 @@ def targets(e2e, inproc, reads=None):
     """Each target as (text, measured, met)."""
     rows = []
     if reads:
-        rows += reader.targets(reads.get("graphml", {}))
+        rows += reader.targets(reader.by_drawing(reads), DRAWING_KEYS)
         rows += gexf_targets(reads)
     med = inproc["medians"] if inproc else {}
     for drawing, _, k, _ in DRAWINGS:
-        over = find_bench(med, "BM_ExportOverFloor/100000/%d/" % k)
+        over = k is not None and find_bench(med, "BM_ExportOverFloor/100000/%d/" % k)
         if over:
             rows.append(("%s: export alone ≤ 0.95 × QXmlStreamWriter floor at N=100,000" % drawing,
                          "%.2f ×" % over["ratio"], over["ratio"] <= 0.95))
@@ -286,17 +293,22 @@ def targets(e2e, inproc, reads=None):
             if not t:
                 continue
             ours = t[OURS]["wall_s"]
-            for peer, need in ((NEATO, 3.5), (NEATO, 4.5), (IGRAPH, 1.5), (IGRAPH, 2.0)):
+            for peer, need in ((NEATO, 3.5), (NEATO, 4.5), (NEATO, 5.0), (IGRAPH, 1.5), (IGRAPH, 2.0)):
                 r = ratio(t[peer]["wall_s"], ours)
                 rows.append(("%s: end to end at N=%s ≥ %g × faster than %s" % (drawing, format(n, ","), need, peer),
                              "%s ×" % fmt(r), r is not None and r >= need))
-        t = by_n.get(1000000)
-        if t:
+        for n in (100000, 1000000):
+            t = by_n.get(n)
+            if not t:
+                continue
             mem, size = t[OURS]["rss_mb"], t[OURS]["out_mb"]
             r = ratio(mem, size)
-            rows.append(("%s: peak memory at N=1,000,000 ≤ 3.4 × output size" % drawing,
+            rows.append(("%s: peak memory at N=%s ≤ 3.4 × output size" % (drawing, format(n, ",")),
                          "%s MB for %s MB of output: %s ×" % (fmt(mem, 0), fmt(size, 0), fmt(r)),
                          r is not None and r <= 3.4))
+        t = by_n.get(1000000)
+        if t:
+            mem = t[OURS]["rss_mb"]
             g = t[NEATO]["rss_mb"]
             rows.append(("%s: peak memory at N=1,000,000 below Graphviz's" % drawing,
                          "%s MB vs %s MB" % (fmt(mem, 0), fmt(g, 0)),
@@ -323,7 +335,7 @@ def gexf_targets(reads):
     """The GEXF twin reads at the rate of the GraphML, per megabyte."""
     rows = []
     for n, g in sorted(reads.get("gexf", {}).items(), key=lambda item: int(item[0])):
-        m = reads.get("graphml", {}).get(n)
+        m = reader.by_drawing(reads).get("short", {}).get(n)
         if m:
             rows.append(("a GEXF of %s nodes reads at the rate per MB of its GraphML twin (within 10 %%)" % f"{int(n):,}",
                          "%.1f vs %.1f MB/s" % (g["read_MBps"], m["read_MBps"]), g["read_MBps"] >= 0.9 * m["read_MBps"]))
@@ -331,16 +343,18 @@ def gexf_targets(reads):
 
 
 def readers(args, bin_dir, graphgen, work):
-    """The reader alone on the short drawing's GraphML at every size, and on its GEXF twin at 100,000."""
+    """The reader alone on every drawing's GraphML at every size, and on the short drawing's GEXF twin at 100,000."""
     read_bench = os.path.join(bin_dir, "read_bench")
     if not os.access(read_bench, os.X_OK):
         log("no reader figures: %s is missing" % read_bench)
         return None
-    reads = {"graphml": {}, "gexf": {}}
+    reads = {"graphml": {d: {} for d in DRAWING_KEYS}, "gexf": {}}
     for n in args.sizes:
-        prefix = generate(graphgen, work, n, "short")
-        log("reader alone at N=%d" % n)
-        reads["graphml"][str(n)] = reader.measure(read_bench, prefix + ".graphml", READER_RUNS, args.timeout)
+        for drawing in DRAWING_KEYS:
+            prefix = generate(graphgen, work, n, drawing)
+            log("reader alone at N=%d, %s" % (n, drawing))
+            reads["graphml"][drawing][str(n)] = reader.measure(read_bench, prefix + ".graphml", READER_RUNS,
+                                                               args.timeout)
         if n == 100000:
             twin = prefix + "-twin"
             subprocess.run([graphgen, "--nodes", str(n), "--seed", str(SEED), "--gexf", "--out", twin], check=True,
@@ -413,7 +427,7 @@ def write_in_process(L, inproc, numbers, args):
     L.append("| drawing | N | export (ms) | floor (ms) | export / floor, in turns | documents/s | output MB/s | floor MB/s |")
     L.append("|---|---:|---:|---:|---:|---:|---:|---:|")
     for drawing, _, k, _ in DRAWINGS:
-        for n in (10000, 100000):
+        for n in (10000, 100000) if k is not None else ():
             e = find_bench(med, "BM_Export/%d/%d/" % (n, k))
             f = find_bench(med, "BM_Floor/%d/%d/" % (n, k))
             o = find_bench(med, "BM_ExportOverFloor/%d/%d/" % (n, k))
@@ -424,7 +438,7 @@ def write_in_process(L, inproc, numbers, args):
                 fmt(e["docs_per_s"]), fmt(e["bytes_per_second"] / 1e6, 1), fmt(f["bytes_per_second"] / 1e6, 1)))
     L.append("")
     rows = [(d, n, find_bench(med, "BM_ExportOverFloor/%d/%d/" % (n, k)))
-            for d, _, k, _ in DRAWINGS for n in (10000, 100000)]
+            for d, _, k, _ in DRAWINGS if k is not None for n in (10000, 100000)]
     rows = [(d, n, o) for d, n, o in rows if o and "direct_ms" in o]
     if rows:
         L.append("Two writers measured in the same turns, to show what lies below the floor: the floor's "
@@ -507,7 +521,7 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel, reads=None):
     if inproc:
         write_in_process(L, inproc, info.get("number_check"), args)
     if reads and reads.get("graphml"):
-        reader.write_section(L, reads["graphml"], READER_RUNS, reads.get("date"))
+        reader.write_section(L, reader.by_drawing(reads), DRAWING_KEYS, READER_RUNS, reads.get("date"))
         for n, g in sorted(reads.get("gexf", {}).items(), key=lambda item: int(item[0])):
             L.append("The same drawing of %s nodes as GEXF (`graphgen --gexf`, %.1f MB): expat %.0f ms, the reader "
                      "%.0f ms, %.1f MB/s, %.2f × expat; peak %.1f MB for a graph of %.1f MB.\n"
@@ -529,7 +543,7 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel, reads=None):
     L.append("```\nbench/compare                      # builds build/bench (Release), installs the peers, runs all\n"
              "bench/compare --sizes 10000 --runs 3  # a quick look\n"
              "bench/compare --in-process-only    # the export benchmark alone\n"
-             "build/bench/bin/graphgen --nodes N [--drawing labelled] --out PREFIX   # PREFIX.graphml, .dot, "
+             "build/bench/bin/graphgen --nodes N [--drawing labelled|numbered] --out PREFIX   # PREFIX.graphml, .dot, "
              ".igraph.graphml\n"
              "build/bench/bin/number_check --values 10000000000   # a longer run of the number texts\n```\n")
     L.append("The raw figures of this run are in `bench/results.json`; `bench/compare --replot` rewrites this page "

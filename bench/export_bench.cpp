@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <vlm/DrawingTools.h>
 #include <vlm/Graph.h>
 #include <vlm/PluginProgress.h>
 
@@ -48,7 +49,10 @@ Drawing& drawing(const std::string& key, graphgen::GenGraph (*make)()) {
   auto d = std::make_unique<Drawing>();
   d->gen = make();
   graphgen::buildHost(d->gen, d->graph);
-  d->box = floorBox(d->gen);
+  // The host's box, which the export writes too.
+  d->box = vlm::computeBoundingBox(&d->graph, d->graph.getProperty<vlm::LayoutProperty>("viewLayout"),
+                                   d->graph.getProperty<vlm::SizeProperty>("viewSize"),
+                                   d->graph.getProperty<vlm::DoubleProperty>("viewRotation"));
   return *cache.emplace(key, std::move(d)).first->second;
 }
 

@@ -11,17 +11,23 @@
 #include <vlm/PluginProgress.h>
 
 #include "ExportSvg.h"
+#include "GmlTwin.h"
 #include "GraphGen.h"
+#include "PajekTwin.h"
+#include "GraphGenJson.h"
 #include "ReadGraph.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: graphgen --nodes N [--drawing short|labelled] [--seed S] [--reference] [--gexf] --out PREFIX\n"
+  std::cerr << "usage: graphgen --nodes N [--drawing short|labelled|numbered] [--seed S] [--reference] [--gexf] [--gml] [--pajek]\n"
+               "                [--node-link] [--cytoscape] --out PREFIX\n"
                "       graphgen --bends K [--shape S] [--seed S] --out PREFIX\n"
                "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml; with --reference also\n"
                "PREFIX.reference.svg, the export of the graph built in process; with --gexf also\n"
-               "PREFIX.gexf, the same drawing in GEXF\n";
+               "PREFIX.gexf, the same drawing in GEXF; with --gml PREFIX.gml, in yEd's GML; with\n"
+               "--pajek PREFIX.net, in Pajek's; with --node-link PREFIX.node-link.json, networkx's\n"
+               "node-link data; with --cytoscape PREFIX.cyjs, a Cytoscape export\n";
   return 2;
 }
 
@@ -60,7 +66,7 @@ int main(int argc, char** argv) {
   long long nodes = -1, bends = -1, shape = 0;
   unsigned long long seed = 7;
   std::string prefix;
-  bool reference = false, gexf = false;
+  bool reference = false, gexf = false, gml = false, pajek = false, node_link = false, cytoscape = false;
   graphgen::Drawing drawing = graphgen::Drawing::short_labels;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
@@ -72,9 +78,14 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--drawing") && has_value) {
       const char* kind = argv[++i];
       if (!std::strcmp(kind, "labelled")) drawing = graphgen::Drawing::labelled;
+      else if (!std::strcmp(kind, "numbered")) drawing = graphgen::Drawing::numbered;
       else if (std::strcmp(kind, "short")) return usage();
     } else if (!std::strcmp(argv[i], "--reference")) reference = true;
     else if (!std::strcmp(argv[i], "--gexf")) gexf = true;
+    else if (!std::strcmp(argv[i], "--gml")) gml = true;
+    else if (!std::strcmp(argv[i], "--pajek")) pajek = true;
+    else if (!std::strcmp(argv[i], "--node-link")) node_link = true;
+    else if (!std::strcmp(argv[i], "--cytoscape")) cytoscape = true;
     else return usage();
   }
   if (prefix.empty() || (nodes < 0) == (bends < 0)) return usage();
@@ -82,11 +93,16 @@ int main(int argc, char** argv) {
       nodes >= 0 ? graphgen::randomGraph(size_t(nodes), seed, drawing) : graphgen::longEdge(size_t(bends), int(shape), seed);
   size_t bend_count = 0;
   for (const auto& e : g.edges) bend_count += e.bends.size();
-  if (!writeFile(prefix + ".graphml", graphgen::writeGraphML, g) || !writeFile(prefix + ".dot", graphgen::writeDot, g) ||
+  const auto graphml = drawing == graphgen::Drawing::numbered ? graphgen::writeNumberedGraphML : graphgen::writeGraphML;
+  if (!writeFile(prefix + ".graphml", graphml, g) || !writeFile(prefix + ".dot", graphgen::writeDot, g) ||
       !writeFile(prefix + ".igraph.graphml", graphgen::writeIgraphGraphML, g))
     return 1;
   if (reference && !writeFile(prefix + ".reference.svg", writeReference, g)) return 1;
   if (gexf && !writeFile(prefix + ".gexf", graphgen::writeGexf, g)) return 1;
+  if (gml && !writeFile(prefix + ".gml", graphgen::writeGml, g)) return 1;
+  if (pajek && !writeFile(prefix + ".net", graphgen::writePajek, g)) return 1;
+  if (node_link && !writeFile(prefix + ".node-link.json", graphgen::writeNodeLink, g)) return 1;
+  if (cytoscape && !writeFile(prefix + ".cyjs", graphgen::writeCytoscape, g)) return 1;
   std::cout << prefix << ": " << g.nodes.size() << " nodes, " << g.edges.size() << " edges, " << bend_count
             << " bends\n";
   return 0;

@@ -2,7 +2,7 @@
 stacks) and sorts every sample into one share, by the first rule below that
 its stack meets. Qt's writer and expat are counted apart from our own code.
 
-usage: /usr/bin/python3 bench/profile_split.py [--build build/bench] [--nodes 100000] [--drawing labelled]
+usage: /usr/bin/python3 bench/profile_split.py [--build build/bench] [--nodes 100000] [--drawing labelled|numbered]
                                               [--keep perf.data]
 Needs perf (Debian linux-perf) and the drawing that bench/compare generates.
 """
@@ -125,13 +125,13 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
     p.add_argument("--nodes", type=int, default=100000)
-    p.add_argument("--drawing", choices=("short", "labelled"), default="short")
+    p.add_argument("--drawing", choices=("short", "labelled", "numbered"), default="short")
     p.add_argument("--freq", type=int, default=1999, help="samples per second")
     p.add_argument("--keep", help="keep perf.data here")
     p.add_argument("--data", help="only sort the samples of an earlier recording")
     args = p.parse_args()
     exe = os.path.join(args.build, "bin", "velmora-export")
-    letter = "l" if args.drawing == "labelled" else "g"
+    letter = {"short": "g", "labelled": "l", "numbered": "n"}[args.drawing]
     graph = os.path.join(args.build, "compare", "%s%d.graphml" % (letter, args.nodes))
     if not os.path.exists(graph) and not args.data:
         subprocess.run([os.path.join(args.build, "bin", "graphgen"), "--nodes", str(args.nodes), "--drawing",

@@ -1,9 +1,9 @@
-// The command-line host's reader alone, from a file into a host graph,
-// against its floor: for XML, expat parsing the same file in pieces of the
-// same size with handlers that do nothing; for a format that is not XML
-// (DOT), a bare pass over the bytes in the same pieces, counting line
-// breaks, which any reader of the text makes. Both in turns, medians; and
-// the reader's peak memory against the host graph it leaves.
+// The command-line host's reader alone, from a file of any format into a
+// host graph, against its floor: the library the format's reader stands on
+// parsing the same file in pieces of the same size with handlers that do
+// nothing (expat for XML, RapidJSON's SAX reader for JSON), or for another
+// format the file's bytes read alone. Both in turns, medians; and the
+// reader's peak memory against the host graph it leaves.
 //   read_bench FILE [RUNS]            times, as one line of JSON
 //   read_bench --memory FILE          memory, as one line of JSON
 //   read_bench --once floor|reader FILE   one run of either, for a profiler
@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/reader.h>
 #include <vlm/Graph.h>
 
-#include "input/DrawingFormats.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
 
@@ -66,36 +66,72 @@ bool parseOnly(const char* path) {
   return ok;
 }
 
-// What the pass over the bytes found, kept so that the pass is not left out.
-volatile size_t lines_seen = 0;
+// The file's text through the byte layer, in pieces, and nothing done with
+// it: the floor of a format that is not XML.
+bool readBytesOnly(const char* path) {
+  std::string problem;
+  const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
+  if (!input) return false;
+  std::vector<char> piece(piece_size);
+  ptrdiff_t got;
+  while ((got = input->read(piece.data(), piece.size())) > 0) {
+  }
+  return got == 0;
+}
 
-// Every byte of the file looked at once, in pieces: the least a reader of a text does.
-bool passOnly(const char* path) {
+// RapidJSON's input stream over a descriptor, in pieces.
+class PieceStream {
+public:
+  typedef char Ch;
+  explicit PieceStream(int fd) : _fd(fd), _buffer(piece_size + 1) { refill(); }
+  Ch Peek() const { return _buffer[_at]; }
+  Ch Take() {
+    const Ch c = _buffer[_at];
+    if (_at < _end && ++_at == _end) refill();
+    return c;
+  }
+  size_t Tell() const { return _before + _at; }
+  Ch* PutBegin() { return nullptr; }
+  void Put(Ch) {}
+  void Flush() {}
+  size_t PutEnd(Ch*) { return 0; }
+
+private:
+  void refill() {
+    _before += _end;
+    const ssize_t got = ::read(_fd, _buffer.data(), piece_size);
+    _end = got > 0 ? size_t(got) : 0;
+    _buffer[_end] = '\0';
+    _at = 0;
+  }
+  int _fd;
+  std::vector<char> _buffer;
+  size_t _at = 0, _end = 0, _before = 0;
+};
+
+// RapidJSON's SAX reader as the JSON reader asks it, with handlers that do nothing.
+bool parseJsonOnly(const char* path) {
   const int fd = open(path, O_RDONLY);
   if (fd < 0) return false;
-  std::vector<char> buffer(piece_size);
-  size_t lines = 0;
-  for (ssize_t got; (got = read(fd, buffer.data(), piece_size)) > 0;)
-    for (const char* at = buffer.data(); (at = static_cast<const char*>(std::memchr(at, '\n', size_t(buffer.data() + got - at))));
-         ++at)
-      ++lines;
+  PieceStream stream(fd);
+  rapidjson::Reader reader;
+  rapidjson::BaseReaderHandler<> nothing;
+  const bool ok = bool(reader.Parse<rapidjson::kParseValidateEncodingFlag>(stream, nothing));
   close(fd);
-  lines_seen = lines;
-  return true;
+  return ok;
 }
 
-// Whether a format that is not XML claims the file by its first bytes.
-bool isText(const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  std::string head(format_head_size, '\0');
-  file.read(&head[0], std::streamsize(head.size()));
-  head.resize(size_t(file.gcount()));
-  for (const DrawingFormat& format : drawingFormats())
-    if (!format.isXml() && format.startsFile(head)) return true;
-  return false;
-}
+struct Floor {
+  const char* name;
+  bool (*run)(const char* path);
+};
 
-bool floorPass(const char* path) { return isText(path) ? passOnly(path) : parseOnly(path); }
+// The floor of the file's format: the parser that takes the file.
+Floor floorOf(const char* path) {
+  if (parseOnly(path)) return {"expat", parseOnly};
+  if (parseJsonOnly(path)) return {"rapidjson", parseJsonOnly};
+  return {"bytes", readBytesOnly};
+}
 
 bool readIntoGraph(const char* path, vlm::Graph& graph) {
   std::string problem;
@@ -133,11 +169,13 @@ long fileSize(const char* path) {
 
 int timeRuns(const char* path, int runs) {
   vlm::Graph warm;
-  if (!floorPass(path) || !readIntoGraph(path, warm)) return 1;
+  const Floor floor_of = floorOf(path);
+  bool (*const floorRun)(const char*) = floor_of.run;
+  if (!floorRun(path) || !readIntoGraph(path, warm)) return 1;
   std::vector<double> floor, reader;
   for (int i = 0; i < runs; ++i) {
     // In turns, each first every other time, so that neither always meets a warmer machine.
-    auto timeFloor = [&] { floor.push_back(seconds([&] { floorPass(path); })); };
+    auto timeFloor = [&] { floor.push_back(seconds([&] { floorRun(path); })); };
     auto timeReader = [&] {
       reader.push_back(seconds([&] {
         vlm::Graph graph;
@@ -153,10 +191,10 @@ int timeRuns(const char* path, int runs) {
     }
   }
   const double mb = double(fileSize(path)) / 1e6;
-  std::printf("{\"bytes\": %ld, \"floor\": \"%s\", \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, "
-              "\"read_MBps\": %.1f, \"read_over_floor\": %.3f}\n",
-              fileSize(path), isText(path) ? "bytes" : "expat", median(floor), median(reader), mb / median(floor),
-              mb / median(reader), median(reader) / median(floor));
+  std::printf("{\"floor\": \"%s\", \"bytes\": %ld, \"floor_s\": %.4f, \"read_s\": %.4f, \"floor_MBps\": %.1f, \"read_MBps\": %.1f, "
+              "\"read_over_floor\": %.3f}\n",
+              floor_of.name, fileSize(path), median(floor), median(reader), mb / median(floor), mb / median(reader),
+              median(reader) / median(floor));
   return 0;
 }
 
@@ -179,7 +217,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--memory") == 0) return measureMemory(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
     vlm::Graph graph;
-    return std::strcmp(argv[2], "floor") == 0 ? !floorPass(argv[3]) : !readIntoGraph(argv[3], graph);
+    return std::strcmp(argv[2], "floor") == 0 ? !floorOf(argv[3]).run(argv[3]) : !readIntoGraph(argv[3], graph);
   }
   if (argc == 2 || argc == 3) return timeRuns(argv[1], argc == 3 ? std::atoi(argv[2]) : 5);
   std::fprintf(stderr, "usage: read_bench FILE [RUNS] | read_bench --memory FILE | read_bench --once floor|reader FILE\n");

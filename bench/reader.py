@@ -1,4 +1,4 @@
-"""The reader's part of bench/compare: bench/read_bench on the drawings of
+"""The reader's part of bench/compare: bench/read_bench on every drawing at
 each size, the reader alone (file to host graph) against expat parsing
 the same file with empty handlers, in turns, and its peak memory against
 the graph it builds. Standard library only."""
@@ -20,24 +20,36 @@ def measure(read_bench, path, runs, timeout):
     return speed
 
 
-def targets(reads):
-    """(what, measured, met) rows for the reader's targets at 100k and 1M."""
+def by_drawing(reads):
+    """The GraphML figures by drawing and size; figures of runs that measured the short drawing alone, by size only,
+    are the short drawing's."""
+    graphml = reads.get("graphml") or {}
+    if all(key.isdigit() for key in graphml):
+        return {"short": graphml} if graphml else {}
+    return graphml
+
+
+def targets(reads, drawings):
+    """(what, measured, met) rows for the reader's targets at 100k and 1M, for every drawing."""
     rows = []
-    for n in (100000, 1000000):
-        r = reads.get(str(n))
-        if not r:
-            continue
-        rows.append(("reader alone >= 60 MB/s at %s" % f"{n:,}", "%.1f MB/s" % r["read_MBps"], r["read_MBps"] >= 60))
-        rows.append(("reader within 1.3x of expat with empty handlers at %s" % f"{n:,}",
-                     "%.2fx (%.0f vs %.0f ms)" % (r["read_over_floor"], r["read_s"] * 1e3, r["floor_s"] * 1e3),
-                     r["read_over_floor"] <= 1.3))
-        rows.append(("reader's peak memory <= 1.5x the graph it builds at %s" % f"{n:,}",
-                     "%.2fx (%.0f MB for a graph of %.0f MB)" % (r["peak_over_graph"], r["peak_MB"], r["graph_MB"]),
-                     r["peak_over_graph"] <= 1.5))
+    for drawing in drawings:
+        for n in (100000, 1000000):
+            r = reads.get(drawing, {}).get(str(n))
+            if not r:
+                continue
+            at = "%s at %s" % (drawing, f"{n:,}")
+            rows.append(("reader alone >= 60 MB/s, %s" % at, "%.1f MB/s" % r["read_MBps"], r["read_MBps"] >= 60))
+            rows.append(("reader within 1.3x of expat with empty handlers, %s" % at,
+                         "%.2fx (%.0f vs %.0f ms)" % (r["read_over_floor"], r["read_s"] * 1e3, r["floor_s"] * 1e3),
+                         r["read_over_floor"] <= 1.3))
+            rows.append(("reader's peak memory <= 1.5x the graph it builds, %s" % at,
+                         "%.2fx (%.0f MB for a graph of %.0f MB)" % (r["peak_over_graph"], r["peak_MB"],
+                                                                     r["graph_MB"]),
+                         r["peak_over_graph"] <= 1.5))
     return rows
 
 
-def write_section(lines, reads, runs, date=None):
+def write_section(lines, reads, drawings, runs, date=None):
     """The reader's table of BENCHMARKS.md; date when it comes from another run than the rest."""
     lines += [
         "## The reader alone",
@@ -49,12 +61,13 @@ def write_section(lines, reads, runs, date=None):
         "then `read_bench --memory FILE`: the reader's peak resident memory above what the process held "
         "before, against what the graph holds once the reader's own memory is given back." % (runs, runs),
         "",
-        "| N | file (MB) | expat, empty handlers (ms) | reader (ms) | reader MB/s | reader / expat | graph (MB) | peak (MB) | peak / graph |",
-        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
+        "| drawing | N | file (MB) | expat, empty handlers (ms) | reader (ms) | reader MB/s | reader / expat | graph (MB) | peak (MB) | peak / graph |",
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
     ]
-    for n in sorted(reads, key=int):
-        r = reads[n]
-        lines.append("| %s | %.1f | %.0f | %.0f | %.1f | %.2f | %.1f | %.1f | %.2f |" % (
-            f"{int(n):,}", r["bytes"] / 1e6, r["floor_s"] * 1e3, r["read_s"] * 1e3, r["read_MBps"],
-            r["read_over_floor"], r["graph_MB"], r["peak_MB"], r["peak_over_graph"]))
+    for drawing in drawings:
+        for n in sorted(reads.get(drawing, {}), key=int):
+            r = reads[drawing][n]
+            lines.append("| %s | %s | %.1f | %.0f | %.0f | %.1f | %.2f | %.1f | %.1f | %.2f |" % (
+                drawing, f"{int(n):,}", r["bytes"] / 1e6, r["floor_s"] * 1e3, r["read_s"] * 1e3, r["read_MBps"],
+                r["read_over_floor"], r["graph_MB"], r["peak_MB"], r["peak_over_graph"]))
     lines.append("")

@@ -4,7 +4,10 @@
 
 #include "input/dot/DotReader.h"
 #include "input/gexf/GexfReader.h"
+#include "input/gml/GmlReader.h"
+#include "input/pajek/PajekReader.h"
 #include "input/graphml/GraphmlWithContents.h"
+#include "input/json/JsonReader.h"
 #include "input/yworks/YedGraphics.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
 
@@ -15,6 +18,9 @@ const DrawingFormat formats[] = {
     xmlFormat<GraphmlWithContents<YedGraphics, YfilesHtmlGraphics>>("GraphML", "GraphML, also yEd's and yFiles'",
                                                                     "graphml"),
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
+    textFormat<GmlReader>("GML", "GML"),
+    textFormat<PajekReader>("Pajek", "Pajek"),
+    textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
     textFormat<DotReader>("DOT", "Graphviz DOT"),
 };
 

@@ -62,24 +62,37 @@ const DrawingFormat* textFormatOf(DrawingFormats formats, std::string_view head)
 
 bool readXml(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
   XmlEventReader xml;
+  builder.trackInput(input.sizeHint(), [&xml] { return xml.byteOffset(); });
   RootChoice choice(formats, xml, builder);
-  if (xml.read(input, choice)) return true;
-  error = xml.error();
-  return false;
+  const bool read = xml.read(input, choice);
+  builder.trackInput(0, nullptr);
+  if (!read) error = xml.error();
+  return read;
 }
 
 bool readInFormat(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
   PeekedSource peeked(input, format_head_size);
-  if (const DrawingFormat* format = textFormatOf(formats, peeked.head()))
-    return format->makeTextReader(builder)->read(peeked, error);
+  if (const DrawingFormat* format = textFormatOf(formats, peeked.head())) {
+    // The reader's look-ahead makes what it was handed a little more than what it has read.
+    builder.trackInput(peeked.sizeHint(), [&peeked] { return peeked.handedOut(); });
+    const bool read = format->makeTextReader(builder)->read(peeked, error);
+    builder.trackInput(0, nullptr);
+    return read;
+  }
   return readXml(formats, peeked, builder, error);
 }
 
 }  // namespace
 
 bool DrawingReader::read(ByteSource& input, vlm::Graph& graph, DrawingFormats formats) {
+  return build(graph, [&](GraphBuilder& builder, InputError& error) {
+    return readInFormat(formats, input, builder, error);
+  });
+}
+
+bool DrawingReader::build(vlm::Graph& graph, const std::function<bool(GraphBuilder&, InputError&)>& fill) {
   GraphBuilder builder(graph, _kinds);
-  const bool read = readInFormat(formats, input, builder, _error);
+  const bool read = fill(builder, _error);
   _warnings = builder.warnings();
   if (!read) return false;
   DrawingFit(builder.views()).apply(_fit, _warnings);

@@ -1,6 +1,7 @@
 #ifndef DRAWINGREADER_H
 #define DRAWINGREADER_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "input/drawing/PropertyKinds.h"
 
 class ByteSource;
+class GraphBuilder;
 namespace vlm {
 class Graph;
 }
@@ -34,6 +36,9 @@ public:
   /// into graph, which should be empty; false on the first fault, which
   /// error() describes.
   bool read(ByteSource& input, vlm::Graph& graph, DrawingFormats formats = drawingFormats());
+  /// Builds graph with fill, a reader of something other than a file (the
+  /// Python module's objects), and fits its drawing as a file's is fitted.
+  bool build(vlm::Graph& graph, const std::function<bool(GraphBuilder& builder, InputError& error)>& fill);
   const InputError& error() const { return _error; }
   /// What the reading passed over or guessed, even when it succeeded.
   const std::vector<std::string>& warnings() const { return _warnings; }

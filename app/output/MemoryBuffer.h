@@ -2,6 +2,7 @@
 #define MEMORYBUFFER_H
 
 #include <string>
+#include <utility>
 
 #include "OutputBuffer.h"
 
@@ -12,6 +13,8 @@ public:
   const std::string& bytes() const { return _bytes; }
   /// Gives the memory back once the bytes are written out.
   void release() { std::string().swap(_bytes); }
+  /// Hands the bytes over, leaving none.
+  std::string take() { return std::move(_bytes); }
 
 protected:
   int_type overflow(int_type c) override;

@@ -48,7 +48,9 @@ void installHandlers() {
   handler.sa_mask = guardedSet();
   for (int signal_number : guarded_signals) {
     struct sigaction before;
-    if (sigaction(signal_number, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+    // An ignored signal stays ignored; one that the process handles itself
+    // (an interpreter that loaded the export) stays with its handler.
+    if (sigaction(signal_number, nullptr, &before) != 0 || before.sa_handler != SIG_DFL) continue;
     sigaction(signal_number, &handler, nullptr);
   }
 }

@@ -5,7 +5,8 @@
 
 /// The one temporary file of a running export. While it exists, SIGINT,
 /// SIGTERM, SIGHUP, SIGQUIT and SIGPIPE remove it before the program dies of
-/// the same signal; a signal that was ignored before stays ignored. These
+/// the same signal; a signal that was ignored before stays ignored, and one
+/// that the process handles itself keeps its handler. These
 /// signals are held back while the file and its recorded name change
 /// together, so that no signal finds them apart.
 class TemporaryFile {

@@ -2,31 +2,13 @@
 
 #include <algorithm>
 
+#include "GlyphTable.h"
+
 namespace vlm {
 
-// The nineteen glyphs the writers know, then two that they do not.
-GlyphManager::GlyphManager()
-    : _glyphs{{0, "2D - Circle"},
-              {1, "2D - Billboard"},
-              {2, "2D - Cross"},
-              {3, "2D - Diamond"},
-              {4, "2D - Hexagone"},
-              {5, "2D - Pentagone"},
-              {6, "2D - Ring"},
-              {7, "2D - Rounded Box"},
-              {8, "2D - Square"},
-              {9, "2D - Triangle"},
-              {10, "2D - Window"},
-              {11, "3D - ChristmasTree"},
-              {12, "3D - Cone"},
-              {13, "3D - Cube"},
-              {14, "3D - Cube OutLined"},
-              {15, "3D - Cube OutLined Transparent"},
-              {16, "3D - Cylinder"},
-              {17, "3D - Half Cylinder"},
-              {18, "3D - Sphere"},
-              {19, "2D - Star"},
-              {20, "3D - Torus"}} {}
+GlyphManager::GlyphManager() {
+  for (const GlyphRow& row : glyph_rows) _glyphs.emplace_back(row.number, row.name);
+}
 
 GlyphManager& GlyphManager::getInst() {
   static GlyphManager manager;

@@ -125,4 +125,22 @@ void Graph::reserve(size_t nodes, size_t edges) {
   if (this == _root) _ends.reserve(edges);
 }
 
+void Graph::setViewProperty(View view, const std::string& name) {
+  const size_t index = static_cast<size_t>(view);
+  if (_view_names.size() <= index) _view_names.resize(index + 1);
+  _view_names[index] = name;
+}
+
+const std::string& Graph::viewPropertyName(View view) const {
+  const size_t index = static_cast<size_t>(view);
+  for (const Graph* g = this; g; g = g->_super)
+    if (index < g->_view_names.size() && !g->_view_names[index].empty()) return g->_view_names[index];
+  static const std::vector<std::string> own_names = [] {
+    std::vector<std::string> names;
+    for (const ViewProperty& row : view_properties) names.emplace_back(row.name);
+    return names;
+  }();
+  return own_names[index];
+}
+
 }  // namespace vlm

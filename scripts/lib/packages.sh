@@ -25,9 +25,17 @@ ensure_packages() {
 }
 
 # What building and testing need.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev)
-# What some tests check against; they skip, saying why, without them.
-TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core
-  graphviz libgraphviz-dev graphviz-doc)
+# The Python module and its tests: pybind11 and Python's headers, pytest,
+# and the tools whose graphs it reads.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev rapidjson-dev
+  pybind11-dev python3-dev python3-pytest python3-networkx python3-igraph python3-numpy)
+# What some tests check against; they skip, saying why, without them. The
+# fonts are those labels are measured in; without them a renderer draws
+# the test's labels in the fonts it has.
+TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core fonts-liberation2 fonts-urw-base35)
+# What the GML and Pajek readers are judged by: networkx's and igraph's readers.
+TEST_PACKAGES+=(python3-networkx python3-igraph)
+# What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.
+TEST_PACKAGES+=(graphviz libgraphviz-dev graphviz-doc)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

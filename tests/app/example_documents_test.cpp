@@ -55,7 +55,9 @@ TEST_P(ExampleDocument, IsItsGolden) {
 INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                          testing::Values("yed-flowchart.graphml", "yfiles-html-network.graphml", "gephi-1.3.gexf",
                                          "networkx.gexf", "networkx-lesmis.graphml", "igraph-karate.graphml",
-                                         "graphviz-clust4.dot"),
+                                         "yed-network.gml", "pajek-drawing.net",
+                                         "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
+                                         "graphology-sigma.json", "graphviz-clust4.dot"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST_F(ReadGraphTest, TheDataSetNamesOtherPropertiesByExactKey) {
   EXPECT_EQ(out.edges[0].bends, std::vector<vlm::Coord>{vlm::Coord(30, 0)});
   EXPECT_EQ(out.nodes[1].coord, vlm::Coord(10, 20));
   EXPECT_FLOAT_EQ(out.box[0].getX(), -10.5f);
-  EXPECT_FLOAT_EQ(out.box[1].getX(), 30.f);
+  // The bend at x 30, and the join of the edge's stroke there.
+  EXPECT_FLOAT_EQ(out.box[1].getX(), 31.f);
   EXPECT_EQ(out.nodes[0].color, vlm::Color(0, 0, 0)) << "a key in other letter case is not recognised";
 }
 

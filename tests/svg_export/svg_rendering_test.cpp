@@ -223,8 +223,9 @@ TEST_P(RsvgEdge, ReachesItsTarget) {
   const PngImage image = render("edge_" + edgeCaseName({c, 0}), exportDocument(g.graph), scene_zoom);
   ASSERT_TRUE(image.error.empty()) << image.error;
 
-  // The box runs from x 1 and up to y 6, or to y 9 once a bend reaches there.
-  const Frame frame{1, c.bends >= 1 ? 9.0 : 6.0, scene_zoom};
+  // The box runs from x 1 and up to y 6, or to y 10 once a bend at y 9
+  // reaches there: the stroke's join at a bend may stick out by one unit.
+  const Frame frame{1, c.bends >= 1 ? 10.0 : 6.0, scene_zoom};
   const double radius = 0.75 * scene_zoom;
   const long at_target = inkNear(image, frame.px(18), frame.py(5), radius, isGreen);
   const long at_source = inkNear(image, frame.px(2), frame.py(5), radius, isGreen);

@@ -10,7 +10,9 @@
 namespace {
 
 // Three nodes (a circle, a labelled square, a turned ring) joined by a
-// straight edge and a curved one.
+// straight edge and a curved one. The box reaches to x 16 for the stroke's
+// join at the bend (15, 5) and down to y -2.03906 for the label's
+// descenders below its baseline at y -1.5.
 void buildGraph(vlm::Graph& graph) {
   const vlm::node a = graph.addNode(), b = graph.addNode(), c = graph.addNode();
   const vlm::edge ab = graph.addEdge(a, b), bc = graph.addEdge(b, c);
@@ -48,9 +50,9 @@ void buildGraph(vlm::Graph& graph) {
 
 // The box runs from (-1, -1) to (15, 11): the bend reaches x 15, the ring y 11.
 const char* const expected = R"~(<?xml version="1.0"?>
-<svg width="16" height="12" xmlns="http://www.w3.org/2000/svg" version="1.1">
+<svg width="17" height="13.0391" xmlns="http://www.w3.org/2000/svg" version="1.1">
     <g transform="translate(1,11) scale(1,-1)">
-        <rect x="-1" y="-1" width="16" height="12" fill="white"/>
+        <rect x="-1" y="-2.03906" width="17" height="13.0391" fill="white"/>
         <g id="edges">
             <desc>this is the group of edges</desc>
             <line x1="0" y1="0" x2="10" y2="0" stroke-width="0.5" stroke-opacity="1" stroke="rgb(0,0,0)" id="0"/>

@@ -22,10 +22,12 @@ bool FileSource::open(const std::string& path) {
   }
   // A folder opens, but reading it fails with a less telling message.
   struct stat status;
-  if (::fstat(_fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (::fstat(_fd, &status) != 0) return true;
+  if (S_ISDIR(status.st_mode)) {
     _problem = std::strerror(EISDIR);
     return false;
   }
+  if (S_ISREG(status.st_mode) && status.st_size > 0) _size = uint64_t(status.st_size);
   return true;
 }
 

@@ -2,6 +2,7 @@
 #define BYTESOURCE_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ public:
   /// that problem() then describes.
   virtual ptrdiff_t read(char* buffer, size_t size) = 0;
   virtual std::string problem() const = 0;
+  /// How many bytes the source gives in all, when it knows beforehand; 0 otherwise.
+  virtual uint64_t sizeHint() const { return 0; }
 };
 
 /// A file, read through its descriptor without a copy of its own.
@@ -27,9 +30,12 @@ public:
   bool open(const std::string& path);
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return _problem; }
+  /// The size of a regular file.
+  uint64_t sizeHint() const override { return _size; }
 
 private:
   int _fd = -1;
+  uint64_t _size = 0;
   std::string _problem;
 };
 
@@ -39,9 +45,11 @@ public:
   explicit MemorySource(std::string_view bytes) : _rest(bytes) {}
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return {}; }
+  uint64_t sizeHint() const override { return _size; }
 
 private:
   std::string_view _rest;
+  uint64_t _size = _rest.size();
 };
 
 #endif

@@ -30,7 +30,11 @@ ptrdiff_t PeekedSource::read(char* buffer, size_t size) {
     const size_t count = std::min(size, _head.size() - _given);
     std::memcpy(buffer, _head.data() + _given, count);
     _given += count;
+    _handed_out += count;
     return ptrdiff_t(count);
   }
-  return _failed ? -1 : _source.read(buffer, size);
+  if (_failed) return -1;
+  const ptrdiff_t got = _source.read(buffer, size);
+  if (got > 0) _handed_out += uint64_t(got);
+  return got;
 }

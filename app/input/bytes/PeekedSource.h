@@ -22,6 +22,9 @@ public:
 
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return _source.problem(); }
+  uint64_t sizeHint() const override { return _source.sizeHint(); }
+  /// How many bytes it has handed out so far.
+  uint64_t handedOut() const { return _handed_out; }
 
 private:
   void readHead(size_t head_size);
@@ -30,6 +33,7 @@ private:
   ByteSource& _source;
   std::string _head;
   size_t _given = 0;
+  uint64_t _handed_out = 0;
   bool _failed = false;
 };
 

@@ -1,7 +1,7 @@
 #include "ColorNames.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -11,7 +11,7 @@ struct NamedColor {
   vlm::Color color;
 };
 
-// The colour keywords of SVG 1.1, in alphabetical order.
+// The 147 colour keywords of SVG 1.1.
 constexpr NamedColor named_colors[] = {
     {"aliceblue", {240, 248, 255}},
     {"antiquewhite", {250, 235, 215}},
@@ -67,8 +67,8 @@ constexpr NamedColor named_colors[] = {
     {"gold", {255, 215, 0}},
     {"goldenrod", {218, 165, 32}},
     {"gray", {128, 128, 128}},
-    {"grey", {128, 128, 128}},
     {"green", {0, 128, 0}},
+    {"grey", {128, 128, 128}},
     {"greenyellow", {173, 255, 47}},
     {"honeydew", {240, 255, 240}},
     {"hotpink", {255, 105, 180}},
@@ -162,20 +162,44 @@ constexpr NamedColor named_colors[] = {
     {"yellowgreen", {154, 205, 50}},
 };
 
+// ASCII only: a name is never read through the locale.
+char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 bool lessIgnoringCase(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return folded(x) < folded(y); });
+}
+
+// The table sorted once, so that the order it is written in cannot hide a name.
+const std::array<NamedColor, std::size(named_colors)>& sortedColors() {
+  static const auto sorted = [] {
+    std::array<NamedColor, std::size(named_colors)> copy;
+    std::copy(std::begin(named_colors), std::end(named_colors), copy.begin());
+    std::sort(copy.begin(), copy.end(),
+              [](const NamedColor& a, const NamedColor& b) { return lessIgnoringCase(a.name, b.name); });
+    return copy;
+  }();
+  return sorted;
 }
 
 }  // namespace
 
 bool colorOfName(std::string_view name, vlm::Color& color) {
-  const auto found = std::lower_bound(std::begin(named_colors), std::end(named_colors), name,
-                                      [](const NamedColor& entry, std::string_view key) {
-                                        return lessIgnoringCase(entry.name, key);
-                                      });
-  if (found == std::end(named_colors) || lessIgnoringCase(name, found->name)) return false;
+  const auto& colors = sortedColors();
+  const auto found = std::lower_bound(
+      colors.begin(), colors.end(), name,
+      [](const NamedColor& entry, std::string_view key) { return lessIgnoringCase(entry.name, key); });
+  if (found == colors.end() || lessIgnoringCase(name, found->name)) return false;
   color = found->color;
   return true;
+}
+
+bool cssColorOfName(std::string_view name, vlm::Color& color) {
+  static constexpr NamedColor css_only[] = {{"rebeccapurple", {102, 51, 153}}, {"transparent", {0, 0, 0, 0}}};
+  for (const NamedColor& entry : css_only)
+    if (!lessIgnoringCase(name, entry.name) && !lessIgnoringCase(entry.name, name)) {
+      color = entry.color;
+      return true;
+    }
+  return colorOfName(name, color);
 }

@@ -58,9 +58,17 @@ double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
   const size_t side = std::max<size_t>(1, size_t(std::sqrt(double(points.size()))));
   const double cell = box.extent() / double(side);
   auto cellOf = [&](double v, double origin) { return std::min(side - 1, size_t((v - origin) / cell)); };
-  std::vector<std::vector<uint32_t>> grid(side * side);
-  for (uint32_t i = 0; i < points.size(); ++i)
-    grid[cellOf(points[i].getY(), box.y0) * side + cellOf(points[i].getX(), box.x0)].push_back(i);
+  auto cellOfPoint = [&](uint32_t i) {
+    return cellOf(points[i].getY(), box.y0) * side + cellOf(points[i].getX(), box.x0);
+  };
+  // The points of cell c are members[starts[c]] to members[starts[c + 1]], in their order.
+  std::vector<uint32_t> starts(side * side + 1, 0), members(points.size());
+  for (uint32_t i = 0; i < points.size(); ++i) ++starts[cellOfPoint(i) + 1];
+  for (size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
+  {
+    std::vector<uint32_t> filled(starts.begin(), starts.end() - 1);
+    for (uint32_t i = 0; i < points.size(); ++i) members[filled[cellOfPoint(i)]++] = i;
+  }
   std::vector<double> distances;
   const size_t step = std::max<size_t>(1, points.size() / neighbour_sample);
   for (size_t i = 0; i < points.size(); i += step) {
@@ -73,7 +81,9 @@ double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
         for (long x = cx - ring; x <= cx + ring; ++x) {
           if (x < 0 || y < 0 || x >= long(side) || y >= long(side)) continue;
           if (std::max(std::labs(x - cx), std::labs(y - cy)) != ring) continue;
-          for (uint32_t j : grid[size_t(y) * side + size_t(x)]) {
+          const size_t c = size_t(y) * side + size_t(x);
+          for (uint32_t m = starts[c]; m < starts[c + 1]; ++m) {
+            const uint32_t j = members[m];
             const double d = std::hypot(points[j].getX() - px, points[j].getY() - py);
             if (d > 0) best = std::min(best, d);
           }
@@ -106,6 +116,8 @@ void DrawingFit::apply(const FitOptions& options, std::vector<std::string>& warn
   if (_views.hints().sizes_in_picture_units) convertPictureSizes();
   _factor = options.automatic ? automaticFactor() : options.factor;
   scaleLayout(_factor);
+  if (options.automatic && _views.hints().sizes_relative) fitRelativeSizes();
+  if (_views.hints().sizes_are_factors) convertFactorSizes();
   giveDefaults();
 }
 
@@ -118,7 +130,7 @@ double DrawingFit::automaticFactor() {
     if (fonts > 0) return label_height / fonts;
   }
   vlm::Graph& graph = _views.graph();
-  if (_views.givenForNodes(vlm::View::Size) > 0) {
+  if (_views.givenForNodes(vlm::View::Size) > 0 && !hints.sizes_relative && !hints.sizes_are_factors) {
     const vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
     std::vector<double> extents;
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
@@ -148,6 +160,47 @@ void DrawingFit::convertPictureSizes() {
   }
 }
 
+// The given sizes as proportions: the median node as large as a default one.
+void DrawingFit::fitRelativeSizes() {
+  vlm::Graph& graph = _views.graph();
+  if (_views.isOwn(vlm::View::Size, true) || _views.givenForNodes(vlm::View::Size) == 0) return;
+  vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
+  std::vector<double> extents;
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    if (_views.sizeGiven(vlm::node(i))) {
+      const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
+      extents.push_back(std::max(size.getW(), size.getH()));
+    }
+  const double typical = median(extents);
+  if (typical <= 0) return;
+  const float f = float(node_diameter / typical);
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    if (_views.sizeGiven(vlm::node(i))) {
+      const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
+      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * f, s.getH() * f, s.getZ()));
+    }
+}
+
+// Sizes and border widths that are factors of the standard ones, as the
+// export draws them.
+void DrawingFit::convertFactorSizes() {
+  vlm::Graph& graph = _views.graph();
+  if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
+    vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
+    const float standard = float(node_diameter);
+    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
+      if (!_views.sizeGiven(vlm::node(i))) continue;
+      const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
+      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * standard, s.getH() * standard, s.getZ()));
+    }
+  }
+  if (!_views.isOwn(vlm::View::BorderWidth, true) && _views.givenForNodes(vlm::View::BorderWidth) > 0) {
+    vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
+    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * default_border_width);
+  }
+}
+
 void DrawingFit::scaleLayout(double factor) {
   if (factor == 1) return;
   vlm::Graph& graph = _views.graph();
@@ -163,6 +216,7 @@ void DrawingFit::scaleLayout(double factor) {
     for (vlm::Coord& bend : bends) bend = vlm::Coord(bend.getX() * f, bend.getY() * f, bend.getZ() * f);
     layout->setEdgeValue(vlm::edge(i), std::move(bends));
   }
+  if (_views.hints().sizes_are_factors) return;
   if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
     vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {

@@ -25,7 +25,9 @@ struct FitOptions {
 ///    node_diameter units across;
 ///  - a layout without sizes (networkx, igraph) is scaled so that the median
 ///    distance from a node to its nearest neighbour is three node
-///    diameters, and every node is node_diameter units across.
+///    diameters, and every node is node_diameter units across;
+///  - a layout whose sizes are relative (sigma.js) is scaled as one without
+///    sizes, and its sizes so that the median node is node_diameter across.
 /// Our own view files, whose layout is the view key's, are never changed.
 class DrawingFit {
 public:
@@ -43,6 +45,8 @@ private:
   double automaticFactor();
   void scaleLayout(double factor);
   void convertPictureSizes();
+  void fitRelativeSizes();
+  void convertFactorSizes();
   void giveDefaults();
 
   DrawingViews& _views;

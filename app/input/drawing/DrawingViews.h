@@ -22,6 +22,14 @@ struct DrawingHints {
   /// Node sizes are in pixels of the tool's picture, not in the units of
   /// its layout: igraph fits the layout into a 600-pixel plot.
   bool sizes_in_picture_units = false;
+  /// Node sizes set proportions between nodes only, not their size against
+  /// the layout: sigma.js draws them in pixels of the screen whatever the
+  /// layout's extent. The scale comes from the layout, as for a layout
+  /// without sizes, and the median node is then as large as a default one.
+  bool sizes_relative = false;
+  /// Node sizes and border widths are factors of the standard node and its
+  /// border, not lengths of the layout: Pajek's x_fact, y_fact and bw.
+  bool sizes_are_factors = false;
 };
 
 /// The view properties of the graph being built, as readers of other

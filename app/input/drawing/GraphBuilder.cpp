@@ -1,5 +1,10 @@
 #include "GraphBuilder.h"
 
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <utility>
+
 #include <vlm/Graph.h>
 
 #include "MessageText.h"
@@ -12,6 +17,8 @@ namespace {
 // this many slots, and a few more for each of its bytes.
 constexpr uint64_t free_value_slots = uint64_t(1) << 22;
 constexpr uint64_t value_slots_per_byte = 4;
+// The nodes or edges read before the room for the rest is judged.
+constexpr uint32_t elements_before_room = 1 << 12;
 
 }  // namespace
 
@@ -21,19 +28,48 @@ GraphBuilder::GraphBuilder(vlm::Graph& graph, const PropertyKinds& kinds)
 GraphBuilder::~GraphBuilder() = default;
 
 bool GraphBuilder::addNode(std::string_view id, vlm::node& n, std::string& problem) {
-  n = _graph.addNode();
+  n = addNode();
   if (_node_ids.add(id, n)) return true;
   problem = "a second node with the id " + quoted(id);
   return false;
 }
 
-vlm::node GraphBuilder::addUnnamedNode() {
-  const vlm::node n = _graph.addNode();
-  _node_ids.addUnnamed(n);
-  return n;
+vlm::node GraphBuilder::addNode() {
+  if (_input_bytes && _graph.numberOfNodes() == elements_before_room) makeRoom(true);
+  return _graph.addNode();
 }
 
-vlm::edge GraphBuilder::addEdge(vlm::node source, vlm::node target) { return _graph.addEdge(source, target); }
+vlm::edge GraphBuilder::addEdge(vlm::node source, vlm::node target) {
+  if (_input_bytes) {
+    if (_graph.numberOfEdges() == 0) _edges_from = _bytes_read();
+    if (_graph.numberOfEdges() == elements_before_room) makeRoom(false);
+  }
+  return _graph.addEdge(source, target);
+}
+
+void GraphBuilder::trackInput(uint64_t input_bytes, std::function<uint64_t()> bytes_read) {
+  _input_bytes = bytes_read ? input_bytes : 0;
+  _bytes_read = std::move(bytes_read);
+}
+
+// As many more as the bytes left hold at the rate so far: too many when
+// other elements follow, which costs address space but no memory, as
+// pages never written are never given.
+void GraphBuilder::makeRoom(bool for_nodes) {
+  const uint64_t read = _bytes_read();
+  const uint64_t from = for_nodes ? 0 : _edges_from;
+  if (read <= from || read >= _input_bytes) return;
+  const uint64_t count = for_nodes ? _graph.numberOfNodes() : _graph.numberOfEdges();
+  const uint64_t expected =
+      std::min<uint64_t>(count + (_input_bytes - read) * count / (read - from), std::numeric_limits<uint32_t>::max());
+  try {
+    (for_nodes ? _node_room : _edge_room) = size_t(expected);
+    _graph.reserve(_node_room, _edge_room);
+    for (const auto& column : _columns) column.second->reserve(_node_room, _edge_room);
+  } catch (const std::bad_alloc&) {
+    // Then they grow as they would have.
+  }
+}
 
 PropertyColumn* GraphBuilder::column(const std::string& name, ValueKind kind, std::string& problem) {
   const auto found = _columns.find(name);
@@ -48,6 +84,7 @@ PropertyColumn* GraphBuilder::column(const std::string& name, ValueKind kind, st
               propertyClassName(kind);
     return nullptr;
   }
+  made->reserve(_node_room, _edge_room);
   return _columns.emplace(name, std::move(made)).first->second.get();
 }
 

@@ -2,6 +2,7 @@
 #define GRAPHBUILDER_H
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,12 +36,21 @@ public:
 
   /// The next node; false with the reason when the id is taken.
   bool addNode(std::string_view id, vlm::node& n, std::string& problem);
-  /// The next node, with no id: a figure of the drawing that no edge names
-  /// (a cluster's box).
-  vlm::node addUnnamedNode();
+  /// The next node of a reader that keeps its nodes' ids itself (ids that
+  /// are numbers); such a reader makes all its nodes so.
+  vlm::node addNode();
+  /// The next node, with no id, among nodes with ids: a figure of the
+  /// drawing that no edge names (a cluster's box).
+  vlm::node addUnnamedNode() { return addNode(); }
   /// The node of that id; an invalid node when there is none yet.
   vlm::node findNode(std::string_view id) const { return _node_ids.find(id); }
   vlm::edge addEdge(vlm::node source, vlm::node target);
+
+  /// The input's size in bytes and how far the reading has come in it, so
+  /// that once a few thousand nodes or edges are read the graph and its
+  /// columns take room for as many as the rest of the input suggests,
+  /// rather than grow by copies.
+  void trackInput(uint64_t input_bytes, std::function<uint64_t()> bytes_read);
 
   /// The column of the property of that name, made on first use; nullptr
   /// when the name has a column or a property of another class, with the
@@ -67,6 +77,8 @@ public:
   const std::vector<std::string>& warnings() const { return _warnings; }
 
 private:
+  void makeRoom(bool for_nodes);
+
   vlm::Graph& _graph;
   const PropertyKinds& _kinds;
   NodeIds _node_ids;
@@ -75,6 +87,13 @@ private:
   // The element slots that the values set so far take in their properties.
   uint64_t _value_slots = 0;
   std::vector<std::string> _warnings;
+  uint64_t _input_bytes = 0;
+  std::function<uint64_t()> _bytes_read;
+  // Where the first edge stands in the input.
+  uint64_t _edges_from = 0;
+  // The room made, for the columns made later.
+  size_t _node_room = 0;
+  size_t _edge_room = 0;
 };
 
 template <typename Element>

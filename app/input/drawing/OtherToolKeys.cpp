@@ -1,6 +1,8 @@
 #include "OtherToolKeys.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include <vlm/Property.h>
@@ -13,11 +15,13 @@ using Role = OtherToolKeys::Role;
 
 namespace {
 
-// A set of properties that together stand in for one view property.
+// A set of properties that together stand in for one view property; a
+// typed set only in files whose values have types of their own.
 struct StandIn {
   vlm::View view;
   bool of_nodes;
   std::initializer_list<std::pair<const char*, Role>> keys;
+  bool typed = false;
 };
 
 // Each view property and the sets that can stand in for it, the first
@@ -25,22 +29,140 @@ struct StandIn {
 const StandIn stand_ins[] = {
     {vlm::View::Layout, true, {{"x", Role::LayoutX}, {"y", Role::LayoutY}}},
     {vlm::View::Layout, true, {{"X", Role::LayoutX}, {"Y", Role::LayoutY}}},
+    // networkx's layouts, kept as a node attribute.
+    {vlm::View::Layout, true, {{"pos", Role::Position}}, true},
     {vlm::View::Size, true, {{"size", Role::SquareSize}}},
     {vlm::View::Size, true, {{"width", Role::Width}, {"height", Role::Height}}},
     {vlm::View::Color, true, {{"r", Role::Red}, {"g", Role::Green}, {"b", Role::Blue}}},
+    {vlm::View::Color, true, {{"fillcolor", Role::ColorText}}},
     {vlm::View::Color, true, {{"color", Role::ColorText}}},
     {vlm::View::Color, true, {{"colour", Role::ColorText}}},
     {vlm::View::Label, true, {{"label", Role::Label}}},
+    {vlm::View::Shape, true, {{"shape", Role::ShapeName}}},
     {vlm::View::Color, false, {{"color", Role::ColorText}}},
     {vlm::View::Color, false, {{"colour", Role::ColorText}}},
 };
 
+// Node shapes by the names networkx's drawing (matplotlib's marker letters,
+// exact) and igraph (words, in any letter case; the numbers of its
+// write_svg) give them, as the nearest glyph.
+const std::pair<const char*, const char*> shape_names[] = {
+    {"o", "2D - Circle"},     {".", "2D - Circle"},     {",", "2D - Circle"},      {"s", "2D - Square"},
+    {"D", "2D - Diamond"},    {"d", "2D - Diamond"},    {"^", "2D - Triangle"},    {"v", "2D - Triangle"},
+    {"<", "2D - Triangle"},   {">", "2D - Triangle"},   {"h", "2D - Hexagone"},    {"H", "2D - Hexagone"},
+    {"8", "2D - Hexagone"},   {"p", "2D - Pentagone"},  {"*", "2D - Star"},        {"+", "2D - Cross"},
+    {"P", "2D - Cross"},      {"x", "2D - Cross"},      {"X", "2D - Cross"},
+    {"1", "2D - Circle"},     {"2", "2D - Square"},     {"3", "2D - Square"},
+    {"circle", "2D - Circle"}, {"circular", "2D - Circle"}, {"rectangle", "2D - Square"},
+    {"rect", "2D - Square"},  {"rectangular", "2D - Square"}, {"square", "2D - Square"}, {"box", "2D - Square"},
+    {"triangle", "2D - Triangle"}, {"triangle-up", "2D - Triangle"}, {"up-triangle", "2D - Triangle"},
+    {"arrow", "2D - Triangle"}, {"arrow-up", "2D - Triangle"}, {"up-arrow", "2D - Triangle"},
+    {"triangle-down", "2D - Triangle"}, {"down-triangle", "2D - Triangle"}, {"arrow-down", "2D - Triangle"},
+    {"down-arrow", "2D - Triangle"}, {"diamond", "2D - Diamond"}, {"rhombus", "2D - Diamond"},
+};
+
+bool sameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const char c = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] - 'A' + 'a') : a[i];
+    if (c != b[i]) return false;
+  }
+  return true;
+}
+
+// "(r, g, b)" or "[r, g, b, a]" as Python writes a tuple or a list; the
+// text is trimmed and starts with the bracket.
+bool parseColorTuple(std::string_view text, size_t at, vlm::Color& value, ValueError& error) {
+  const char close = text.front() == '(' ? ')' : ']';
+  if (text.back() != close) {
+    error.offset = at + text.size() - 1;
+    error.message = std::string("expected \"") + close + "\" at the end of the colour";
+    return false;
+  }
+  double components[4] = {0, 0, 0, 1};
+  size_t starts[4] = {};
+  size_t count = 0;
+  bool all_integers = true;
+  size_t start = 1;
+  while (start < text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size() - 1;
+    const std::string_view piece = text.substr(start, end - start);
+    if (count == 4) {
+      error.offset = at + start;
+      error.message = "a colour has 3 or 4 components";
+      return false;
+    }
+    if (!ValueSyntax::parseDouble(piece, components[count], error)) {
+      error.offset += at + start;
+      return false;
+    }
+    const std::string_view number = ValueSyntax::trimmed(piece);
+    starts[count] = at + size_t(number.data() - text.data());
+    if (number.find_first_of(".eE") != std::string_view::npos) all_integers = false;
+    ++count;
+    start = end + 1;
+  }
+  if (count < 3) {
+    error.offset = at;
+    error.message = "a colour has 3 or 4 components";
+    return false;
+  }
+  if (all_integers && count == 3) components[3] = 255;
+  const double top = all_integers ? 255 : 1;
+  uint8_t channels[4];
+  for (size_t i = 0; i < 4; ++i) {
+    if (components[i] < 0 || components[i] > top) {
+      error.offset = starts[i];
+      error.message = all_integers ? "the components of a colour of integers are within 0 to 255"
+                                   : "the components of a colour of fractions are within 0 to 1";
+      return false;
+    }
+    channels[i] = uint8_t(std::lround(all_integers ? components[i] : components[i] * 255));
+  }
+  value = vlm::Color(channels[0], channels[1], channels[2], channels[3]);
+  return true;
+}
+
 }  // namespace
 
-bool parseColorText(std::string_view text, vlm::Color& value, ValueError& error) {
-  if (colorOfName(ValueSyntax::trimmed(text), value)) return true;
-  if (ValueSyntax::parseColor(text, value, error)) return true;
+bool glyphOfShapeName(std::string_view name, int& glyph) {
+  ValueError ignored;
+  for (const auto& entry : shape_names) {
+    const std::string_view known = entry.first;
+    const bool letter = known.size() == 1;
+    if (letter ? name == known : sameWord(name, known)) return ValueSyntax::parseGlyph(entry.second, glyph, ignored);
+  }
+  // The host's own names; a number is none (its glyph numbers are our own shape view's).
+  const bool number = !name.empty() && name.find_first_not_of("+-0123456789") == std::string_view::npos;
+  return !number && ValueSyntax::parseGlyph(name, glyph, ignored);
+}
+
+bool parseCssColorText(std::string_view text, vlm::Color& value, ValueError& error) {
   const std::string_view word = ValueSyntax::trimmed(text);
+  if (!word.empty() && word[0] == '#') return ValueSyntax::parseCssColor(text, value, error);
+  auto startsWith = [&word](std::string_view function) {
+    return word.size() >= function.size() &&
+           std::equal(function.begin(), function.end(), word.begin(),
+                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b); });
+  };
+  if (startsWith("rgb") || startsWith("hsl")) return ValueSyntax::parseCssColor(text, value, error);
+  if (cssColorOfName(word, value) || parseColorText(text, value, error)) return true;
+  if (!word.empty() && (word[0] < '0' || word[0] > '9')) {
+    error.offset = size_t(word.data() - text.data());
+    error.message = "expected a colour: a CSS colour name, #rgb, #rrggbb, rgb(), rgba(), hsl() or hsla()";
+  }
+  return false;
+}
+
+bool parseColorText(std::string_view text, vlm::Color& value, ValueError& error) {
+  const std::string_view word = ValueSyntax::trimmed(text);
+  // Names start with a letter, every other form with something else.
+  const bool letter = !word.empty() && ((word[0] >= 'a' && word[0] <= 'z') || (word[0] >= 'A' && word[0] <= 'Z'));
+  if (letter && colorOfName(word, value)) return true;
+  if (!word.empty() && (word[0] == '(' || word[0] == '['))
+    return parseColorTuple(word, size_t(word.data() - text.data()), value, error);
+  if (ValueSyntax::parseColor(text, value, error)) return true;
   if (!word.empty() && word[0] != '#' && (word[0] < '0' || word[0] > '9')) {
     error.offset = size_t(word.data() - text.data());
     error.message = "expected a colour: an SVG colour name, #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a";
@@ -54,6 +176,7 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
   std::vector<std::pair<vlm::View, bool>> stood_in;
   for (const StandIn& stand_in : stand_ins) {
     const std::pair<vlm::View, bool> view(stand_in.view, stand_in.of_nodes);
+    if (stand_in.typed) continue;
     if (hasKey(vlm::viewProperty(stand_in.view).name, stand_in.of_nodes)) continue;
     if (std::find(stood_in.begin(), stood_in.end(), view) != stood_in.end()) continue;
     bool complete = true;
@@ -64,10 +187,40 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
   }
 }
 
+void OtherToolKeys::rolesAmong(const std::vector<std::string_view>& names, bool of_nodes,
+                               std::vector<Role>& roles) const {
+  roles.assign(names.size(), Role::None);
+  auto position = [&names](const char* key) {
+    return size_t(std::find(names.begin(), names.end(), std::string_view(key)) - names.begin());
+  };
+  std::vector<vlm::View> stood_in;
+  for (const StandIn& stand_in : stand_ins) {
+    if (stand_in.of_nodes != of_nodes) continue;
+    if (std::find(stood_in.begin(), stood_in.end(), stand_in.view) != stood_in.end()) continue;
+    bool complete = true;
+    for (const auto& key : stand_in.keys) complete = complete && position(key.first) < names.size();
+    if (!complete) continue;
+    stood_in.push_back(stand_in.view);
+    for (const auto& key : stand_in.keys) roles[position(key.first)] = key.second;
+  }
+}
+
+void OtherToolKeys::chooseFor(bool of_nodes, const std::function<bool(const std::string& name)>& hasKey,
+                              DrawingViews& views) {
+  choose([&](const std::string& name, bool nodes) { return nodes == of_nodes && hasKey(name); }, views);
+}
+
 Role OtherToolKeys::roleOf(const std::string& name, bool of_nodes) const {
   for (const Chosen& chosen : _chosen)
     if (chosen.of_nodes == of_nodes && chosen.name == name) return chosen.role;
   return Role::None;
+}
+
+std::string OtherToolKeys::warning() const {
+  if (_unknown_shapes == 0) return std::string();
+  return _unknown_shapes == 1 ? std::string("one node has a shape that names no glyph; it keeps the glyph it has")
+                              : std::to_string(_unknown_shapes) +
+                                    " nodes have a shape that names no glyph; they keep the glyph they have";
 }
 
 bool OtherToolKeys::hasSquareSize() const {
@@ -104,6 +257,13 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
       update<vlm::View::Layout>(n, _default_position,
                                 [&](vlm::Coord& c) { role == Role::LayoutX ? c.setX(number) : c.setY(number); });
       return true;
+    case Role::Position: {
+      vlm::Coord position;
+      if (!ValueSyntax::parseCoord(text, position, error)) return false;
+      if (_y_down) position.setY(-position.getY());
+      update<vlm::View::Layout>(n, _default_position, [&](vlm::Coord& c) { c = position; });
+      return true;
+    }
     case Role::SquareSize:
     case Role::Width:
     case Role::Height:
@@ -127,9 +287,21 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
       });
       return true;
     case Role::ColorText:
-      if (!parseColorText(text, color, error)) return false;
+      if (!(_css_colors ? parseCssColorText(text, color, error) : parseColorText(text, color, error))) return false;
       update<vlm::View::Color>(n, _default_color, [&](vlm::Color& c) { c = color; });
       return true;
+    case Role::ShapeName: {
+      int glyph = 0;
+      if (!glyphOfShapeName(ValueSyntax::trimmed(text), glyph)) {
+        ++_unknown_shapes;
+        return true;
+      }
+      if (n)
+        _views->setNode<vlm::View::Shape>(*n, glyph);
+      else
+        _views->setNodeDefault<vlm::View::Shape>(glyph);
+      return true;
+    }
     case Role::Label:
       if (n)
         _views->setNode<vlm::View::Label>(*n, std::string(text));
@@ -143,7 +315,7 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
 bool OtherToolKeys::set(Role role, vlm::edge e, std::string_view text, ValueError& error) {
   vlm::Color color;
   if (role != Role::ColorText) return true;
-  if (!parseColorText(text, color, error)) return false;
+  if (!(_css_colors ? parseCssColorText(text, color, error) : parseColorText(text, color, error))) return false;
   _views->setEdge<vlm::View::Color>(e, color);
   return true;
 }

@@ -33,6 +33,7 @@ public:
     _property->setEdgeValue(e, std::move(value));
     return true;
   }
+  void reserve(size_t nodes, size_t edges) override { _property->reserve(nodes, edges); }
   bool setNodeDefault(std::string_view text, ValueError& error) override {
     typename P::NodeType value{};
     if (!parse_node(text, value, error)) return false;

@@ -41,6 +41,8 @@ public:
   virtual bool setEdge(vlm::edge e, std::string_view text, ValueSyntax::ValueError& error) = 0;
   virtual bool setNodeDefault(std::string_view text, ValueSyntax::ValueError& error) = 0;
   virtual bool setEdgeDefault(std::string_view text, ValueSyntax::ValueError& error) = 0;
+  /// Room in the property for values of that many nodes and edges.
+  virtual void reserve(size_t /*nodes*/, size_t /*edges*/) {}
 
   /// How many more element slots the property's dense store takes once
   /// that element has a value: the highest id with a value, plus one.

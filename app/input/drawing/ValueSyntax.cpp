@@ -381,4 +381,117 @@ bool parseEdgeShape(std::string_view text, int& value, ValueError& error) {
   return parseShape(text, value, error, names, vlm::GlGraphStaticData::isEdgeShape, "edge shape");
 }
 
+namespace {
+
+// The digits of CSS's # forms, the cursor just after the #: #rgb and #rgba
+// stand for #rrggbb and #rrggbbaa.
+bool cssHexColor(Cursor& cursor, vlm::Color& value) {
+  const size_t start = cursor.position();
+  std::string_view digits = cursor.rest();
+  while (!digits.empty() && isBlank(digits.back())) digits.remove_suffix(1);
+  const size_t count = digits.size();
+  if (count != 3 && count != 4 && count != 6 && count != 8)
+    return cursor.failAt(start - 1, "a CSS colour in the # form has 3, 4, 6 or 8 hexadecimal digits");
+  const size_t per_channel = count <= 4 ? 1 : 2;
+  unsigned char channels[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < count; ++i)
+    if (hexDigit(digits[i]) < 0) return cursor.failAt(start + i, "expected a hexadecimal digit");
+  for (size_t c = 0; c * per_channel < count; ++c) {
+    const int high = hexDigit(digits[c * per_channel]);
+    const int low = per_channel == 2 ? hexDigit(digits[c * per_channel + 1]) : high;
+    channels[c] = static_cast<unsigned char>(high * 16 + low);
+  }
+  value = vlm::Color(channels[0], channels[1], channels[2], channels[3]);
+  return true;
+}
+
+// One component of a colour function: a number, a percentage, or for a
+// hue a number of degrees.
+struct CssComponent {
+  double number = 0;
+  bool percent = false;
+};
+
+bool cssComponent(Cursor& cursor, CssComponent& component) {
+  if (!cursor.number(component.number)) return false;
+  component.percent = cursor.take('%');
+  if (!component.percent && startsWithWord(cursor.rest(), "deg")) cursor.rewind(cursor.position() + 3);
+  return true;
+}
+
+unsigned char unitChannel(double unit) {
+  return static_cast<unsigned char>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
+}
+
+// A channel of rgb(): 0 to 255, or a percentage.
+unsigned char rgbChannel(const CssComponent& c) { return unitChannel(c.percent ? c.number / 100 : c.number / 255); }
+
+// Alpha: 0 to 1, or a percentage.
+unsigned char alphaChannel(const CssComponent& c) { return unitChannel(c.percent ? c.number / 100 : c.number); }
+
+// CSS's conversion of hue, saturation and lightness, each of 0 to 1 but the hue in turns.
+double hueChannel(double m1, double m2, double hue) {
+  hue -= std::floor(hue);
+  if (hue * 6 < 1) return m1 + (m2 - m1) * hue * 6;
+  if (hue * 2 < 1) return m2;
+  if (hue * 3 < 2) return m1 + (m2 - m1) * (2.0 / 3 - hue) * 6;
+  return m1;
+}
+
+vlm::Color fromHsl(const CssComponent components[3], unsigned char alpha) {
+  const double hue = components[0].number / 360;
+  const double saturation = std::clamp(components[1].number / 100, 0.0, 1.0);
+  const double lightness = std::clamp(components[2].number / 100, 0.0, 1.0);
+  const double m2 = lightness <= 0.5 ? lightness * (saturation + 1) : lightness + saturation - lightness * saturation;
+  const double m1 = lightness * 2 - m2;
+  return vlm::Color(unitChannel(hueChannel(m1, m2, hue + 1.0 / 3)), unitChannel(hueChannel(m1, m2, hue)),
+                    unitChannel(hueChannel(m1, m2, hue - 1.0 / 3)), alpha);
+}
+
+// The arguments of rgb(), rgba(), hsl() or hsla(), the cursor after "(":
+// three components and maybe alpha, separated by commas, or by blanks with
+// "/" before alpha.
+bool cssFunctionColor(Cursor& cursor, bool hsl, vlm::Color& value) {
+  CssComponent components[3];
+  CssComponent alpha{1, false};
+  if (!cssComponent(cursor, components[0])) return false;
+  cursor.skipBlanks();
+  const bool commas = cursor.take(',');
+  for (int i = 1; i < 3; ++i) {
+    if (i > 1 && commas && !cursor.expect(',', "expected \",\" between the components of the colour")) return false;
+    if (!cssComponent(cursor, components[i])) return false;
+  }
+  cursor.skipBlanks();
+  if (cursor.take(commas ? ',' : '/') && !cssComponent(cursor, alpha)) return false;
+  if (!cursor.expect(')', "expected \")\" after the components of the colour") || !cursor.expectEnd()) return false;
+  if (hsl) {
+    value = fromHsl(components, alphaChannel(alpha));
+    return true;
+  }
+  value = vlm::Color(rgbChannel(components[0]), rgbChannel(components[1]), rgbChannel(components[2]),
+                     alphaChannel(alpha));
+  return true;
+}
+
+}  // namespace
+
+bool parseCssColor(std::string_view text, vlm::Color& value, ValueError& error) {
+  // The usual forms, #rrggbb and #rrggbbaa, are those of parseColor.
+  if ((text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+      std::all_of(text.begin() + 1, text.end(), [](char c) { return hexDigit(c) >= 0; }))
+    return parseColor(text, value, error);
+  Cursor cursor(text, error);
+  cursor.skipBlanks();
+  if (cursor.take('#')) return cssHexColor(cursor, value);
+  const size_t start = cursor.position();
+  static constexpr std::pair<std::string_view, bool> functions[] = {
+      {"rgba(", false}, {"rgb(", false}, {"hsla(", true}, {"hsl(", true}};
+  for (const auto& function : functions)
+    if (startsWithWord(cursor.rest(), function.first)) {
+      cursor.rewind(start + function.first.size());
+      return cssFunctionColor(cursor, function.second, value);
+    }
+  return cursor.failAt(start, "expected a CSS colour: #rgb, #rrggbb, rgb(), rgba(), hsl() or hsla()");
+}
+
 }  // namespace ValueSyntax

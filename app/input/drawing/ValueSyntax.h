@@ -47,6 +47,11 @@ bool parseText(std::string_view text, std::string& value, ValueError& error);
 bool parseGlyph(std::string_view text, int& value, ValueError& error);
 /// An edge-shape number the host knows, or the name of one ("Bezier Curve").
 bool parseEdgeShape(std::string_view text, int& value, ValueError& error);
+/// A colour in one of CSS's notations but a name: "#rgb", "#rgba",
+/// "#rrggbb", "#rrggbbaa", "rgb()", "rgba()", "hsl()" or "hsla()", with
+/// commas or, as CSS 4 writes them, blanks and "/ alpha"; components beyond
+/// their range are clamped to it, as CSS does.
+bool parseCssColor(std::string_view text, vlm::Color& value, ValueError& error);
 
 }  // namespace ValueSyntax
 

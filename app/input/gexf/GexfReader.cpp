@@ -27,11 +27,15 @@ bool consume(std::string_view& text, std::string_view prefix) {
 }
 
 // "http://www.gexf.net/1.2draft" and its variants, with or without "www."
-// and "draft", of the versions 1.1 to 1.3, followed by `rest`: "/viz" for
-// the namespace of the viz elements.
+// and "draft", of the versions 1.1 to 1.3, or GEXF 1.0's
+// "http://www.gephi.org/gexf", followed by `rest`: "/viz" for the namespace
+// of the viz elements. Gephi 0.7 wrote "http:///", with a third slash, in
+// the viz namespace of its files.
 bool isGexfNamespace(std::string_view uri, std::string_view rest) {
   if (!consume(uri, "http://")) return false;
+  consume(uri, "/");
   consume(uri, "www.");
+  if (consume(uri, "gephi.org/gexf")) return uri == rest;
   if (!consume(uri, "gexf.net/1.") || uri.empty() || uri[0] < '1' || uri[0] > '3') return false;
   uri.remove_prefix(1);
   consume(uri, "draft");

@@ -18,7 +18,7 @@
 class GraphBuilder;
 class XmlEventReader;
 
-/// Reads the drawing of a GEXF file, of the versions 1.1 to 1.3 or without a
+/// Reads the drawing of a GEXF file, of the versions 1.0 to 1.3 or without a
 /// namespace, into a host graph: nodes in file order, nested ones after
 /// their parent, then edges; the viz elements into the view properties;
 /// the values of declared attributes into properties named by their

@@ -347,6 +347,8 @@ void GraphmlReader::endGraphml() {
                       ? std::string("one data element uses a key declared for other elements; it is read as given")
                       : std::to_string(_data_of_other_domains) +
                             " data elements use a key declared for other elements; they are read as given");
+  const std::string shapes = _other_tools.warning();
+  if (!shapes.empty()) _builder.warn(shapes);
   for (GraphmlDataContent* content : _contents) content->finish();
   _state = State::Done;
 }

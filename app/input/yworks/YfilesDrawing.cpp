@@ -44,21 +44,48 @@ const Mapping node_shapes[] = {
     {"star8", "2D - Star"},
 };
 
-// GenericNode configurations, by the start of their name: the first row
-// that starts the configuration gives its glyph.
+// The shapes of flowcharts, by their name in lower case without '_' and
+// '-': yEd's GenericNode configurations "com.yworks.flowchart.<type>" and
+// the type of yFiles for HTML's flowchart style.
+const Mapping flowchart_types[] = {
+    {"start1", "2D - Circle"},
+    {"start2", "2D - Circle"},
+    {"terminator", "2D - Rounded Box"},
+    {"decision", "2D - Diamond"},
+    {"preparation", "2D - Hexagone"},
+    {"delay", "2D - Rounded Box"},
+    {"cloud", "2D - Circle"},
+    {"sequentialdata", "2D - Circle"},
+    {"onpagereference", "2D - Circle"},
+    {"offpagereference", "2D - Pentagone"},
+    {"database", "3D - Cylinder"},
+    {"directdata", "3D - Cylinder"},
+    {"process", "2D - Square"},
+    {"predefinedprocess", "2D - Square"},
+    {"data", "2D - Square"},
+    {"document", "2D - Square"},
+    {"storeddata", "2D - Square"},
+    {"internalstorage", "2D - Square"},
+    {"manualinput", "2D - Square"},
+    {"manualoperation", "2D - Square"},
+    {"card", "2D - Square"},
+    {"papertype", "2D - Square"},
+    {"display", "2D - Square"},
+    {"looplimit", "2D - Square"},
+    {"looplimitend", "2D - Square"},
+    {"usermessage", "2D - Square"},
+    {"networkmessage", "2D - Square"},
+    {"annotation", "2D - Square"},
+};
+
+// yEd's flowchart configurations, before those of the table below.
+constexpr std::string_view flowchart_configuration = "com.yworks.flowchart.";
+// A flowchart shape that the table lacks.
+constexpr const char* other_flowchart_shape = "2D - Square";
+
+// Other GenericNode configurations, by the start of their name: the first
+// row that starts the configuration gives its glyph.
 const Mapping configurations[] = {
-    {"com.yworks.flowchart.start", "2D - Circle"},
-    {"com.yworks.flowchart.terminator", "2D - Rounded Box"},
-    {"com.yworks.flowchart.decision", "2D - Diamond"},
-    {"com.yworks.flowchart.preparation", "2D - Hexagone"},
-    {"com.yworks.flowchart.delay", "2D - Rounded Box"},
-    {"com.yworks.flowchart.cloud", "2D - Circle"},
-    {"com.yworks.flowchart.sequentialData", "2D - Circle"},
-    {"com.yworks.flowchart.onPageReference", "2D - Circle"},
-    {"com.yworks.flowchart.offPageReference", "2D - Pentagone"},
-    {"com.yworks.flowchart.dataBase", "3D - Cylinder"},
-    {"com.yworks.flowchart.directData", "3D - Cylinder"},
-    {"com.yworks.flowchart.", "2D - Square"},
     {"com.yworks.entityRelationship.relationship", "2D - Diamond"},
     {"com.yworks.entityRelationship.attribute", "2D - Circle"},
     {"com.yworks.entityRelationship.", "2D - Square"},
@@ -115,7 +142,19 @@ int glyphOfShape(std::string_view shape) {
   return -1;
 }
 
+int glyphOfFlowchartType(std::string_view type) {
+  static const std::vector<int> glyphs = hostNumbers(flowchart_types, glyphNumber);
+  for (size_t i = 0; i < glyphs.size(); ++i)
+    if (sameShape(type, flowchart_types[i].name)) return glyphs[i];
+  return -1;
+}
+
 int glyphOfConfiguration(std::string_view configuration) {
+  if (configuration.substr(0, flowchart_configuration.size()) == flowchart_configuration) {
+    const int glyph = glyphOfFlowchartType(configuration.substr(flowchart_configuration.size()));
+    static const int other = glyphNumber(other_flowchart_shape);
+    return glyph >= 0 ? glyph : other;
+  }
   static const std::vector<int> glyphs = hostNumbers(configurations, glyphNumber);
   for (size_t i = 0; i < glyphs.size(); ++i)
     if (configuration.substr(0, std::char_traits<char>::length(configurations[i].name)) == configurations[i].name)

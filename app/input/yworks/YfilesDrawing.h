@@ -15,6 +15,9 @@ namespace YfilesDrawing {
 /// a yFiles for HTML shape ("ROUND_RECTANGLE", "round-rectangle"), letter
 /// case, '_' and '-' aside; -1 for a shape the table lacks.
 int glyphOfShape(std::string_view shape);
+/// The glyph of a flowchart shape: the type of a yFiles for HTML flowchart
+/// style ("terminator"), letter case, '_' and '-' aside; -1 for another.
+int glyphOfFlowchartType(std::string_view type);
 /// The glyph of a yEd GenericNode's configuration
 /// ("com.yworks.flowchart.decision"); -1 for one the table lacks.
 int glyphOfConfiguration(std::string_view configuration);

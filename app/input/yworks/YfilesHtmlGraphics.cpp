@@ -209,6 +209,8 @@ YfilesHtmlGraphics::Open YfilesHtmlGraphics::openedValue(const XmlName& name, At
     return Open{Frame::Skip};
   }
   if (name.local().find('.') != std::string_view::npos) return Open{Frame::Skip};
+  // A list of values, such as a gradient's stops, gives each of them.
+  if (parent.frame == Frame::Property && isCommon(name, "List")) return parent;
   YfilesStyleObjects::Object object = objectOf(name, values);
   if (_xml.failed()) return Open{Frame::Skip};
   Value made;
@@ -226,9 +228,15 @@ YfilesStyleObjects::Object YfilesHtmlGraphics::objectOf(const XmlName& name, Att
   object.has_thickness = values.read("thickness", ValueSyntax::parseFloat, object.thickness);
   object.has_font_size = values.read("fontSize", ValueSyntax::parseFloat, object.font_size);
   const std::string_view local = name.local();
+  if (local == "GradientStop") values.read("offset", ValueSyntax::parseFloat, object.offset);
   const char* shape = values.find("shape");
-  // Without a shape, a shape style draws a rectangle.
-  if (shape || local == "ShapeNodeStyle") object.glyph = YfilesDrawing::glyphOfShape(shape ? shape : "rectangle");
+  // Without a shape, a shape style draws a rectangle; the flowchart style
+  // and others of the demos name theirs by a type.
+  const char* type = values.find("type");
+  if (shape || local == "ShapeNodeStyle")
+    object.glyph = YfilesDrawing::glyphOfShape(shape ? shape : "rectangle");
+  else if (type)
+    object.glyph = YfilesDrawing::glyphOfFlowchartType(type);
   object.edge_shape = YfilesDrawing::edgeShapeOfKind(local);
   return object;
 }
@@ -256,7 +264,10 @@ void YfilesHtmlGraphics::assign(const Open& parent, const Value& value, const st
       _style = value;
       return;
     case Frame::Property:
-      _objects.at(parent.object).slots[parent.slot] = value;
+      if (parent.slot == YfilesStyleObjects::GradientStops)
+        _objects.at(parent.object).stops.push_back(value);
+      else
+        _objects.at(parent.object).slots[parent.slot] = value;
       return;
     case Frame::LabelStyle:
       _label_style = value;

@@ -16,8 +16,9 @@
 /// to shared ones can be followed.
 class YfilesStyleObjects {
 public:
-  /// The properties of an object that hold a colour or another object.
-  enum Slot { Fill, Stroke, Color, TextFill, Font, slot_count };
+  /// The properties of an object that hold a colour or another object;
+  /// GradientStops holds a list of them, kept in Object::stops.
+  enum Slot { Fill, Stroke, Color, TextFill, Font, GradientStops, slot_count };
 
   /// A colour, an object written in place, or a reference to a shared one.
   struct Value {
@@ -36,6 +37,10 @@ public:
     float font_size = 0;
     int glyph = -1;
     int edge_shape = -1;
+    /// The stops of a gradient, each a stop object or a reference to one.
+    std::vector<Value> stops;
+    /// Where a gradient stop lies along its gradient, 0 to 1.
+    float offset = 0;
   };
 
   /// The slot of a property name ("fill"); slot_count for another.
@@ -58,12 +63,16 @@ public:
   /// a key the file does not share (which is kept as missing).
   const Object* objectOf(const Value& value) const;
   /// The colour a value gives: its own, or that of the object it stands
-  /// for (its colour, else its fill). False when it gives none.
+  /// for (its colour, else its fill; a gradient's mean colour). False when
+  /// it gives none.
   bool colorOf(const Value& value, vlm::Color& color) const;
   /// How many keys references named that the file does not share.
   size_t missing() const { return _missing.size(); }
 
 private:
+  bool colorOf(const Value& value, vlm::Color& color, int& budget) const;
+  bool meanOfStops(const Object& gradient, vlm::Color& color, int& budget) const;
+
   std::vector<Object> _objects;
   std::unordered_map<std::string, size_t> _shared;
   mutable std::unordered_set<std::string> _missing;

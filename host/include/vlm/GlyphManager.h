@@ -23,6 +23,7 @@ public:
   /// Every glyph as (number, name), in increasing number.
   const std::vector<std::pair<int, std::string>>& glyphs() const { return _glyphs; }
 
+  /// The glyph an unknown number stands for.
   static constexpr int defaultGlyph = 0;
 
 private:

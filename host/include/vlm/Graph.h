@@ -11,6 +11,7 @@
 #include <vlm/Export.h>
 #include <vlm/Iterator.h>
 #include <vlm/Property.h>
+#include <vlm/ViewProperties.h>
 
 namespace vlm {
 
@@ -84,6 +85,15 @@ public:
   /// Room for this many elements in all, so that building a large graph does not reallocate.
   void reserve(size_t nodes, size_t edges);
 
+  /// Draws one view of this graph and its subgraphs with the property of
+  /// that name rather than the one the view is named by ("viewLabel"), as
+  /// a host does that exports with another property chosen; the drawing's
+  /// box (DrawingTools.h) follows the choice.
+  void setViewProperty(View view, const std::string& name);
+  /// The name of the property that draws the view: the one set here or for
+  /// an ancestor, else the view's own name.
+  const std::string& viewPropertyName(View view) const;
+
 private:
   Graph(Graph* super, std::string name);
 
@@ -106,6 +116,8 @@ private:
   std::vector<std::pair<node, node>> _ends;
   std::vector<std::unique_ptr<Graph>> _subgraphs;
   std::map<std::string, std::unique_ptr<PropertyInterface>> _properties;
+  // Names set with setViewProperty, by view; empty where none is set.
+  std::vector<std::string> _view_names;
 };
 
 }  // namespace vlm

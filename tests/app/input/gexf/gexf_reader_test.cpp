@@ -75,8 +75,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Version{"V12WithoutDraftOrWww", "http://gexf.net/1.2", ""},
                     Version{"V13Draft", "http://www.gexf.net/1.3draft", ""},
                     Version{"VizOfAnotherVersion", "http://gexf.net/1.3", "http://www.gexf.net/1.1draft/viz"},
+                    Version{"V10", "http://www.gephi.org/gexf", ""},
+                    Version{"V10WithoutWww", "http://gephi.org/gexf", "http://gephi.org/gexf/viz"},
+                    Version{"V10VizOfV11", "http://www.gephi.org/gexf", "http://www.gexf.net/1.1draft/viz"},
+                    Version{"VizWithThreeSlashes", "http://www.gexf.net/1.1draft", "http:///www.gexf.net/1.1draft/viz"},
                     Version{"NoNamespace", "", "http://www.gexf.net/1.2draft/viz"}),
     [](const testing::TestParamInfo<Version>& info) { return std::string(info.param.name); });
+
+// As Gephi 0.7 wrote GEXF 1.0: attribute values by id or for, channels in
+// the order b, g, r, the viz elements after the values.
+TEST(GexfReader, Gephi07FileOfVersion10ReadsAsTheLaterOnes) {
+  vlm::Graph graph;
+  DrawingReader reader;
+  ASSERT_TRUE(readInto(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<gexf xmlns=\"http://www.gephi.org/gexf\" xmlns:viz=\"http://www.gephi.org/gexf/viz\">\n"
+      "<meta lastmodifieddate=\"Thu Jul 29 16:00:35 CEST 2010\"><creator>Gephi 0.7</creator></meta>\n"
+      "<graph defaultedgetype=\"directed\" idtype=\"string\" type=\"static\">\n"
+      "<attributes class=\"node\" mode=\"static\"><attribute id=\"0\" title=\"nodedef\" type=\"string\"/>"
+      "<attribute id=\"1\" title=\"occurrences\" type=\"integer\"/></attributes>\n"
+      "<nodes count=\"2\">\n"
+      "<node id=\"n0\" label=\"Canada\"><attvalues><attvalue for=\"0\" value=\"n0\"/>"
+      "<attvalue id=\"1\" value=\"3\"/></attvalues>"
+      "<viz:size value=\"9.4\"/><viz:position x=\"-9.296753\" y=\"38.58325\" z=\"0.0\"/>"
+      "<viz:color b=\"204\" g=\"102\" r=\"153\"/></node>\n"
+      "<node id=\"n1\" label=\"Nunavut\"><viz:size value=\"2\"/><viz:position x=\"1\" y=\"2\" z=\"0.0\"/>"
+      "<viz:color b=\"0\" g=\"255\" r=\"0\" a=\"0.5\"/></node>\n"
+      "</nodes>\n<edges count=\"1\"><edge id=\"0\" source=\"n0\" target=\"n1\">"
+      "<viz:color b=\"1\" g=\"2\" r=\"3\"/></edge></edges>\n</graph>\n</gexf>\n",
+      graph, reader));
+  ASSERT_EQ(graph.numberOfNodes(), 2u);
+  EXPECT_EQ(view<vlm::View::Label>(graph).getNodeValue(vlm::node(0)), "Canada");
+  EXPECT_EQ(view<vlm::View::Color>(graph).getNodeValue(vlm::node(0)), vlm::Color(153, 102, 204, 255));
+  EXPECT_EQ(view<vlm::View::Color>(graph).getNodeValue(vlm::node(1)), vlm::Color(0, 255, 0, 128));
+  EXPECT_EQ(view<vlm::View::Color>(graph).getEdgeValue(vlm::edge(0)), vlm::Color(3, 2, 1, 255));
+  EXPECT_EQ(property<vlm::StringProperty>(graph, "nodedef").getNodeValue(vlm::node(0)), "n0");
+  EXPECT_EQ(property<vlm::IntegerProperty>(graph, "occurrences").getNodeValue(vlm::node(0)), 3);
+  // Sizes are radii, as in the later versions; the fit makes the median node 4 across.
+  const vlm::Size a = view<vlm::View::Size>(graph).getNodeValue(vlm::node(0));
+  const vlm::Size b = view<vlm::View::Size>(graph).getNodeValue(vlm::node(1));
+  EXPECT_FLOAT_EQ(a.getW() / b.getW(), 4.7f);
+  EXPECT_TRUE(warningsBesidesNoPositions(reader).empty());
+}
 
 struct NodeView {
   const char* name;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <vlm/Graph.h>
@@ -233,6 +234,57 @@ TEST(NodeIds, EveryIdOnce) {
   }
 }
 
+// The same bytes, of a size told only by their end.
+class SourceOfUnknownSize : public ByteSource {
+public:
+  explicit SourceOfUnknownSize(std::string_view bytes) : _bytes(bytes) {}
+  ptrdiff_t read(char* buffer, size_t size) override { return _bytes.read(buffer, size); }
+  std::string problem() const override { return {}; }
+
+private:
+  MemorySource _bytes;
+};
+
+// Past a few thousand nodes and edges the graph takes room for the rest of
+// the file at once; what it holds is what it holds read the plain way.
+TEST(GraphmlReader, LargeFileReadAlikeWhetherItsSizeIsKnownOrNot) {
+  std::string body;
+  const uint32_t nodes = 9000;
+  for (uint32_t i = 0; i < nodes; ++i)
+    body += "<node id=\"" + std::to_string(i) + "\"><data key=\"l\">" + std::to_string(i % 97) + "," +
+            std::to_string(i % 89) + "</data><data key=\"t\">v" + std::to_string(i) + "</data></node>\n";
+  for (uint32_t i = 0; i < 2 * nodes; ++i)
+    body += "<edge source=\"" + std::to_string(i % nodes) + "\" target=\"" + std::to_string(i * 7 % nodes) +
+            "\"><data key=\"c\">" + std::to_string(i % 256) + ",1,2</data></edge>\n";
+  // An edge to a node declared after it, made once the graph is read.
+  body += "<edge source=\"0\" target=\"late\"/><node id=\"late\"/>\n";
+  const std::string text =
+      document(key("l", "node", "viewLayout") + key("t", "node", "viewLabel") + key("c", "edge", "viewColor"), body);
+  vlm::Graph known, unknown;
+  MemorySource sized(text);
+  SourceOfUnknownSize unsized(text);
+  ASSERT_GT(sized.sizeHint(), 0u);
+  ASSERT_TRUE(DrawingReader().read(sized, known));
+  ASSERT_TRUE(DrawingReader().read(unsized, unknown));
+  ASSERT_EQ(known.numberOfNodes(), nodes + 1);
+  ASSERT_EQ(known.numberOfEdges(), 2 * nodes + 1);
+  ASSERT_EQ(unknown.numberOfNodes(), known.numberOfNodes());
+  ASSERT_EQ(unknown.numberOfEdges(), known.numberOfEdges());
+  auto& layout = property<vlm::LayoutProperty>(known, "viewLayout");
+  auto& label = property<vlm::StringProperty>(known, "viewLabel");
+  auto& color = property<vlm::ColorProperty>(known, "viewColor");
+  for (const vlm::node n : known.nodes()) {
+    EXPECT_EQ(layout.getNodeValue(n), property<vlm::LayoutProperty>(unknown, "viewLayout").getNodeValue(n));
+    EXPECT_EQ(label.getNodeValue(n), property<vlm::StringProperty>(unknown, "viewLabel").getNodeValue(n));
+  }
+  for (const vlm::edge e : known.edges()) {
+    EXPECT_EQ(known.ends(e), unknown.ends(e));
+    EXPECT_EQ(color.getEdgeValue(e), property<vlm::ColorProperty>(unknown, "viewColor").getEdgeValue(e));
+  }
+  EXPECT_EQ(label.getNodeValue(vlm::node(nodes - 1)), "v" + std::to_string(nodes - 1));
+  EXPECT_EQ(known.ends(vlm::edge(2 * nodes)), std::make_pair(vlm::node(0), vlm::node(nodes)));
+}
+
 }  // namespace
 
 namespace {
@@ -446,7 +498,25 @@ INSTANTIATE_TEST_SUITE_P(
         StandIn{"ColourKeyBesidesComponentsLoses", key("c", "node", "color") + key("r", "node", "r", "int") +
                     key("g", "node", "g", "int") + key("b", "node", "b", "int"),
                 "<data key=\"c\">red</data><data key=\"r\">1</data><data key=\"g\">2</data><data key=\"b\">3</data>", "",
-                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::ColorProperty>(g, "viewColor").getNodeValue(n0), vlm::Color(1, 2, 3, 255)); }}),
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::ColorProperty>(g, "viewColor").getNodeValue(n0), vlm::Color(1, 2, 3, 255)); }},
+        StandIn{"FillcolorBesidesColourWins", key("c", "node", "color") + key("f", "node", "fillcolor"),
+                "<data key=\"c\">red</data><data key=\"f\">#0000FF</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::ColorProperty>(g, "viewColor").getNodeValue(n0), vlm::Color(0, 0, 255, 255)); }},
+        StandIn{"ColourTupleOfFractions", key("c", "all", "color"), "<data key=\"c\"> (1.0, 0.5, 0.0) </data>",
+                "<data key=\"c\">(0.2, 0.4, 0.6, 0.5)</data>",
+                [](vlm::Graph& g) {
+                  auto& colour = property<vlm::ColorProperty>(g, "viewColor");
+                  EXPECT_EQ(colour.getNodeValue(n0), vlm::Color(255, 128, 0, 255));
+                  EXPECT_EQ(colour.getEdgeValue(vlm::edge(0)), vlm::Color(51, 102, 153, 128));
+                }},
+        StandIn{"ColourListOfIntegers", key("c", "node", "color"), "<data key=\"c\">[31, 119, 180, 128]</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::ColorProperty>(g, "viewColor").getNodeValue(n0), vlm::Color(31, 119, 180, 128)); }},
+        StandIn{"ShapeByMarkerLetter", key("s", "node", "shape"), "<data key=\"s\">h</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::IntegerProperty>(g, "viewShape").getNodeValue(n0), 4); }},
+        StandIn{"ShapeByIgraphName", key("s", "node", "shape"), "<data key=\"s\">Triangle-Down</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::IntegerProperty>(g, "viewShape").getNodeValue(n0), 9); }},
+        StandIn{"ShapeByGlyphName", key("s", "node", "shape"), "<data key=\"s\">2D - Window</data>", "",
+                [](vlm::Graph& g) { EXPECT_EQ(property<vlm::IntegerProperty>(g, "viewShape").getNodeValue(n0), 10); }}),
     [](const testing::TestParamInfo<StandIn>& info) { return std::string(info.param.name); });
 
 TEST(GraphmlReader, ColourNameOfNoColourIsAFaultWithItsPlace) {
@@ -457,6 +527,35 @@ TEST(GraphmlReader, ColourNameOfNoColourIsAFaultWithItsPlace) {
   EXPECT_EQ(reader.error().position.column, 30);
   EXPECT_EQ(reader.error().message,
             "the value \" blau\" of \"color\": expected a colour: an SVG colour name, #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a");
+}
+
+TEST(GraphmlReader, ShapeOfNoGlyphIsPassedOverWithOneWarning) {
+  vlm::Graph graph;
+  DrawingReader reader;
+  ASSERT_TRUE(readInto(document(key("s", "node", "shape"), "<node id=\"a\"><data key=\"s\">blob</data></node>"
+                                                            "<node id=\"b\"><data key=\"s\">7</data></node>"
+                                                            "<node id=\"c\"><data key=\"s\">s</data></node>"),
+                       graph, reader));
+  EXPECT_EQ(reader.warnings(), (std::vector<std::string>{
+                                   "2 nodes have a shape that names no glyph; they keep the glyph they have",
+                                   "the file holds no node positions; every node is drawn at the origin"}));
+  EXPECT_EQ(property<vlm::IntegerProperty>(graph, "viewShape").getNodeValue(vlm::node(2)), 8);
+}
+
+TEST(GraphmlReader, ColourTupleFaultsHaveTheirPlace) {
+  for (const auto& [text, column, message] :
+       std::vector<std::tuple<std::string, int, std::string>>{
+           {"(1.0, 2.0, 0)", 35, "the components of a colour of fractions are within 0 to 1"},
+           {"(1, 2)", 29, "a colour has 3 or 4 components"},
+           {"(1, x, 3)", 33, "expected a number"},
+           {"(1, 2, 3", 36, "expected \")\" at the end of the colour"}}) {
+    vlm::Graph graph;
+    DrawingReader reader;
+    EXPECT_FALSE(readInto(document(key("c", "node", "color"), "<node id=\"n0\"><data key=\"c\">" + text + "</data></node>"),
+                          graph, reader));
+    EXPECT_EQ(reader.error().position.column, column) << text;
+    EXPECT_EQ(reader.error().message, "the value \"" + text + "\" of \"color\": " + message);
+  }
 }
 
 }  // namespace

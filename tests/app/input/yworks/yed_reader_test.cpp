@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                     configured("FlowchartPreparation", "com.yworks.flowchart.preparation", "2D - Hexagone"),
                     configured("FlowchartDataBase", "com.yworks.flowchart.dataBase", "3D - Cylinder"),
                     configured("FlowchartOffPage", "com.yworks.flowchart.offPageReference", "2D - Pentagone"),
+                    configured("FlowchartDelay", "com.yworks.flowchart.delay", "2D - Rounded Box"),
+                    configured("FlowchartOfAnotherKind", "com.yworks.flowchart.newShape", "2D - Square"),
                     configured("Relationship", "com.yworks.entityRelationship.relationship", "2D - Diamond"),
                     configured("BpmnEvent", "com.yworks.bpmn.Event.withShadow", "2D - Circle"),
                     configured("BpmnGateway", "com.yworks.bpmn.Gateway.withShadow", "2D - Diamond"),

@@ -89,6 +89,21 @@ const std::string label_list =
     "<yjs:DefaultLabelStyle.font><yjs:Font fontSize=\"14\" lineSpacing=\"0.2\"/></yjs:DefaultLabelStyle.font>"
     "</yjs:DefaultLabelStyle></y:Label.Style></y:Label><y:Label><y:Label.Text>second</y:Label.Text></y:Label></x:List>";
 
+// A shape style filled by the paint given.
+std::string fill(const std::string& paint) {
+  return "<yjs:ShapeNodeStyle><yjs:ShapeNodeStyle.fill>" + paint + "</yjs:ShapeNodeStyle.fill></yjs:ShapeNodeStyle>";
+}
+
+std::string stops(const std::string& content) {
+  return "<yjs:LinearGradient.gradientStops>" + content + "</yjs:LinearGradient.gradientStops>";
+}
+
+// The node style of the flowchart demo.
+std::string flowchart(const char* type) {
+  return std::string("<demo:FlowchartNodeStyle xmlns:demo=\"urn:demo\" type=\"") +
+         type + "\" fill=\"#FFFFFFFF\"/>";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Features, YfilesHtml,
     testing::Values(
@@ -120,6 +135,56 @@ INSTANTIATE_TEST_SUITE_P(
                  data("style", "<yjs:ShapeNodeStyle><yjs:ShapeNodeStyle.fill><y:GraphMLReference ResourceKey=\"1\"/>"
                                "</yjs:ShapeNodeStyle.fill></yjs:ShapeNodeStyle>"),
                  {{View::Color, "#336699FF"}}, shared_colours),
+        nodeCase("LinearGradientIsTheMeanOfItsStops",
+                 data("style", fill("<yjs:LinearGradient startPoint=\"0,0\" endPoint=\"0,1\">" +
+                                    stops("<yjs:GradientStop color=\"#FFFF0000\" offset=\"0\"/>"
+                                          "<yjs:GradientStop color=\"#FF0000FF\" offset=\"1\"/>") +
+                                    "</yjs:LinearGradient>")),
+                 {{View::Color, "#800080FF"}}),
+        nodeCase("StopsWeighedByTheirSpans",
+                 data("style", fill("<yjs:LinearGradient>" +
+                                    stops("<yjs:GradientStop color=\"#FFFF0000\" offset=\"0\"/>"
+                                          "<yjs:GradientStop color=\"#FF0000FF\" offset=\"0.5\"/>"
+                                          "<yjs:GradientStop color=\"#FF0000FF\" offset=\"1\"/>") +
+                                    "</yjs:LinearGradient>")),
+                 {{View::Color, "#4000BFFF"}}),
+        nodeCase("StopsInAnyOrderWithTheEndsPadded",
+                 data("style", fill("<yjs:LinearGradient>" +
+                                    stops("<x:List><yjs:GradientStop color=\"#FF0000FF\" offset=\"0.6\"/>"
+                                          "<yjs:GradientStop color=\"#FFFF0000\" offset=\"0.2\"/></x:List>") +
+                                    "</yjs:LinearGradient>")),
+                 {{View::Color, "#660099FF"}}),
+        nodeCase("ClearStopsGiveAlphaButNoTint",
+                 data("style", fill("<yjs:LinearGradient>" +
+                                    stops("<yjs:GradientStop color=\"#00FFFFFF\" offset=\"0\"/>"
+                                          "<yjs:GradientStop color=\"#FF00FF00\" offset=\"1\"/>") +
+                                    "</yjs:LinearGradient>")),
+                 {{View::Color, "#00FF0080"}}),
+        nodeCase("SharedRadialGradientWithASharedStop",
+                 data("style", "<yjs:ShapeNodeStyle fill=\"{y:GraphMLReference g}\"/>"),
+                 {{View::Color, "#808080FF"}},
+                 shared("<yjs:RadialGradient x:Key=\"g\" center=\"0.5,0.5\" radius=\"0.5\">"
+                        "<yjs:RadialGradient.gradientStops><y:GraphMLReference ResourceKey=\"s\"/>"
+                        "<yjs:GradientStop color=\"BLACK\" offset=\"1\"/></yjs:RadialGradient.gradientStops>"
+                        "</yjs:RadialGradient><yjs:GradientStop x:Key=\"s\" color=\"#FFFFFFFF\"/>")),
+        nodeCase("GradientOfTheBorder",
+                 data("style", "<yjs:ShapeNodeStyle><yjs:ShapeNodeStyle.stroke><yjs:Stroke thickness=\"2\">"
+                               "<yjs:Stroke.fill><yjs:LinearGradient>" +
+                                   stops("<yjs:GradientStop color=\"#FF000000\" offset=\"0\"/>"
+                                         "<yjs:GradientStop color=\"#FF00FF00\" offset=\"1\"/>") +
+                                   "</yjs:LinearGradient></yjs:Stroke.fill></yjs:Stroke></yjs:ShapeNodeStyle.stroke>"
+                                   "</yjs:ShapeNodeStyle>"),
+                 {{View::BorderColor, "#008000FF"}, {View::BorderWidth, "2"}}),
+        nodeCase("FlowchartTerminator", data("style", flowchart("terminator")), {{View::Shape, "2D - Rounded Box"}}),
+        nodeCase("FlowchartDecision", data("style", flowchart("decision")), {{View::Shape, "2D - Diamond"}}),
+        nodeCase("FlowchartProcess", data("style", flowchart("process")), {{View::Shape, "2D - Square"}}),
+        nodeCase("FlowchartData", data("style", flowchart("data")), {{View::Shape, "2D - Square"}}),
+        nodeCase("FlowchartDocument", data("style", flowchart("document")), {{View::Shape, "2D - Square"}}),
+        nodeCase("FlowchartDatabaseInAnyLetterCase", data("style", flowchart("DataBase")),
+                 {{View::Shape, "3D - Cylinder"}}),
+        nodeCase("FlowchartStart", data("style", flowchart("start1")), {{View::Shape, "2D - Circle"}}),
+        nodeCase("FlowchartOffPageReference", data("style", flowchart("off_page_reference")),
+                 {{View::Shape, "2D - Pentagone"}}),
         nodeCase("FirstLabel", data("labels", label_list), {{View::Label, "Node 1"}, {View::LabelColor, "#0000FFFF"}}),
         nodeCase("LabelColourShared",
                  data("labels", "<x:List><y:Label><y:Label.Text> a </y:Label.Text><y:Label.Style><yjs:DefaultLabelStyle "
@@ -193,6 +258,9 @@ TEST(YfilesHtmlGraphics, WhatIsNotUnderstoodGivesNothing) {
           data("labels", "<x:List><y:Label><y:Label.Style><demo:LabelStyle xmlns:demo=\"urn:demo\"/></y:Label.Style>"
                          "</y:Label></x:List>"),
       data("edgestyle", "<demo:RoutingStyle xmlns:demo=\"urn:demo\" curved=\"true\"/>"))));
+  testing_support::DataContentReading<YfilesHtmlGraphics> other_type;
+  ASSERT_TRUE(other_type.read(htmlFile(data("style", "<demo:GatewayStyle xmlns:demo=\"urn:demo\" type=\"EXCLUSIVE\"/>"))));
+  EXPECT_EQ(other_type.views().givenForNodes(View::Shape), 0u);
   DrawingViews& views = reading.views();
   for (const View view : {View::Color, View::BorderColor, View::BorderWidth, View::Shape, View::Label, View::LabelColor})
     EXPECT_EQ(views.givenForNodes(view), 0u) << vlm::viewProperty(view).name;
@@ -258,6 +326,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"Colour", data("style", "<yjs:ShapeNodeStyle fill=\"#FF00\"/>"), "",
                   "6:19: the value \"#FF00\" of the attribute fill of <ShapeNodeStyle>: a colour in the # form has 6 "
                   "or 8 hexadecimal digits"},
+        FaultCase{"StopOffset",
+                  data("style", "<yjs:ShapeNodeStyle><yjs:ShapeNodeStyle.fill><yjs:LinearGradient><yjs:LinearGradient."
+                                "gradientStops><yjs:GradientStop color=\"#FF000000\" offset=\"half\"/>"
+                                "</yjs:LinearGradient.gradientStops></yjs:LinearGradient></yjs:ShapeNodeStyle.fill>"
+                                "</yjs:ShapeNodeStyle>"),
+                  "", "6:118: the value \"half\" of the attribute offset of <GradientStop>: expected a number"},
         FaultCase{"Thickness", "", data("edgestyle", "<yjs:Stroke fill=\"#FF000000\" thickness=\"thin\"/>"),
                   "8:23: the value \"thin\" of the attribute thickness of <Stroke>: expected a number"},
         FaultCase{"Bend", "", data("bends", "<y:Bend Location=\"1;2\"/>"),

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes GraphML layouts as networkx and igraph write them, beside this
-script, and with --pictures DIR also what each tool itself draws of them:
+"""Writes GraphML layouts as networkx and igraph write them, into
+examples/, and with --pictures DIR also what each tool itself draws of them:
 
   networkx-lesmis.graphml  Les Miserables co-occurrences, networkx's spring
                            layout stored as node attributes x and y, the
@@ -20,7 +20,8 @@ import random
 import igraph
 import networkx
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+# The drawings go to examples/, two folders up from this script.
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
 
 
 def networkx_lesmis(pictures):
@@ -32,7 +33,7 @@ def networkx_lesmis(pictures):
         graph.nodes[name]["label"] = name
     for _, _, data in graph.edges(data=True):
         data.pop("weight", None)
-    networkx.write_graphml(graph, os.path.join(HERE, "networkx-lesmis.graphml"))
+    networkx.write_graphml(graph, os.path.join(EXAMPLES, "networkx-lesmis.graphml"))
     if pictures:
         import matplotlib
         matplotlib.use("Agg")
@@ -55,7 +56,7 @@ def igraph_karate(pictures):
     graph.vs["label"] = [str(v.index) for v in graph.vs]
     graph.vs["size"] = [30 if v.index in (0, 33) else 20 for v in graph.vs]
     graph.es["color"] = "gray"
-    graph.write_graphml(os.path.join(HERE, "igraph-karate.graphml"))
+    graph.write_graphml(os.path.join(EXAMPLES, "igraph-karate.graphml"))
     if pictures:
         igraph.plot(graph, os.path.join(pictures, "igraph-karate.tool.png"),
                     layout=list(zip(graph.vs["x"], graph.vs["y"])), bbox=(600, 600))

@@ -3,7 +3,7 @@
 show them, y pointing down, for a side-by-side look at what the export
 makes of the file:
 
-  examples/draw_yfiles.py OUT_DIR FILE...   writes OUT_DIR/NAME.tool.png
+  scripts/examples/draw_yfiles.py OUT_DIR FILE...   writes OUT_DIR/NAME.tool.png
 
 Each node is its box in its shape, fill and border, its first label in the
 middle (a group's at its top); each edge a line from centre to centre

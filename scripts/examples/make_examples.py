@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the example drawings beside this script:
+"""Writes the example drawings into examples/:
 
   gallery.graphml  every glyph name the SVG writer knows, labelled with its
                    name, one it does not know, and every edge shape with 0
@@ -15,7 +15,8 @@ import os
 import random
 from xml.sax.saxutils import escape, quoteattr
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+# The drawings go to examples/, two folders up from this script.
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
 
 GLYPHS = [
     "2D - Circle", "2D - Billboard", "2D - Cross", "2D - Diamond", "2D - Hexagone",
@@ -96,7 +97,7 @@ class GraphmlWriter:
 
     def save(self, name):
         self.lines += ["  </graph>", "</graphml>", ""]
-        with open(os.path.join(HERE, name), "w", encoding="utf-8", newline="\n") as out:
+        with open(os.path.join(EXAMPLES, name), "w", encoding="utf-8", newline="\n") as out:
             out.write("\n".join(self.lines))
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes networkx.gexf beside this script: the co-appearance network of
+"""Writes networkx.gexf into examples/: the co-appearance network of
 the characters of Les Miserables that networkx ships, laid out by its
 spring layout, as networkx's write_gexf writes it (GEXF 1.2draft with viz).
 Each node has a position, a size that grows with its degree and the colour
@@ -15,7 +15,8 @@ import re
 
 import networkx as nx
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+# The drawings go to examples/, two folders up from this script.
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
 SEED = 7
 # Coordinates in the hundreds, as Gephi's layouts give them.
 SCALE = 400
@@ -51,7 +52,7 @@ def main():
             "color": rgba(colour, 0.6),
             "thickness": round(0.5 + 0.25 * data["weight"], 2),
         })
-    path = os.path.join(HERE, "networkx.gexf")
+    path = os.path.join(EXAMPLES, "networkx.gexf")
     nx.write_gexf(drawn, path)
     # networkx dates the file with the day it was written; a fixed date keeps
     # the file the same from run to run.

@@ -1,0 +1,248 @@
+#include "GmlReader.h"
+
+#include <charconv>
+
+#include "input/drawing/GraphBuilder.h"
+#include "input/drawing/MessageText.h"
+#include "input/text/TextInput.h"
+
+using Entry = GmlElement::Entry;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The head without blanks and # comment lines before the first key.
+std::string_view firstKeyOn(std::string_view head) {
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
+  for (;;) {
+    while (!head.empty() && isBlank(head.front())) head.remove_prefix(1);
+    if (head.empty() || head.front() != '#') return head;
+    const size_t end = head.find_first_of("\r\n");
+    head.remove_prefix(end == std::string_view::npos ? head.size() : end);
+  }
+}
+
+// Whether the text starts with the key, in any letter case, followed by
+// blanks and then one of the bytes in `then`.
+bool startsWithKey(std::string_view text, std::string_view key, std::string_view then) {
+  if (text.size() <= key.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i)
+    if (folded(text[i]) != key[i]) return false;
+  text.remove_prefix(key.size());
+  if (!isBlank(text.front()) && then.find(text.front()) == std::string_view::npos) return false;
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  return !text.empty() && then.find(text.front()) != std::string_view::npos;
+}
+
+// An id as a message shows it: a string in quotes, a number as it stands.
+std::string shownId(const GmlElement& element, const Entry& entry) {
+  return entry.kind == GmlToken::Kind::String ? quoted(element.text(entry)) : std::string(element.text(entry));
+}
+
+bool integerOf(std::string_view text, int64_t& value) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+GmlReader::GmlReader(GraphBuilder& builder) : _builder(builder) {}
+
+GmlReader::~GmlReader() = default;
+
+bool GmlReader::startsFile(std::string_view head) {
+  const std::string_view text = firstKeyOn(head);
+  return startsWithKey(text, "graph", "[") || startsWithKey(text, "creator", "\"") ||
+         startsWithKey(text, "version", "\"+-.0123456789");
+}
+
+bool GmlReader::read(ByteSource& text, InputError& error) {
+  _error = &error;
+  _input = std::make_unique<TextInput>(text);
+  _attributes = std::make_unique<GmlAttributes>(_builder, *_input);
+  _drawing = std::make_unique<GmlDrawing>(_builder, _dialect);
+  _states.assign(1, State::Top);
+  GmlLexer lexer(*_input);
+  GmlParser parser(lexer);
+  const bool parsed = parser.parse(*this, error);
+  warnOfEncoding();
+  if (!parsed) return false;
+  if (!_graph_seen) return fail(_input->here(), "the file holds no graph [ ]");
+  _attributes->finish();
+  _drawing->finish();
+  return true;
+}
+
+GmlBlock GmlReader::block() const {
+  switch (state()) {
+    case State::Graphics: return GmlBlock::Graphics;
+    case State::LabelGraphics: return GmlBlock::LabelGraphics;
+    case State::Point: return GmlBlock::Point;
+    default: return GmlBlock::Element;
+  }
+}
+
+bool GmlReader::startList(const GmlToken& key) {
+  const std::string& name = key.text;
+  State next = State::Skip;
+  switch (state()) {
+    case State::Top:
+      if (name != "graph") break;
+      if (_graph_seen) return fail(key.at, "the file holds a second graph; only one is read");
+      _graph_seen = true;
+      next = State::Graph;
+      break;
+    case State::Graph:
+      if (name == "node" || name == "edge") return startElement(key, name == "node" ? State::Node : State::Edge);
+      break;
+    case State::Node:
+      if (name == "graphics") next = State::Graphics;
+      if (name == "LabelGraphics") next = State::LabelGraphics;
+      break;
+    case State::Edge:
+      if (name == "graphics") next = State::Graphics;
+      break;
+    case State::Graphics:
+      if (name == "Line" && _states[_states.size() - 2] == State::Edge) next = State::Line;
+      break;
+    case State::Line:
+      if (name == "point") {
+        _element.startPoint(key.at);
+        next = State::Point;
+      }
+      break;
+    case State::Skip:
+      ++_skip_depth;
+      return true;
+    case State::LabelGraphics:
+    case State::Point:
+      break;
+  }
+  if (next == State::Skip) _skip_depth = 1;
+  enter(next);
+  return true;
+}
+
+bool GmlReader::startElement(const GmlToken& key, State element) {
+  _element.clear(key.at);
+  enter(element);
+  return true;
+}
+
+bool GmlReader::endList(const GmlToken& end) {
+  const State closed = state();
+  if (closed == State::Skip && --_skip_depth > 0) return true;
+  _states.pop_back();
+  switch (closed) {
+    case State::Node: return endNode();
+    case State::Edge: return endEdge();
+    case State::Graph: return endGraph(end.at);
+    default: return true;
+  }
+}
+
+bool GmlReader::value(const GmlToken& key, const GmlToken& value) {
+  switch (state()) {
+    case State::Top:
+      if (key.text == "Creator" && value.kind == GmlToken::Kind::String) _dialect.setCreator(value.text);
+      return true;
+    case State::Node:
+    case State::Edge:
+    case State::Graphics:
+    case State::LabelGraphics:
+    case State::Point:
+      _element.add(block(), key, value);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool GmlReader::endNode() {
+  const Entry* id = _element.find(GmlBlock::Element, "id");
+  if (!id) return fail(_element.at(), "a node without an id");
+  const std::string_view text = _element.text(*id);
+  const vlm::node n = _builder.addNode();
+  bool added = false;
+  if (id->kind == GmlToken::Kind::Integer) {
+    int64_t number = 0;
+    if (!integerOf(text, number)) return fail(id->at, "the id " + std::string(text) + " is out of range");
+    added = _ids.add(number, n);
+  } else if (id->kind == GmlToken::Kind::String) {
+    added = _ids.add(text, n);
+  } else {
+    return fail(id->at, "a node's id is an integer or a string, not the real " + std::string(text));
+  }
+  if (!added) return fail(id->at, "a second node with the id " + shownId(_element, *id));
+  if (_first_node) {
+    _first_node = false;
+    _attributes->choose(_element, true, _dialect.plainKeysOfIgraph());
+  }
+  if (_element.has(GmlBlock::Graphics)) _dialect.meetGraphics(_element);
+  return _attributes->apply(n, _element, *_error) && _drawing->applyNode(n, _element, *_error);
+}
+
+bool GmlReader::endEdge() {
+  if (_first_edge) {
+    _first_edge = false;
+    _attributes->choose(_element, false, false);
+  }
+  return makeEdge(_element, true);
+}
+
+bool GmlReader::makeEdge(const GmlElement& element, bool pending_allowed) {
+  vlm::node source, target;
+  if (!endOfEdge(element, "source", source) || !endOfEdge(element, "target", target)) return false;
+  if (!source.isValid() || !target.isValid()) {
+    if (pending_allowed) {
+      _pending.push_back(element);
+      return true;
+    }
+    const char* missing = source.isValid() ? "target" : "source";
+    const Entry* entry = element.find(GmlBlock::Element, missing);
+    return fail(entry->at, std::string("the edge's ") + missing + " " + shownId(element, *entry) +
+                               " is no node of the file");
+  }
+  const vlm::edge e = _builder.addEdge(source, target);
+  return _attributes->apply(e, element, *_error) && _drawing->applyEdge(e, source, target, element, *_error);
+}
+
+// The node an edge's end names; an invalid node when the file has none of that id yet.
+bool GmlReader::endOfEdge(const GmlElement& element, const char* end, vlm::node& n) {
+  const Entry* entry = element.find(GmlBlock::Element, end);
+  if (!entry) return fail(element.at(), std::string("an edge without a ") + end);
+  const std::string_view text = element.text(*entry);
+  if (entry->kind == GmlToken::Kind::String) {
+    n = _ids.find(text);
+    return true;
+  }
+  int64_t number = 0;
+  if (entry->kind == GmlToken::Kind::Real || !integerOf(text, number))
+    return fail(entry->at, std::string("an edge's ") + end + " is the id of a node, an integer or a string, not " +
+                               std::string(text));
+  n = _ids.find(number);
+  return true;
+}
+
+bool GmlReader::endGraph(InputPosition at) {
+  for (const GmlElement& pending : _pending)
+    if (!makeEdge(pending, false)) return false;
+  _pending.clear();
+  std::string problem;
+  return _builder.requirementsMet(problem) || fail(at, problem);
+}
+
+bool GmlReader::fail(InputPosition at, const std::string& message) {
+  *_error = {at, message};
+  return false;
+}
+
+void GmlReader::warnOfEncoding() {
+  if (!_input->isLatin1()) return;
+  const InputPosition at = _input->latin1From();
+  _builder.warn("the text is not UTF-8 at " + std::to_string(at.line) + ":" + std::to_string(at.column) +
+                "; from there on it is read as Latin-1");
+}

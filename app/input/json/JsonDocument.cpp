@@ -1,0 +1,312 @@
+#include "JsonDocument.h"
+
+#include <optional>
+
+#include "input/drawing/GraphBuilder.h"
+#include "input/drawing/InputBounds.h"
+#include "input/drawing/MessageText.h"
+#include "JsonText.h"
+
+namespace {
+
+using Kind = JsonValue::Kind;
+
+const char* const none_of_the_forms =
+    "this JSON is none of the forms read: Cytoscape's elements (\"elements\", or an array of elements with \"data\"), "
+    "networkx's node-link data (\"nodes\" with an \"id\", and \"links\") or graphology's (\"nodes\" with a \"key\", "
+    "and \"edges\")";
+
+// The form a node element is of, by its members.
+std::optional<JsonForm> formOfNode(const JsonElement& element) {
+  const JsonValue& root = element.root();
+  if (element.member(root, "data") || element.member(root, "position") || element.member(root, "group"))
+    return JsonForm::Cytoscape;
+  if (element.member(root, "key")) return JsonForm::Graphology;
+  if (element.member(root, "id")) return JsonForm::NodeLink;
+  return std::nullopt;
+}
+
+// The form an edge element is of, when its members tell it: ends alone do
+// not, nor a key, which networkx's links of a multigraph have too.
+std::optional<JsonForm> formOfEdge(const JsonElement& element) {
+  const JsonValue& root = element.root();
+  if (element.member(root, "data")) return JsonForm::Cytoscape;
+  if (element.member(root, "attributes") || element.member(root, "undirected")) return JsonForm::Graphology;
+  return std::nullopt;
+}
+
+}  // namespace
+
+JsonDocument::JsonDocument(JsonText& text, GraphBuilder& builder) : _text(text), _builder(builder) {}
+
+JsonDocument::~JsonDocument() = default;
+
+bool JsonDocument::Null() { return scalar(Kind::Null, {}, _text.tokenAfter(_last_end)); }
+bool JsonDocument::Bool(bool value) {
+  return scalar(value ? Kind::True : Kind::False, value ? std::string_view("true") : std::string_view("false"),
+                _text.tokenAfter(_last_end));
+}
+// A number is read from its text as the file writes it, which the text
+// keeps: what the reader made of it is not needed.
+bool JsonDocument::Int(int) { return number(); }
+bool JsonDocument::Uint(unsigned) { return number(); }
+bool JsonDocument::Int64(int64_t) { return number(); }
+bool JsonDocument::Uint64(uint64_t) { return number(); }
+bool JsonDocument::Double(double) { return number(); }
+// Only with numbers as text, which the reader is not asked for.
+bool JsonDocument::RawNumber(const char*, unsigned, bool) { return false; }
+
+bool JsonDocument::number() {
+  const uint64_t at = _text.tokenAfter(_last_end);
+  const std::string_view text = _text.takenSince(at);
+  return withinValueBound(text.size(), "number", at) && scalar(Kind::Number, text, at);
+}
+
+bool JsonDocument::String(const char* text, unsigned length, bool) {
+  const uint64_t at = _text.tokenAfter(_last_end);
+  return withinValueBound(length, "string", at) && scalar(Kind::String, {text, length}, at);
+}
+
+bool JsonDocument::Key(const char* text, unsigned length, bool) {
+  // Names are many: where a name begins is looked for only when it is too long.
+  if (length > input_bounds::value_bytes) return withinValueBound(length, "name", _text.tokenAfter(_last_end));
+  if (_passing == 0) {
+    if (_in_element)
+      _element.name({text, length});
+    else
+      _member.assign(text, length);
+  }
+  done();
+  return true;
+}
+
+bool JsonDocument::StartObject() { return start(Kind::Object); }
+bool JsonDocument::StartArray() { return start(Kind::Array); }
+bool JsonDocument::EndObject(unsigned) { return end(); }
+bool JsonDocument::EndArray(unsigned) { return end(); }
+
+bool JsonDocument::withinValueBound(size_t length, const char* what, uint64_t at) {
+  if (length <= input_bounds::value_bytes) return true;
+  return fail(at, std::string("the ") + what + " is longer than 16 MiB, the most a value may hold");
+}
+
+void JsonDocument::done() {
+  _last_end = _text.Tell();
+  _text.keepFrom(_in_element ? _element.root().offset : _last_end);
+}
+
+bool JsonDocument::fail(uint64_t at, const std::string& message) {
+  _fault = {_text.placeOf(at), message};
+  return false;
+}
+
+bool JsonDocument::scalar(Kind kind, std::string_view text, uint64_t at) {
+  bool ok = true;
+  if (_in_element && _passing == 0) {
+    const bool exact = kind != Kind::String || _text.Tell() - at == text.size() + 2;
+    _element.value(kind, text, at, exact);
+  } else if (_passing == 0) {
+    ok = scalarOutsideElements(kind, at);
+  }
+  done();
+  return ok;
+}
+
+// A string, number, true, false or null where the document's structure
+// has no element: a fault where it wants an object or an array.
+bool JsonDocument::scalarOutsideElements(Kind kind, uint64_t at) {
+  if (_open.empty()) return fail(at, none_of_the_forms);
+  switch (_open.back()) {
+    case Holds::Document:
+      if (_member == "style" && kind == Kind::String)
+        _builder.warn("the style is given as text, which is not read: styles are read from an array of rules");
+      else if (_member == "elements" || _member == "nodes" || _member == "edges" || _member == "links")
+        return notAnArray(_member, kind, at);
+      return true;
+    case Holds::ElementsObject:
+      return _member == "nodes" || _member == "edges" ? notAnArray(_member, kind, at) : true;
+    case Holds::Nodes:
+    case Holds::Edges:
+    case Holds::NodesAndEdges:
+      return notAnElement(_open.back(), kind, at);
+    case Holds::StyleRules:
+      return true;
+  }
+  return true;
+}
+
+bool JsonDocument::start(Kind kind) {
+  const uint64_t at = _text.Tell() - 1;
+  if (++_depth > input_bounds::nesting_depth)
+    return fail(at, "the document nests objects and arrays deeper than " +
+                        std::to_string(input_bounds::nesting_depth));
+  bool ok = true;
+  if (_passing > 0) {
+    ++_passing;
+  } else if (_in_element) {
+    _element.value(kind, {}, at, true);
+  } else if (_open.empty()) {
+    _root_seen = true;
+    _root_place = _text.placeOf(at);
+    if (kind == Kind::Object) {
+      _open.push_back(Holds::Document);
+    } else {
+      // A list of elements, as Cytoscape.js takes them.
+      _holds_elements = true;
+      decide(JsonForm::Cytoscape);
+      _open.push_back(Holds::NodesAndEdges);
+    }
+  } else {
+    ok = startIn(_open.back(), kind, at);
+  }
+  done();
+  return ok;
+}
+
+bool JsonDocument::startIn(Holds holds, Kind kind, uint64_t at) {
+  switch (holds) {
+    case Holds::Document: return startMember(kind, at, false);
+    case Holds::ElementsObject: return startMember(kind, at, true);
+    case Holds::Nodes:
+    case Holds::Edges:
+    case Holds::NodesAndEdges:
+    case Holds::StyleRules:
+      if (kind != Kind::Object) {
+        if (holds != Holds::StyleRules) return notAnElement(holds, kind, at);
+        _passing = 1;
+        return true;
+      }
+      _in_element = true;
+      _element_group = holds;
+      _element.begin(at);
+      return true;
+  }
+  return true;
+}
+
+// A member of the top object, or of its "elements" object, that is an
+// object or a list: where the elements are, or something passed over.
+bool JsonDocument::startMember(Kind kind, uint64_t at, bool in_elements_object) {
+  if (!in_elements_object && _member == "elements") {
+    _holds_elements = true;
+    decide(JsonForm::Cytoscape);
+    _open.push_back(kind == Kind::Object ? Holds::ElementsObject : Holds::NodesAndEdges);
+    return true;
+  }
+  const bool links = !in_elements_object && _member == "links";
+  if (_member == "nodes" || _member == "edges" || links) {
+    if (kind != Kind::Array) return notAnArray(_member, kind, at);
+    _holds_elements = true;
+    if (links) decide(JsonForm::NodeLink);
+    _open.push_back(_member == "nodes" ? Holds::Nodes : Holds::Edges);
+    return true;
+  }
+  if (!in_elements_object && _member == "style" && kind == Kind::Array && (!_elements || _form == JsonForm::Cytoscape)) {
+    decide(JsonForm::Cytoscape);
+    _elements->styleSheet();
+    _open.push_back(Holds::StyleRules);
+    return true;
+  }
+  _passing = 1;
+  return true;
+}
+
+bool JsonDocument::end() {
+  --_depth;
+  bool ok = true;
+  if (_passing > 0) {
+    --_passing;
+  } else if (_in_element) {
+    if (_element.end()) ok = endElement();
+  } else if (!_open.empty()) {
+    const Holds closed = _open.back();
+    _open.pop_back();
+    if (closed == Holds::Nodes && _elements) _elements->nodesRead();
+  }
+  done();
+  return ok;
+}
+
+bool JsonDocument::endElement() {
+  _in_element = false;
+  const uint64_t at = _element.root().offset;
+  bool ok;
+  if (_element_group == Holds::StyleRules)
+    ok = _elements->styleRule(_element, _text, _fault);
+  else if (!_elements)
+    ok = decideByElement(_element_group, _element, at);
+  else
+    ok = element(_element, _element_group, _text);
+  std::string problem;
+  if (ok && !_builder.valuesWithinBound(_text.Tell(), problem)) return fail(at, problem);
+  return ok;
+}
+
+bool JsonDocument::element(const JsonElement& element, Holds group, JsonPlaces& places) {
+  switch (group) {
+    case Holds::Nodes: return _elements->node(element, places, _fault);
+    case Holds::Edges: return _elements->edge(element, places, _fault);
+    default: return _elements->nodeOrEdge(element, places, _fault);
+  }
+}
+
+// The first element of a document whose form is not told yet tells it:
+// a node always, an edge when its members do; the edges that do not wait.
+bool JsonDocument::decideByElement(Holds group, const JsonElement& element, uint64_t at) {
+  const std::optional<JsonForm> form = group == Holds::Nodes ? formOfNode(element) : formOfEdge(element);
+  if (!form) {
+    if (group == Holds::Nodes) return fail(at, none_of_the_forms);
+    _undecided.push_back(Undecided{_text.placeOf(at), element});
+    return true;
+  }
+  decide(*form);
+  return this->element(element, group, _text) && replayUndecided();
+}
+
+void JsonDocument::decide(JsonForm form) {
+  if (_elements) return;
+  _form = form;
+  _elements = makeElements(form, _builder);
+}
+
+bool JsonDocument::replayUndecided() {
+  for (const Undecided& undecided : _undecided) {
+    FixedPlace at_edge(undecided.at);
+    if (!_elements->edge(undecided.element, at_edge, _fault)) return false;
+  }
+  _undecided.clear();
+  return true;
+}
+
+bool JsonDocument::notAnElement(Holds holds, Kind kind, uint64_t at) {
+  const char* what = holds == Holds::Nodes ? "a node" : holds == Holds::Edges ? "an edge" : "an element";
+  return fail(at, std::string(what) + " is an object, not " + describedKind(kind));
+}
+
+bool JsonDocument::notAnArray(std::string_view member, Kind kind, uint64_t at) {
+  const std::string what = member == "elements" ? "an object or an array" : "an array";
+  return fail(at, "\"" + std::string(member) + "\" is " + what + ", not " + describedKind(kind));
+}
+
+void JsonDocument::failOverrun() {
+  if (_in_element)
+    fail(_element.root().offset, "the element takes more than 32 MiB of the file, the most one node, edge or rule "
+                                 "of a style may take");
+  else
+    fail(_text.tokenAfter(_last_end), "the value is longer than 16 MiB, the most a value may hold");
+}
+
+bool JsonDocument::finish() {
+  if (!_holds_elements) {
+    _fault = {_root_place, none_of_the_forms};
+    return false;
+  }
+  if (!_elements && !_undecided.empty()) {
+    decide(JsonForm::NodeLink);
+    if (!replayUndecided()) return false;
+  }
+  if (_elements && !_elements->finish(_fault)) return false;
+  std::string problem;
+  if (!_builder.requirementsMet(problem)) return fail(_text.endOffset(), problem);
+  return true;
+}

@@ -1,0 +1,275 @@
+#include "PajekDrawing.h"
+
+#include <type_traits>
+
+#include <vlm/Color.h>
+#include <vlm/GlyphManager.h>
+#include <vlm/Vec3f.h>
+#include <vlm/ViewProperties.h>
+
+#include "PajekColors.h"
+#include "input/drawing/DrawingViews.h"
+#include "input/drawing/GraphBuilder.h"
+#include "input/drawing/MessageText.h"
+#include "input/drawing/OtherToolKeys.h"
+#include "input/drawing/PropertyKinds.h"
+#include "input/drawing/ValueSyntax.h"
+#include "input/text/TextInput.h"
+
+using ValueSyntax::ValueError;
+
+enum class PajekDrawing::Meaning { Fill, Border, LabelColor, BorderWidth, WidthFactor, HeightFactor, EdgeColor, None };
+
+namespace {
+
+struct Parameter {
+  const char* key;
+  PajekDrawing::Meaning meaning;
+};
+
+using M = PajekDrawing::Meaning;
+
+// Pajek's parameters of a vertex, each with one value; those without a
+// meaning here are passed over.
+constexpr Parameter vertex_parameters[] = {
+    {"ic", M::Fill},         {"bc", M::Border},        {"lc", M::LabelColor}, {"bw", M::BorderWidth},
+    {"x_fact", M::WidthFactor}, {"y_fact", M::HeightFactor}, {"phi", M::None}, {"r", M::None},
+    {"q", M::None},          {"la", M::None},          {"lr", M::None},       {"lphi", M::None},
+    {"fos", M::None},        {"font", M::None},        {"url", M::None},      {"size", M::None},
+    {"s_size", M::None},
+};
+
+// Pajek's parameters of an arc or an edge.
+constexpr Parameter arc_parameters[] = {
+    {"c", M::EdgeColor}, {"w", M::None},  {"p", M::None},  {"s", M::None},  {"a", M::None},   {"ap", M::None},
+    {"l", M::None},      {"lp", M::None}, {"lr", M::None}, {"lphi", M::None}, {"lc", M::None}, {"la", M::None},
+    {"fos", M::None},    {"font", M::None}, {"h1", M::None}, {"h2", M::None}, {"a1", M::None}, {"a2", M::None},
+    {"k1", M::None},     {"k2", M::None},
+};
+
+struct Shape {
+  const char* name;
+  // nullptr: no figure, the vertex is drawn without fill or border.
+  const char* glyph;
+};
+
+// Pajek's vertex shapes and the glyphs nearest to them.
+constexpr Shape shapes[] = {
+    {"ellipse", "2D - Circle"},  {"box", "2D - Square"},     {"diamond", "2D - Diamond"},
+    {"triangle", "2D - Triangle"}, {"cross", "2D - Cross"}, {"empty", nullptr},
+};
+
+char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameWord(std::string_view word, const char* name) {
+  size_t i = 0;
+  for (; i < word.size() && name[i]; ++i)
+    if (folded(word[i]) != name[i]) return false;
+  return i == word.size() && !name[i];
+}
+
+template <size_t N>
+const Parameter* parameterOf(const PajekWord& word, const Parameter (&table)[N]) {
+  if (word.quoted) return nullptr;
+  for (const Parameter& parameter : table)
+    if (sameWord(word.text, parameter.key)) return &parameter;
+  return nullptr;
+}
+
+const Shape* shapeOf(const PajekWord& word) {
+  if (word.quoted) return nullptr;
+  for (const Shape& shape : shapes)
+    if (sameWord(word.text, shape.name)) return &shape;
+  return nullptr;
+}
+
+// Whether a word is written as a number: Pajek's coordinates and weights.
+bool looksNumeric(const PajekWord& word) {
+  if (word.quoted || word.text.empty()) return false;
+  const char c = word.text[0];
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+}
+
+std::string place(InputPosition at) { return std::to_string(at.line) + ":" + std::to_string(at.column); }
+
+bool fail(InputError& error, InputPosition at, const std::string& message) {
+  error = {at, message};
+  return false;
+}
+
+bool numberFault(const PajekWord& word, const ValueError& value_error, InputError& error) {
+  return fail(error, {word.at.line, word.at.column + static_cast<int64_t>(value_error.offset)},
+              "the number " + quoted(word.text) + ": " + value_error.message);
+}
+
+}  // namespace
+
+PajekDrawing::PajekDrawing(GraphBuilder& builder, TextInput& input) : _builder(builder), _input(input) {
+  builder.views().hints().sizes_are_factors = true;
+}
+
+bool PajekDrawing::readNumber(const PajekWord& word, float& value, InputError& error) {
+  ValueError value_error;
+  return ValueSyntax::parseDrawingNumber(word.text, value, value_error) || numberFault(word, value_error, error);
+}
+
+bool PajekDrawing::applyVertex(vlm::node n, const PajekLine& line, InputError& error) {
+  DrawingViews& views = _builder.views();
+  size_t i = 1;
+  if (i < line.count) views.setNode<vlm::View::Label>(n, line[i++].text);
+  float coordinates[2] = {0, 0};
+  size_t given = 0;
+  for (; i < line.count && given < 3 && looksNumeric(line[i]); ++i, ++given) {
+    float value = 0;
+    if (!readNumber(line[i], value, error)) return false;
+    if (given < 2) coordinates[given] = value;
+  }
+  if (given == 1) return fail(error, line[i - 1].at, "a vertex's x has no y after it");
+  if (given >= 2) views.setNode<vlm::View::Layout>(n, vlm::Coord(coordinates[0], -coordinates[1], 0));
+  _empty = false;
+  if (i < line.count)
+    if (const Shape* shape = shapeOf(line[i])) {
+      ++i;
+      if (shape->glyph)
+        views.setNode<vlm::View::Shape>(n, vlm::GlyphManager::getInst().glyphId(shape->glyph));
+      else
+        _empty = true;
+    }
+  _x_fact = _y_fact = 1;
+  _fact_given = false;
+  // Pajek draws every vertex with a border of width 1 unless bw says otherwise.
+  views.setNode<vlm::View::BorderWidth>(n, 1);
+  if (!applyParameters(n, line, i, true, error)) return false;
+  if (_fact_given) views.setNode<vlm::View::Size>(n, vlm::Size(_x_fact, _y_fact, 1));
+  if (_empty) {
+    views.setNode<vlm::View::Color>(n, vlm::Color(0, 0, 0, 0));
+    views.setNode<vlm::View::BorderColor>(n, vlm::Color(0, 0, 0, 0));
+  }
+  return true;
+}
+
+bool PajekDrawing::applyArc(vlm::edge e, const PajekLine& line, size_t from, InputError& error) {
+  if (from < line.count && looksNumeric(line[from])) {
+    if (!setWeight(e, line[from], error)) return false;
+    ++from;
+  }
+  return applyParameters(e, line, from, false, error);
+}
+
+bool PajekDrawing::setWeight(vlm::edge e, const PajekWord& word, InputError& error) {
+  if (!_weight) {
+    std::string problem;
+    _weight = _builder.column("weight", _builder.kinds().kindFor("weight", ValueKind::Double), problem);
+    if (!_weight) return fail(error, word.at, "the weight " + problem);
+  }
+  ValueError value_error;
+  if (!_builder.setValue(*_weight, e, word.text, value_error)) return numberFault(word, value_error, error);
+  return withinBound(word, error);
+}
+
+template <typename Element>
+bool PajekDrawing::applyParameters(Element element, const PajekLine& line, size_t from, bool of_nodes,
+                                   InputError& error) {
+  size_t i = from;
+  while (i < line.count) {
+    const PajekWord& key = line[i];
+    // The time of a temporal network, [1-5] or [1-*], stands alone.
+    if (!key.quoted && key.text[0] == '[') {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= line.count)
+      return fail(error, key.at, "the parameter " + quoted(key.text) + " has no value after it");
+    const PajekWord& value = line[i + 1];
+    i += 2;
+    const Parameter* parameter = of_nodes ? parameterOf(key, vertex_parameters) : parameterOf(key, arc_parameters);
+    if (!parameter) {
+      if (!setExtra(element, key, value, of_nodes, error)) return false;
+    } else if constexpr (std::is_same_v<Element, vlm::node>) {
+      if (!applyVertexParameter(element, parameter->meaning, value, error)) return false;
+    } else if (parameter->meaning == Meaning::EdgeColor) {
+      vlm::Color color;
+      if (readColor(value, color)) _builder.views().setEdge<vlm::View::Color>(element, color);
+    }
+  }
+  return true;
+}
+
+bool PajekDrawing::applyVertexParameter(vlm::node n, Meaning meaning, const PajekWord& value, InputError& error) {
+  DrawingViews& views = _builder.views();
+  vlm::Color color;
+  float number = 0;
+  switch (meaning) {
+    case Meaning::Fill:
+      if (readColor(value, color)) views.setNode<vlm::View::Color>(n, color);
+      return true;
+    case Meaning::Border:
+      if (readColor(value, color)) views.setNode<vlm::View::BorderColor>(n, color);
+      return true;
+    case Meaning::LabelColor:
+      if (readColor(value, color)) views.setNode<vlm::View::LabelColor>(n, color);
+      return true;
+    case Meaning::BorderWidth:
+    case Meaning::WidthFactor:
+    case Meaning::HeightFactor:
+      if (!readNumber(value, number, error)) return false;
+      if (number < 0) return fail(error, value.at, "the parameter's value " + quoted(value.text) + " is below 0");
+      if (meaning == Meaning::BorderWidth) {
+        views.setNode<vlm::View::BorderWidth>(n, number);
+        return true;
+      }
+      (meaning == Meaning::WidthFactor ? _x_fact : _y_fact) = number;
+      _fact_given = true;
+      return true;
+    case Meaning::EdgeColor:
+    case Meaning::None:
+      return true;
+  }
+  return true;
+}
+
+// A name of Pajek's palette, an SVG colour name or #RRGGBB, as igraph
+// writes them; another colour is passed over and counted.
+bool PajekDrawing::readColor(const PajekWord& value, vlm::Color& color) {
+  if (pajekColorOfName(value.text, color)) return true;
+  ValueError ignored;
+  if (parseColorText(value.text, color, ignored)) return true;
+  if (_unknown_colors++ == 0) _first_unknown_color = quoted(value.text) + " at " + place(value.at);
+  return false;
+}
+
+template <typename Element>
+bool PajekDrawing::setExtra(Element element, const PajekWord& key, const PajekWord& value, bool of_nodes,
+                            InputError& error) {
+  Extra* extra = nullptr;
+  for (Extra& known : _extras)
+    if (known.of_nodes == of_nodes && known.name == key.text) extra = &known;
+  if (!extra) {
+    PropertyColumn* column = nullptr;
+    ValueKind view_kind;
+    std::string problem;
+    if (PropertyKinds::viewKind(key.text, view_kind))
+      _builder.warn("the parameter " + quoted(key.text) + " is passed over: it names a view property");
+    else if (!(column = _builder.column(key.text, _builder.kinds().kindFor(key.text, ValueKind::String), problem)))
+      _builder.warn("the parameter " + quoted(key.text) + " is passed over: it " + problem);
+    _extras.push_back(Extra{key.text, of_nodes, column});
+    extra = &_extras.back();
+  }
+  if (!extra->column) return true;
+  ValueError value_error;
+  if (!_builder.setValue(*extra->column, element, value.text, value_error))
+    return fail(error, value.at, valueFault(value.text, key.text, value_error.message));
+  return withinBound(value, error);
+}
+
+bool PajekDrawing::withinBound(const PajekWord& word, InputError& error) {
+  std::string problem;
+  return _builder.valuesWithinBound(_input.offset(), problem) || fail(error, word.at, problem);
+}
+
+void PajekDrawing::finish() {
+  if (_unknown_colors == 0) return;
+  _builder.warn(std::to_string(_unknown_colors) + (_unknown_colors == 1 ? " colour" : " colours") +
+                " passed over, the first " + _first_unknown_color +
+                ": colours are names of Pajek's palette, SVG colour names or #RRGGBB");
+}

@@ -1,0 +1,70 @@
+#ifndef PAJEKDRAWING_H
+#define PAJEKDRAWING_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <vlm/Color.h>
+#include <vlm/Elements.h>
+
+#include "PajekLines.h"
+#include "input/drawing/InputError.h"
+
+class GraphBuilder;
+class PropertyColumn;
+class TextInput;
+
+/// What a Pajek vertex line or arc line says beyond its vertices' numbers,
+/// into the view properties and other properties: a vertex's label, its
+/// coordinates (in the unit square, y growing downwards as on a screen),
+/// its shape and drawing parameters (ic, bc, lc, bw, x_fact, y_fact); an
+/// arc's or edge's weight and colour (c). Parameters of other tools' (key
+/// value, as networkx writes them) are text properties of their names.
+class PajekDrawing {
+public:
+  PajekDrawing(GraphBuilder& builder, TextInput& input);
+
+  /// The words of a vertex line after its number.
+  bool applyVertex(vlm::node n, const PajekLine& line, InputError& error);
+  /// The words of an arc line from `from` on: the weight and the parameters.
+  bool applyArc(vlm::edge e, const PajekLine& line, size_t from, InputError& error);
+  /// A weight of a *Matrix.
+  bool setWeight(vlm::edge e, const PajekWord& word, InputError& error);
+
+  /// Warns of what was passed over.
+  void finish();
+
+  /// What a drawing parameter gives.
+  enum class Meaning;
+
+private:
+  struct Extra {
+    std::string name;
+    bool of_nodes;
+    PropertyColumn* column;
+  };
+
+  template <typename Element>
+  bool applyParameters(Element element, const PajekLine& line, size_t from, bool of_nodes, InputError& error);
+  bool applyVertexParameter(vlm::node n, Meaning meaning, const PajekWord& value, InputError& error);
+  bool readColor(const PajekWord& value, vlm::Color& color);
+  bool readNumber(const PajekWord& word, float& value, InputError& error);
+  template <typename Element>
+  bool setExtra(Element element, const PajekWord& key, const PajekWord& value, bool of_nodes, InputError& error);
+  bool withinBound(const PajekWord& word, InputError& error);
+
+  GraphBuilder& _builder;
+  TextInput& _input;
+  PropertyColumn* _weight = nullptr;
+  std::vector<Extra> _extras;
+  // Width and height factors of the vertex being read.
+  float _x_fact = 1, _y_fact = 1;
+  bool _fact_given = false;
+  bool _empty = false;
+  uint64_t _unknown_colors = 0;
+  std::string _first_unknown_color;
+};
+
+#endif

@@ -1,0 +1,123 @@
+#include "PajekLines.h"
+
+#include "input/drawing/InputBounds.h"
+#include "input/text/TextInput.h"
+
+namespace {
+
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+bool isLineBreak(int c) { return c == '\n' || c == '\r'; }
+bool isPlain(char byte) {
+  const unsigned char c = static_cast<unsigned char>(byte);
+  return c < 0x80 && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '"';
+}
+bool isInQuotes(char byte) {
+  const unsigned char c = static_cast<unsigned char>(byte);
+  return c < 0x80 && c != '\n' && c != '\r' && c != '"';
+}
+
+const std::string too_long =
+    "longer than the " + std::to_string(input_bounds::value_bytes >> 20) + " MiB a value may hold";
+
+}  // namespace
+
+bool PajekLines::next(PajekLine& line, InputError& error) {
+  for (;;) {
+    line.count = 0;
+    const int c = _input.peek();
+    if (c < 0) {
+      if (_input.failed()) return fail(error, _input.here(), "the file cannot be read further: " + _input.problem());
+      error = InputError();
+      return false;
+    }
+    if (!readLine(line, error)) return false;
+    if (line.count > 0) return true;
+  }
+}
+
+bool PajekLines::readLine(PajekLine& line, InputError& error) {
+  bool first = true;
+  for (;;) {
+    int c = _input.peek();
+    while (isBlank(c)) {
+      _input.take();
+      c = _input.peek();
+    }
+    if (c < 0) return !_input.failed() || fail(error, _input.here(), "the file cannot be read further: " + _input.problem());
+    if (isLineBreak(c)) {
+      _input.takeLineBreak();
+      return true;
+    }
+    if (first && c == '%') {
+      skipRestOfLine();
+      return true;
+    }
+    if (first) line.at = _input.here();
+    first = false;
+    if (line.words.size() == line.count) line.words.emplace_back();
+    PajekWord& word = line.words[line.count++];
+    word.text.clear();
+    word.at = _input.here();
+    if (!(c == '"' ? readQuoted(word, error) : readPlain(word, error))) return false;
+  }
+}
+
+bool PajekLines::readQuoted(PajekWord& word, InputError& error) {
+  word.quoted = true;
+  _input.take();
+  for (;;) {
+    const char* plain = _input.ahead();
+    const char* end = _input.aheadEnd();
+    const char* stop = plain;
+    while (stop < end && isInQuotes(*stop)) ++stop;
+    if (stop > plain) {
+      word.text.append(plain, static_cast<size_t>(stop - plain));
+      _input.skip(static_cast<size_t>(stop - plain));
+    }
+    if (word.text.size() > input_bounds::value_bytes) return fail(error, word.at, "the text is " + too_long);
+    const int c = _input.peek();
+    if (c == '"') {
+      _input.take();
+      return true;
+    }
+    if (c < 0 || isLineBreak(c)) {
+      if (_input.failed()) return fail(error, _input.here(), "the file cannot be read further: " + _input.problem());
+      return fail(error, word.at, "the text in quotes has no closing quote on its line");
+    }
+    if (c >= 0x80) _input.takeCharacter(&word.text);
+  }
+}
+
+bool PajekLines::readPlain(PajekWord& word, InputError& error) {
+  word.quoted = false;
+  for (;;) {
+    const char* plain = _input.ahead();
+    const char* end = _input.aheadEnd();
+    const char* stop = plain;
+    while (stop < end && isPlain(*stop)) ++stop;
+    if (stop > plain) {
+      word.text.append(plain, static_cast<size_t>(stop - plain));
+      _input.skip(static_cast<size_t>(stop - plain));
+    }
+    if (word.text.size() > input_bounds::value_bytes) return fail(error, word.at, "the word is " + too_long);
+    const int c = _input.peek();
+    if (c >= 0x80)
+      _input.takeCharacter(&word.text);
+    else if (c < 0 || !isPlain(static_cast<char>(c)))
+      return true;
+  }
+}
+
+void PajekLines::skipRestOfLine() {
+  for (int c = _input.peek(); c >= 0 && !isLineBreak(c); c = _input.peek()) {
+    if (c >= 0x80)
+      _input.takeCharacter(nullptr);
+    else
+      _input.take();
+  }
+}
+
+bool PajekLines::fail(InputError& error, InputPosition at, const std::string& message) {
+  error = {at, message};
+  return false;
+}

@@ -1,0 +1,290 @@
+#include "PajekReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "PajekDrawing.h"
+#include "input/drawing/GraphBuilder.h"
+#include "input/drawing/MessageText.h"
+#include "input/drawing/ValueSyntax.h"
+#include "input/text/TextInput.h"
+
+namespace {
+
+// Vertices that no line names cost memory that no byte of the file pays
+// for: a file may declare this many of them, and a few more for each of its bytes.
+constexpr uint64_t free_vertices = uint64_t(1) << 16;
+constexpr uint64_t vertices_per_byte = 4;
+
+char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string lowered(std::string_view text) {
+  std::string lower;
+  for (const char c : text) lower.push_back(folded(c));
+  return lower;
+}
+
+// The section lines a Pajek file starts with.
+constexpr const char* first_sections[] = {"*vertices", "*network", "*arcs", "*edges", "*arcslist", "*edgeslist"};
+
+bool startsWithSection(std::string_view line) {
+  for (const char* section : first_sections) {
+    const std::string_view name = section;
+    if (line.size() < name.size() || lowered(line.substr(0, name.size())) != name) continue;
+    if (line.size() == name.size() || line[name.size()] == ' ' || line[name.size()] == '\t' ||
+        line[name.size()] == '\r' || line[name.size()] == '\n')
+      return true;
+  }
+  return false;
+}
+
+bool wholeNumber(std::string_view text, uint64_t& value) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+std::string number(uint64_t value) { return std::to_string(value); }
+
+}  // namespace
+
+PajekReader::PajekReader(GraphBuilder& builder) : _builder(builder) {}
+
+PajekReader::~PajekReader() = default;
+
+bool PajekReader::startsFile(std::string_view head) {
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
+  for (;;) {
+    while (!head.empty() && (head.front() == ' ' || head.front() == '\t' || head.front() == '\r' ||
+                             head.front() == '\n'))
+      head.remove_prefix(1);
+    if (head.empty() || head.front() != '%') return startsWithSection(head);
+    const size_t end = head.find_first_of("\r\n");
+    head.remove_prefix(end == std::string_view::npos ? head.size() : end);
+  }
+}
+
+bool PajekReader::read(ByteSource& text, InputError& error) {
+  _error = &error;
+  _input = std::make_unique<TextInput>(text);
+  _drawing = std::make_unique<PajekDrawing>(_builder, *_input);
+  PajekLines lines(*_input);
+  while (!_second_network && lines.next(_line, error))
+    if (!readLine() || !replayQueue(false)) return false;
+  if (!_second_network && !error.message.empty()) return false;
+  return finish();
+}
+
+bool PajekReader::readLine() {
+  const PajekWord& first = _line[0];
+  if (!first.quoted && first.text[0] == '*') return startSection();
+  if (_section == Section::None)
+    return fail(first.at, "a line before any section: a network starts with *Vertices, *Arcs or *Edges");
+  if (_section == Section::Passed) return true;
+  uint64_t highest = 0;
+  InputPosition highest_at = first.at;
+  if (!highestVertex(_section, highest, highest_at)) return false;
+  if (_queue.empty() && (highest <= _made || highest <= verticesAllowed())) {
+    if (!makeVertices(highest, highest_at)) return false;
+    return readInSection(_section);
+  }
+  _queue.push_back(Queued{_section, _line, _cell});
+  if (_section == Section::Matrix) _cell += _line.count;
+  if (highest > _queue_needs) {
+    _queue_needs = highest;
+    _queue_needs_at = highest_at;
+  }
+  return true;
+}
+
+bool PajekReader::readInSection(Section section) {
+  switch (section) {
+    case Section::Vertices: return readVertex();
+    case Section::Arcs: return readArc();
+    case Section::Arcslist: return readArcList();
+    case Section::Matrix: return readMatrix();
+    default: return true;
+  }
+}
+
+// The highest vertex number the line names, each number checked; a
+// matrix's cells name theirs as they are read.
+bool PajekReader::highestVertex(Section section, uint64_t& highest, InputPosition& at) {
+  if (section == Section::Matrix) return true;
+  if (section == Section::Arcs && _line.count < 2) return fail(_line.at, "an arc or an edge names two vertices");
+  const size_t named = section == Section::Vertices ? 1 : section == Section::Arcs ? 2 : _line.count;
+  for (size_t i = 0; i < named; ++i) {
+    uint64_t vertex = 0;
+    if (!numberOf(_line[i], vertex)) return false;
+    if (vertex <= highest) continue;
+    highest = vertex;
+    at = _line[i].at;
+  }
+  return true;
+}
+
+// The queued lines, in their order, once the file read so far may hold
+// the vertices they name; at the end of the file, or never.
+bool PajekReader::replayQueue(bool at_end) {
+  if (_queue.empty() || (_queue_needs > verticesAllowed() && !at_end)) return true;
+  if (!makeVertices(_queue_needs, _queue_needs_at)) return false;
+  std::vector<Queued> queue;
+  queue.swap(_queue);
+  const uint64_t cell = _cell;
+  for (Queued& queued : queue) {
+    std::swap(_line, queued.line);
+    _cell = queued.cell;
+    const bool read = readInSection(queued.section);
+    std::swap(_line, queued.line);
+    if (!read) return false;
+  }
+  _cell = cell;
+  return true;
+}
+
+bool PajekReader::startSection() {
+  const std::string name = lowered(_line[0].text);
+  if (name == "*network") {
+    if (_network_started) _second_network = true;
+    _network_started = true;
+    _section = Section::None;
+    return true;
+  }
+  if (name == "*vertices") {
+    // A partition's or a vector's own count of vertices.
+    if (_section == Section::Passed) return true;
+    if (_declared >= 0) return fail(_line.at, "a second *Vertices in the network");
+    uint64_t count = 0, first_mode = 0;
+    if (_line.count < 2 || !wholeNumber(_line[1].text, count))
+      return fail(_line.count < 2 ? _line.at : _line[1].at, "*Vertices is followed by the number of vertices");
+    if (_line.count > 2 && (!wholeNumber(_line[2].text, first_mode) || first_mode > count))
+      return fail(_line[2].at, "the vertices of the first mode are a number from 0 to " + number(count));
+    if (count < _made)
+      return fail(_line[1].at, "the network has " + number(count) + " vertices, but vertex " + number(_made) +
+                                   " is named before");
+    _declared = static_cast<int64_t>(count);
+    _declared_at = _line[1].at;
+    _first_mode = static_cast<int64_t>(first_mode);
+    _network_started = true;
+    _section = Section::Vertices;
+    return true;
+  }
+  _network_started = true;
+  if (name == "*arcs" || name == "*edges") {
+    _section = Section::Arcs;
+  } else if (name == "*arcslist" || name == "*edgeslist") {
+    _section = Section::Arcslist;
+  } else if (name == "*matrix") {
+    if (_declared < 0) return fail(_line.at, "a *Matrix without *Vertices before it");
+    _section = Section::Matrix;
+    _cell = 0;
+  } else {
+    _section = Section::Passed;
+    ++_passed_sections;
+  }
+  return true;
+}
+
+bool PajekReader::readVertex() {
+  vlm::node n;
+  if (!vertexOf(_line[0], n)) return false;
+  if (_has_line.size() <= n.id) _has_line.resize(size_t(n.id) + 1, false);
+  if (_has_line[n.id]) return fail(_line[0].at, "a second line of vertex " + number(uint64_t(n.id) + 1));
+  _has_line[n.id] = true;
+  return _drawing->applyVertex(n, _line, *_error);
+}
+
+bool PajekReader::readArc() {
+  vlm::node source, target;
+  if (!vertexOf(_line[0], source) || !vertexOf(_line[1], target)) return false;
+  return _drawing->applyArc(_builder.addEdge(source, target), _line, 2, *_error);
+}
+
+bool PajekReader::readArcList() {
+  vlm::node source;
+  if (!vertexOf(_line[0], source)) return false;
+  for (size_t i = 1; i < _line.count; ++i) {
+    vlm::node target;
+    if (!vertexOf(_line[i], target)) return false;
+    _builder.addEdge(source, target);
+  }
+  return true;
+}
+
+// The numbers of a matrix run on from line to line, row by row: N rows of
+// N, or for a two-mode network a row for each vertex of the first mode and
+// a column for each of the second.
+bool PajekReader::readMatrix() {
+  const uint64_t first = static_cast<uint64_t>(_first_mode);
+  const uint64_t rows = first > 0 ? first : static_cast<uint64_t>(_declared);
+  const uint64_t columns = first > 0 ? static_cast<uint64_t>(_declared) - first : static_cast<uint64_t>(_declared);
+  for (size_t i = 0; i < _line.count; ++i, ++_cell) {
+    const PajekWord& word = _line[i];
+    if (_cell >= rows * columns)
+      return fail(word.at, "the matrix holds more than its " + number(rows) + " rows of " + number(columns) +
+                               " numbers");
+    double weight = 0;
+    ValueSyntax::ValueError value_error;
+    if (!ValueSyntax::parseDouble(word.text, weight, value_error))
+      return fail(word.at, "the number " + quoted(word.text) + ": " + value_error.message);
+    if (weight == 0) continue;
+    const uint64_t source = _cell / columns + 1, target = (first > 0 ? first : 0) + _cell % columns + 1;
+    if (!makeVertices(std::max(source, target), word.at)) return false;
+    const vlm::edge e = _builder.addEdge(vlm::node(uint32_t(source - 1)), vlm::node(uint32_t(target - 1)));
+    if (!_drawing->setWeight(e, word, *_error)) return false;
+  }
+  return true;
+}
+
+bool PajekReader::numberOf(const PajekWord& word, uint64_t& vertex) {
+  if (word.quoted || !wholeNumber(word.text, vertex))
+    return fail(word.at, "expected the number of a vertex, not " + quoted(word.text));
+  if (vertex == 0) return fail(word.at, "vertices are numbered from 1");
+  if (_declared >= 0 && vertex > static_cast<uint64_t>(_declared))
+    return fail(word.at, "the network has " + number(static_cast<uint64_t>(_declared)) + " vertices; there is no vertex " +
+                             number(vertex));
+  return true;
+}
+
+// The node of a vertex that readLine() has made.
+bool PajekReader::vertexOf(const PajekWord& word, vlm::node& n) {
+  uint64_t vertex = 0;
+  if (!numberOf(word, vertex) || !makeVertices(vertex, word.at)) return false;
+  n = vlm::node(static_cast<uint32_t>(vertex - 1));
+  return true;
+}
+
+uint64_t PajekReader::verticesAllowed() const { return free_vertices + vertices_per_byte * _input->offset(); }
+
+// The vertices up to that number, in number order.
+bool PajekReader::makeVertices(uint64_t count, InputPosition at) {
+  if (count <= _made) return true;
+  if (count > verticesAllowed())
+    return fail(at, "the network's " + number(count) +
+                             " vertices are more than a file of this size may hold without their lines");
+  for (; _made < count; ++_made) _builder.addNode();
+  return true;
+}
+
+bool PajekReader::finish() {
+  if (!replayQueue(true)) return false;
+  if (_declared >= 0 && !makeVertices(static_cast<uint64_t>(_declared), _declared_at)) return false;
+  std::string problem;
+  if (!_builder.requirementsMet(problem)) return fail(_input->here(), problem);
+  if (_passed_sections > 0)
+    _builder.warn(std::to_string(_passed_sections) + (_passed_sections == 1 ? " section" : " sections") +
+                  " of the file passed over (partitions, vectors and others): only the network is read");
+  if (_second_network) _builder.warn("the file holds more than one network; only the first is read");
+  if (_input->isLatin1()) {
+    const InputPosition at = _input->latin1From();
+    _builder.warn("the text is not UTF-8 at " + std::to_string(at.line) + ":" + std::to_string(at.column) +
+                  "; from there on it is read as Latin-1");
+  }
+  _drawing->finish();
+  return true;
+}
+
+bool PajekReader::fail(InputPosition at, const std::string& message) {
+  *_error = {at, message};
+  return false;
+}

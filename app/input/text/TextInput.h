@@ -1,0 +1,78 @@
+#ifndef TEXTINPUT_H
+#define TEXTINPUT_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "input/drawing/InputError.h"
+
+class ByteSource;
+
+/// The text of a format that is not XML, taken byte by byte from its source
+/// in pieces, with the place of each character: LF, CR LF and a lone CR
+/// each end a line, and columns count characters. The text is UTF-8 until
+/// a byte sequence that UTF-8 does not allow; from there on every byte is
+/// one character of Latin-1, as older tools write their files.
+class TextInput {
+public:
+  explicit TextInput(ByteSource& source);
+
+  /// The next byte, not taken; -1 at the end of the text, or where the
+  /// source fails (failed() tells which).
+  int peek() { return _at < _end ? static_cast<unsigned char>(*_at) : peekMore(); }
+  /// Takes the next byte, which is ASCII and no line break.
+  void take() { ++_at; }
+  /// Takes the next byte, which is a line break: LF, or CR.
+  void takeLineBreak();
+  /// Takes the character that the next byte, beyond ASCII, starts; its
+  /// UTF-8 is appended to text when there is one.
+  void takeCharacter(std::string* text);
+
+  /// The bytes from the next one on that are at hand, for a quick scan;
+  /// skip() then takes n of them, all ASCII and no line breaks.
+  const char* ahead() const { return _at; }
+  const char* aheadEnd() const { return _end; }
+  void skip(size_t n) { _at += n; }
+
+  /// The place of the next character.
+  InputPosition here() const {
+    return {_line, static_cast<int64_t>(offset() - _line_start) - _continuation_bytes + 1};
+  }
+  /// How many bytes have been taken.
+  uint64_t offset() const { return _buffer_offset + static_cast<uint64_t>(_at - _buffer.data()); }
+
+  bool failed() const { return _failed; }
+  /// Why the source failed.
+  std::string problem() const;
+
+  /// Whether a byte sequence that is not UTF-8 was met, and where.
+  bool isLatin1() const { return _latin1; }
+  InputPosition latin1From() const { return _latin1_from; }
+
+private:
+  int peekMore();
+  // At least n bytes at hand, unless the text ends or fails first.
+  bool ensure(size_t n);
+  // How many bytes the UTF-8 character at hand takes; 0 when it is none.
+  size_t utf8Length() const;
+
+  ByteSource& _source;
+  std::vector<char> _buffer;
+  const char* _at;
+  const char* _end;
+  uint64_t _buffer_offset = 0;
+  bool _done = false;
+  bool _failed = false;
+
+  int64_t _line = 1;
+  uint64_t _line_start = 0;
+  // Bytes of the current line, before the next one, that start no character.
+  int64_t _continuation_bytes = 0;
+
+  bool _latin1 = false;
+  InputPosition _latin1_from;
+};
+
+#endif

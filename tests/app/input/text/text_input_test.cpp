@@ -1,0 +1,112 @@
+// The text layer of the formats that are not XML: the place of each
+// character through every kind of line break, columns of UTF-8, Latin-1
+// from the first sequence that is not UTF-8, whatever the pieces the bytes
+// come in, and a source that fails.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/bytes/ByteSource.h"
+#include "input/text/TextInput.h"
+
+namespace {
+
+// Hands out its bytes a few at a time, then maybe fails.
+class PieceSource : public ByteSource {
+public:
+  PieceSource(std::string bytes, size_t piece, bool fails = false)
+      : _bytes(std::move(bytes)), _piece(piece), _fails(fails) {}
+  ptrdiff_t read(char* buffer, size_t size) override {
+    if (_at == _bytes.size()) return _fails ? -1 : 0;
+    const size_t n = std::min({size, _piece, _bytes.size() - _at});
+    _bytes.copy(buffer, n, _at);
+    _at += n;
+    return ptrdiff_t(n);
+  }
+  std::string problem() const override { return "the disk is gone"; }
+
+private:
+  std::string _bytes;
+  size_t _piece;
+  bool _fails;
+  size_t _at = 0;
+};
+
+// Takes the whole text; the UTF-8 of its characters, and "line:column" of
+// each one marked '@', which is taken as any other character.
+struct Walk {
+  std::string text;
+  std::string places;
+};
+
+Walk walk(TextInput& input) {
+  Walk done;
+  for (int c = input.peek(); c >= 0; c = input.peek()) {
+    if (c == '@') done.places += (done.places.empty() ? "" : " ") + std::to_string(input.here().line) + ":" +
+                                 std::to_string(input.here().column);
+    if (c == '\n' || c == '\r') {
+      done.text.push_back(char(c));
+      input.takeLineBreak();
+    } else if (c >= 0x80) {
+      input.takeCharacter(&done.text);
+    } else {
+      done.text.push_back(char(c));
+      input.take();
+    }
+  }
+  return done;
+}
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::string text;
+  std::string places;
+};
+
+void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
+
+class TextPlaces : public testing::TestWithParam<Case> {};
+
+TEST_P(TextPlaces, AreTheSameInAnyPieces) {
+  for (size_t piece : {size_t(1), size_t(2), size_t(3), size_t(1) << 20}) {
+    PieceSource source(GetParam().bytes, piece);
+    TextInput input(source);
+    const Walk done = walk(input);
+    EXPECT_EQ(done.text, GetParam().text) << "pieces of " << piece;
+    EXPECT_EQ(done.places, GetParam().places) << "pieces of " << piece;
+    EXPECT_EQ(input.offset(), GetParam().bytes.size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextPlaces,
+    testing::Values(Case{"LineFeeds", "@a\n b@\n\n@", "@a\n b@\n\n@", "1:1 2:3 4:1"},
+                    Case{"CrLfIsOneBreak", "a\r\n@\r\n\r\n @", "a\r\n@\r\n\r\n @", "2:1 4:2"},
+                    Case{"ALoneCrIsABreak", "a\r@\rb\r\r@", "a\r@\rb\r\r@", "2:1 5:1"},
+                    Case{"Utf8CharactersAreOneColumn", "\xC3\xA9@\xE2\x82\xAC@\xF0\x9F\x98\x80@",
+                         "\xC3\xA9@\xE2\x82\xAC@\xF0\x9F\x98\x80@", "1:2 1:4 1:6"},
+                    Case{"Latin1FromTheFirstSequenceThatIsNotUtf8", "\xC3\xA9@\xE9@\xC3\xA9@",
+                         "\xC3\xA9@\xC3\xA9@\xC3\x83\xC2\xA9@", "1:2 1:4 1:7"},
+                    Case{"OverlongAndSurrogatesAreNoUtf8", "\xC0\xAF@", "\xC3\x80\xC2\xAF@", "1:3"},
+                    Case{"ACharacterCutByTheEnd", "@\xE2\x82", "@\xC3\xA2\xC2\x82", "1:1"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(TextInput, SaysWhereTheTextStopsBeingUtf8) {
+  PieceSource source("ok\n  \xC3\xA9\xE9", 2);
+  TextInput input(source);
+  walk(input);
+  ASSERT_TRUE(input.isLatin1());
+  EXPECT_EQ(input.latin1From().line, 2);
+  EXPECT_EQ(input.latin1From().column, 4);
+}
+
+TEST(TextInput, EndsWhereItsSourceFails) {
+  PieceSource source("abc", 2, true);
+  TextInput input(source);
+  EXPECT_EQ(walk(input).text, "abc");
+  EXPECT_TRUE(input.failed());
+  EXPECT_EQ(input.problem(), "the disk is gone");
+}
+
+}  // namespace

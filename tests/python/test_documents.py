@@ -1,0 +1,130 @@
+"""The module's document of a networkx or igraph graph is the program's
+document of the same graph written by the tool's write_graphml."""
+
+import random
+
+import igraph
+import networkx
+import pytest
+
+import velmora_export
+
+COLOURS = ["#FF6347", "#2ca02c80", "#ADD8E6", "tomato", "LightBlue", "#1f77b4", "#2ca02c80", "black", "#FFD700"]
+MARKERS = ["o", "s", "^", "v", "D", "d", "h", "p", "8", "*", "+", "x", "2D - Hexagone", "circle"]
+IGRAPH_SHAPES = ["circle", "rectangle", "square", "triangle-up", "triangle-down", "diamond", "rect", "box"]
+
+
+def rounded(value):
+    return round(value, 3)
+
+
+def networkx_graph(colour_key, size_keys, kind=networkx.MultiGraph):
+    """Every attribute networkx users store that the module reads, and some it only keeps."""
+    rnd = random.Random(11)
+    graph = kind()
+    for i in range(40):
+        node = "n%d" % i if i % 3 else i
+        data = {"x": rounded(rnd.uniform(-1, 1)), "y": rounded(rnd.uniform(-1, 1)),
+                "label": "node <%d> & é" % i, "shape": MARKERS[i % len(MARKERS)],
+                "weight": i, "visited": i % 2 == 0, "group": "g%d" % (i % 4), "fill": COLOURS[(i + 1) % 3]}
+        if colour_key == "rgb":
+            data.update(r=rnd.randrange(256), g=rnd.randrange(256), b=rnd.randrange(256))
+        else:
+            data[colour_key] = COLOURS[i % len(COLOURS)]
+        if size_keys == ("size",):
+            data["size"] = rounded(rnd.uniform(0.01, 0.1))
+        elif size_keys:
+            data.update(width=rounded(rnd.uniform(0.01, 0.1)), height=rounded(rnd.uniform(0.01, 0.1)))
+        graph.add_node(node, **data)
+    nodes = list(graph.nodes)
+    for i in range(70):
+        a, b = rnd.sample(nodes, 2) if i % 9 else (nodes[i % 5], nodes[i % 5])
+        graph.add_edge(a, b, color=COLOURS[i % len(COLOURS)], width=float(1 + i % 3))
+    graph.add_edge(nodes[0], nodes[1], width=2.0)
+    return graph
+
+
+def igraph_graph():
+    rnd = random.Random(12)
+    graph = igraph.Graph.Erdos_Renyi(n=40, m=70)
+    graph.vs["x"] = [rounded(rnd.uniform(0, 100)) for _ in graph.vs]
+    graph.vs["y"] = [rounded(rnd.uniform(0, 100)) for _ in graph.vs]
+    graph.vs["color"] = [COLOURS[v.index % len(COLOURS)] for v in graph.vs]
+    graph.vs["size"] = [float(10 + v.index % 20) for v in graph.vs]
+    graph.vs["label"] = ["v%d" % v.index for v in graph.vs]
+    graph.vs["shape"] = [IGRAPH_SHAPES[v.index % len(IGRAPH_SHAPES)] for v in graph.vs]
+    graph.vs["name"] = ["vertex %d" % v.index for v in graph.vs]
+    graph.es["color"] = [COLOURS[e.index % len(COLOURS)] for e in graph.es]
+    graph.es["width"] = [float(1 + e.index % 3) for e in graph.es]
+    return graph
+
+
+@pytest.mark.parametrize("colour_key,size_keys,kind", [
+    ("color", ("size",), networkx.MultiGraph), ("fillcolor", (), networkx.Graph),
+    ("colour", ("width", "height"), networkx.DiGraph), ("rgb", ("size",), networkx.MultiDiGraph)])
+def test_networkx_graph_is_exported_as_its_graphml(tmp_path, run_program, colour_key, size_keys, kind):
+    graph = networkx_graph(colour_key, size_keys, kind)
+    networkx.write_graphml(graph, tmp_path / "g.graphml")
+    run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"))
+    velmora_export.write_svg(graph, tmp_path / "module.svg")
+    assert (tmp_path / "module.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
+
+
+def test_igraph_graph_is_exported_as_its_graphml(tmp_path, run_program):
+    graph = igraph_graph()
+    graph.write_graphml(str(tmp_path / "g.graphml"))
+    run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"))
+    assert velmora_export.to_svg(graph) == (tmp_path / "program.svg").read_bytes()
+
+
+@pytest.mark.parametrize("options,arguments", [
+    ({"scale": 1}, ["--scale", "1"]),
+    ({"scale": 2.5}, ["--scale", "2.5"]),
+    ({"params": {"Element's label property": "group"}}, ["-p", "Element's label property=group"]),
+    ({"params": [("Element's color property", "fill")]}, ["-p", "Element's color property=fill"]),
+])
+def test_options_are_the_programs(tmp_path, run_program, options, arguments):
+    graph = networkx_graph("color", ("size",))
+    networkx.write_graphml(graph, tmp_path / "g.graphml")
+    run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"), *arguments)
+    assert velmora_export.to_svg(graph, **options) == (tmp_path / "program.svg").read_bytes()
+
+
+def test_export_file_is_the_programs_job(tmp_path, run_program):
+    networkx.write_graphml(networkx_graph("color", ("size",)), tmp_path / "g.graphml")
+    run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svgz"), "--scale", "3")
+    velmora_export.export_file(tmp_path / "g.graphml", tmp_path / "module.svgz", scale=3)
+    assert (tmp_path / "module.svgz").read_bytes() == (tmp_path / "program.svgz").read_bytes()
+    velmora_export.export_file(str(tmp_path / "g.graphml"))
+    run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"))
+    assert (tmp_path / "g.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
+
+
+def test_positions_as_pairs_are_x_and_y():
+    graph = networkx_graph("color", ("size",))
+    expected = velmora_export.to_svg(graph)
+    pos = {node: (data.pop("x"), data.pop("y")) for node, data in graph.nodes(data=True)}
+    assert velmora_export.to_svg(graph, pos=pos) == expected
+    networkx.set_node_attributes(graph, pos, "pos")
+    assert velmora_export.to_svg(graph) == expected
+
+
+def test_a_layout_is_x_and_y_of_igraph():
+    graph = igraph_graph()
+    expected = velmora_export.to_svg(graph)
+    layout = igraph.Layout(list(zip(graph.vs["x"], graph.vs["y"])))
+    del graph.vs["x"], graph.vs["y"]
+    assert velmora_export.to_svg(graph, pos=layout) == expected
+    assert velmora_export.to_svg(graph, pos=layout.coords) == expected
+
+
+@pytest.mark.parametrize("tuple_colour,text", [
+    ((1.0, 0.388, 0.278), "#FF6347"), ((0.0, 0.5, 1.0, 0.5), "#0080FF80"), ((255, 99, 71), "#FF6347"),
+    ([31, 119, 180, 128], "#1F77B480"), ((1, 0.0, 0), "#FF0000")])
+def test_colour_tuples_are_the_colours_they_name(tuple_colour, text):
+    graph = networkx.Graph()
+    graph.add_node(0, x=0.0, y=0.0, color=text)
+    graph.add_node(1, x=1.0, y=0.0, color="red")
+    expected = velmora_export.to_svg(graph)
+    graph.nodes[0]["color"] = tuple_colour
+    assert velmora_export.to_svg(graph) == expected

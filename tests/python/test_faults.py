@@ -1,0 +1,181 @@
+"""Bad values are ValueErrors naming the node or edge and the attribute;
+what cannot be written is an OSError with its errno and path."""
+
+import errno
+import gzip
+import io
+import os
+import subprocess
+import sys
+import textwrap
+
+import igraph
+import networkx
+import pytest
+
+import velmora_export
+
+
+def two_nodes(**attributes):
+    graph = networkx.Graph()
+    graph.add_node("a", x=0.0, y=0.0)
+    graph.add_node("b", **dict({"x": 1.0, "y": 2.0}, **attributes))
+    graph.add_edge("a", "b")
+    return graph
+
+
+def igraph_with_edge_colour(colour):
+    graph = igraph.Graph([(0, 1)])
+    graph.vs["x"], graph.vs["y"] = [0, 1], [0, 1]
+    graph.es["color"] = [colour]
+    return graph
+
+
+def plain(**views):
+    return dict({"positions": [(0, 0), (1, 1), (2, 0)], "edges": [(0, 1), (1, 2)]}, **views)
+
+
+BAD_VALUES = {
+    "colour name": (lambda: two_nodes(color="blau"), {},
+                    "node 'b': the value \"blau\" of \"color\": expected a colour"),
+    "not a number": (lambda: two_nodes(width="wide", height=1.0), {},
+                     "node 'b': the value \"wide\" of \"width\": expected a number"),
+    "NaN position": (lambda: two_nodes(x=float("nan")), {}, "node 'b': the value \"nan\" of \"x\""),
+    "position no pair": (lambda: two_nodes(), {"pos": {"a": (0, 0), "b": "far"}},
+                         "node 'b': the position 'far' is no pair of numbers"),
+    "colour of two": (lambda: two_nodes(color=(0.5, 0.5)), {}, "a colour has 3 or 4 components"),
+    "igraph edge colour": (lambda: igraph_with_edge_colour("nope"), {}, "edge 0: the value \"nope\" of \"color\""),
+    "channel beyond 255": (lambda: plain(colors=[(0, 0, 0), (300, 0, 0), (0, 0, 0)]), {},
+                           "node 1: the value \"(300, 0, 0)\" of \"color\": the components of a colour of integers"),
+    "fraction beyond 1": (lambda: plain(label_colors=[(0.5, 0.5, 0.5), (0.5, 1.5, 0.5), (0, 0, 0)]), {},
+                          "node 1: the value \"(0.5, 1.5, 0.5)\" of \"viewLabelColor\""),
+    "bend no pair": (lambda: plain(bends=[[(1, 2)], [(1, 2, 3)]]), {}, "edge 1: the value"),
+    "edge beyond the nodes": (lambda: plain(edges=[(0, 3)]), {}, "edge 0: the node 3 is none of the 3 nodes"),
+    "count of values": (lambda: plain(sizes=[1, 2]), {}, "sizes: 2 values for 3 nodes"),
+    "unknown key": (lambda: plain(colours=["red"] * 3), {}, "the plain data have no key colours"),
+    "no positions": (lambda: {"edges": []}, {}, "plain data need positions"),
+    "scale": (lambda: two_nodes(), {"scale": -2}, "scale takes a positive number or \"auto\""),
+    "parameter": (lambda: two_nodes(), {"params": {"Element's smell property": "x"}},
+                  "has no parameter \"Element's smell property\""),
+    "parameter's class": (lambda: two_nodes(color="red"), {"params": {"Element's size property": "color"}},
+                          "node 'b': the value \"red\" of \"color\": expected a number"),
+}
+
+
+@pytest.mark.parametrize("case", BAD_VALUES, ids=list(BAD_VALUES))
+def test_a_bad_value_names_what_is_wrong(tmp_path, case):
+    make, options, message = BAD_VALUES[case]
+    with pytest.raises(ValueError, match=None) as raised:
+        velmora_export.write_svg(make(), tmp_path / "g.svg", **options)
+    assert message in str(raised.value)
+    assert os.listdir(tmp_path) == []
+
+
+def test_what_is_no_graph_is_a_type_error():
+    with pytest.raises(TypeError, match="expected a networkx graph, an igraph Graph or a dict of plain data"):
+        velmora_export.to_svg([(0, 0), (1, 1)])
+
+
+def test_a_shape_of_no_glyph_is_passed_over_with_a_warning():
+    with pytest.warns(UserWarning, match="one node has a shape that names no glyph"):
+        document = velmora_export.to_svg(two_nodes(shape="blob"))
+    assert document == velmora_export.to_svg(two_nodes())
+
+
+def test_a_file_object_and_compression(tmp_path):
+    graph = two_nodes(color="red", label="b")
+    document = velmora_export.to_svg(graph)
+    memory = io.BytesIO()
+    velmora_export.write_svg(graph, memory)
+    assert memory.getvalue() == document
+    velmora_export.write_svg(graph, memory, compress=True)
+    assert gzip.decompress(memory.getvalue()[len(document):]) == document
+    with open(tmp_path / "after-header.svg", "wb") as file:
+        file.write(b"<!-- -->")
+        velmora_export.write_svg(graph, file)
+    assert (tmp_path / "after-header.svg").read_bytes() == b"<!-- -->" + document
+    velmora_export.write_svg(graph, tmp_path / "g.svgz")
+    velmora_export.write_svg(graph, str(tmp_path / "g.svg"), compress=True)
+    velmora_export.write_svg(graph, os.fsencode(tmp_path / "plain.SVGZ"), compress=False)
+    assert gzip.decompress((tmp_path / "g.svgz").read_bytes()) == document
+    assert gzip.decompress((tmp_path / "g.svg").read_bytes()) == document
+    assert (tmp_path / "plain.SVGZ").read_bytes() == document
+    assert gzip.decompress(velmora_export.to_svg(graph, compress=True)) == document
+
+
+def test_a_closed_file_object_is_refused_before_the_export(tmp_path):
+    file = open(tmp_path / "closed.svg", "wb")
+    file.close()
+    with pytest.raises(OSError) as raised:
+        velmora_export.write_svg(two_nodes(), file)
+    assert raised.value.errno == errno.EBADF and raised.value.filename == str(tmp_path / "closed.svg")
+
+
+@pytest.mark.parametrize("place,error", [("folder", errno.EISDIR), ("missing/g.svg", errno.ENOENT)])
+def test_a_place_that_takes_no_file(tmp_path, place, error):
+    (tmp_path / "folder").mkdir()
+    with pytest.raises(OSError) as raised:
+        velmora_export.write_svg(two_nodes(), tmp_path / place)
+    assert raised.value.errno == error and raised.value.filename == tmp_path / place
+    assert str(tmp_path) in raised.value.__notes__[0]
+
+
+FULL_DISK = textwrap.dedent("""
+    import ctypes, errno, os, sys
+    import networkx, velmora_export
+    libc = ctypes.CDLL(None, use_errno=True)
+    folder = sys.argv[1]
+    if libc.unshare(0x00020000) != 0:
+        sys.exit("skip: no private mount namespace: " + os.strerror(ctypes.get_errno()))
+    if libc.mount(b"none", b"/", None, 0x4000 | 0x40000, None) != 0:
+        sys.exit("skip: mounts cannot be made private: " + os.strerror(ctypes.get_errno()))
+    if libc.mount(b"tmpfs", folder.encode(), b"tmpfs", 0, b"size=64k") != 0:
+        sys.exit("skip: a tmpfs cannot be mounted: " + os.strerror(ctypes.get_errno()))
+    path = os.path.join(folder, "g.svg")
+    with open(path, "w") as old:
+        old.write("old")
+    graph = networkx.path_graph(3000)
+    for node, data in graph.nodes(data=True):
+        data.update(x=float(node), y=float(node % 7), label="node %d" % node)
+    try:
+        velmora_export.write_svg(graph, path)
+    except OSError as e:
+        print(e.errno, e.filename, open(path).read(), sorted(os.listdir(folder)))
+""")
+
+
+def test_a_full_file_system_leaves_the_old_file(tmp_path):
+    if os.geteuid() != 0:
+        pytest.skip("mounting a tmpfs needs root")
+    (tmp_path / "mnt").mkdir()
+    done = subprocess.run([sys.executable, "-c", FULL_DISK, str(tmp_path / "mnt")], capture_output=True, text=True)
+    if done.returncode and done.stderr.startswith("skip: "):
+        pytest.skip(done.stderr.strip()[6:])
+    assert done.returncode == 0, done.stderr
+    assert done.stdout.split() == [str(errno.ENOSPC), str(tmp_path / "mnt" / "g.svg"), "old", "['g.svg']"]
+
+
+def test_the_interpreter_keeps_its_interrupt_handler(tmp_path):
+    script = ("import os, signal, networkx, velmora_export\n"
+              "velmora_export.write_svg(networkx.path_graph(3), %r)\n"
+              "try:\n    os.kill(os.getpid(), signal.SIGINT)\n    signal.pause()\n"
+              "except KeyboardInterrupt:\n    print('interrupted')\n" % str(tmp_path / "g.svg"))
+    done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, timeout=60)
+    assert done.stdout == "interrupted\n", done.stderr
+
+
+def test_export_file_faults_are_exceptions(tmp_path):
+    with pytest.raises(FileNotFoundError) as raised:
+        velmora_export.export_file(tmp_path / "none.graphml")
+    assert raised.value.filename == tmp_path / "none.graphml"
+    (tmp_path / "bad.graphml").write_text('<graphml xmlns="http://graphml.graphdrawing.org/xmlns"><graph><node/>')
+    with pytest.raises(ValueError, match=r"bad.graphml:1:\d+: a <node> without an id"):
+        velmora_export.export_file(tmp_path / "bad.graphml", tmp_path / "bad.svg")
+    with pytest.raises(TypeError, match="unexpected keyword argument 'colour'"):
+        velmora_export.export_file(tmp_path / "bad.graphml", colour="red")
+    (tmp_path / "good.graphml").write_text('<graphml xmlns="http://graphml.graphdrawing.org/xmlns"><graph>'
+                                           '<node id="a"/></graph></graphml>')
+    with pytest.warns(UserWarning, match="holds no node positions"):
+        velmora_export.export_file(tmp_path / "good.graphml", tmp_path / "good.svg")
+    with pytest.raises(RuntimeError, match="no export module is named"):
+        velmora_export.export_file(tmp_path / "good.graphml", module="Export PDF")

@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""What networkx and igraph read of GML or Pajek files, for the readers'
+tests to compare with: one line of JSON per file and tool, each tool run
+on each file in a process of its own (igraph's Pajek reader can crash).
+
+  graph_judge.py gml|pajek FILE...
+
+A line is {"file", "tool", "nodes": [label or null, ...] in the tool's
+order, "edges": [[source index, target index], ...], "directed"}, or {"file", "tool",
+"refused": why} when the tool does not read the file.
+"""
+
+import json
+import subprocess
+import sys
+
+
+def text(label):
+    """A label that is text; None for none, an empty one or another value."""
+    return label if isinstance(label, str) and label else None
+
+
+def in_networkx_form(path):
+    """networkx reads the N lines after *Vertices N as the vertices, whatever
+    they are: it reads other files as something else than they hold."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    starts = [i for i, line in enumerate(lines) if line.lower().startswith("*vertices")]
+    if len(starts) != 1:
+        return False
+    count = int(lines[starts[0]].split()[1])
+    listed = lines[starts[0] + 1:starts[0] + 1 + count]
+    return len(listed) == count and all(line.split()[:1] == [str(i + 1)] for i, line in enumerate(listed))
+
+
+def networkx_reading(form, path):
+    import networkx
+    if form == "gml":
+        graph = networkx.read_gml(path, label=None)
+        order = list(graph.nodes)
+        # The label a tool shows is LabelGraphics' text where there is one.
+        labels = [text(graph.nodes[n].get("LabelGraphics", {}).get("text", graph.nodes[n].get("label")))
+                  for n in order]
+    else:
+        if not in_networkx_form(path):
+            raise SystemExit("not in the form networkx's reader takes: one *Vertices, followed by a line for "
+                             "every vertex in order")
+        graph = networkx.read_pajek(path)
+        order = list(graph.nodes)
+        labels = [text(n) for n in order]
+    index = {n: i for i, n in enumerate(order)}
+    edges = [[index[s], index[t]] for s, t in [e[:2] for e in graph.edges]]
+    return {"nodes": labels, "edges": edges, "directed": graph.is_directed()}
+
+
+def igraph_reading(form, path):
+    import igraph
+    graph = igraph.Graph.Read_GML(path) if form == "gml" else igraph.Graph.Read_Pajek(path)
+    key = "label" if form == "gml" else "id"
+    names = graph.vs[key] if key in graph.vs.attributes() else [None] * graph.vcount()
+    labels = [text(n) for n in names]
+    if form == "gml":
+        # igraph passes LabelGraphics over and decodes no character entity
+        # but &amp;: its labels are not what the file shows there.
+        with open(path, "rb") as f:
+            shown_elsewhere = b"LabelGraphics" in f.read()
+        labels = [None if shown_elsewhere or (label and "&" in label) else label for label in labels]
+    return {"nodes": labels, "edges": [list(e.tuple) for e in graph.es], "directed": graph.is_directed()}
+
+
+def one(tool, form, path):
+    reading = networkx_reading if tool == "networkx" else igraph_reading
+    print(json.dumps(reading(form, path)))
+
+
+def main():
+    if sys.argv[1] == "--one":
+        return one(*sys.argv[2:5])
+    form = sys.argv[1]
+    for path in sys.argv[2:]:
+        for tool in ("networkx", "igraph"):
+            run = subprocess.run([sys.executable, __file__, "--one", tool, form, path], capture_output=True,
+                                 text=True, timeout=120)
+            line = {"file": path, "tool": tool}
+            if run.returncode == 0:
+                line.update(json.loads(run.stdout.strip().splitlines()[-1]))
+            else:
+                line["refused"] = (run.stderr.strip().splitlines() or ["exit %d" % run.returncode])[-1]
+            print(json.dumps(line), flush=True)
+
+
+if __name__ == "__main__":
+    main()
