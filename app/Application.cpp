@@ -1,34 +1,26 @@
 #include "Application.h"
 
-#include <sys/stat.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cctype>
-#include <filesystem>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
-#include <vlm/DataSet.h>
-#include <vlm/ExportModule.h>
-#include <vlm/Graph.h>
-#include <vlm/PluginContext.h>
-#include <vlm/PluginLister.h>
-#include <vlm/PluginProgress.h>
-
 #include "CommandLine.h"
-#include "ExportParameters.h"
+#include "ExportJob.h"
+#include "ExportPlan.h"
+#include "ExportProcesses.h"
+#include "FilesDisplay.h"
 #include "ModuleInfo.h"
 #include "PluginLoading.h"
-#include "TerminalProgress.h"
-#include "input/DrawingReader.h"
-#include "input/bytes/InputOpening.h"
-#include "output/OutputChoice.h"
+#include "TerminalReports.h"
 
 namespace {
 
 const char* const program_name = "velmora-export";
-// Written when no module is named and nothing else tells the format.
-const char* const default_extension = "svg";
+// What a terminal whose size cannot be told is taken to be.
+constexpr int usual_columns = 80, usual_rows = 24;
 
 int complain(int status, const std::string& message) {
   std::cerr << program_name << ": " << message << '\n';
@@ -39,150 +31,31 @@ void warn(const std::vector<std::string>& warnings) {
   for (const std::string& warning : warnings) std::cerr << program_name << ": warning: " << warning << '\n';
 }
 
-std::string withExtension(const std::string& path, const std::string& extension) {
-  return std::filesystem::path(path).replace_extension(extension).string();
+bool progressShown(const Options& options) { return !options.quiet && isatty(STDERR_FILENO); }
+
+std::unique_ptr<FilesDisplay> filesDisplay(const Options& options, size_t total) {
+  if (!progressShown(options)) return nullptr;
+  winsize size{};
+  const bool known = ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
+  return std::make_unique<FilesDisplay>(std::cerr, total, known ? size.ws_col : usual_columns,
+                                        known ? size.ws_row : usual_rows);
 }
 
-std::string extensionOf(const std::string& path) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  return extension.empty() ? extension : extension.substr(1);
-}
-
-// The same file, also through links: both exist and are one inode.
-bool samePlace(const std::string& a, const std::string& b) {
-  struct stat first, second;
-  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
-}
-
-// What an export writes, and where.
-struct Destination {
-  std::string module;
-  std::string output;
-  bool compressed = false;
-};
-
-// The module writing files with this extension; failing that, a module's
-// extension followed by "z" (".svgz") means that module, compressed.
-std::string moduleForExtension(const std::string& extension, bool& compressed) {
-  std::string module = exportModuleFor(extension);
-  if (!module.empty() || extension.size() < 2 || std::tolower(static_cast<unsigned char>(extension.back())) != 'z')
-    return module;
-  module = exportModuleFor(extension.substr(0, extension.size() - 1));
-  if (!module.empty()) compressed = true;
-  return module;
-}
-
-std::string withModuleExtension(const std::string& input, const std::string& extension, bool compressed) {
-  return withExtension(input, compressed ? extension + "z" : extension);
-}
-
-bool chooseNamedModule(const Options& options, Destination& to, std::string& problem) {
-  const vlm::ExportModule* named = exportModuleNamed(options.module);
-  if (!named) {
-    problem = "no export module is named \"" + options.module + "\"; --list shows the modules";
-    return false;
-  }
-  to.module = options.module;
-  if (to.output.empty()) {
-    to.output = withModuleExtension(options.input, named->fileExtension(), to.compressed);
-  } else if (to.output != "-") {
-    bool compressed = false;
-    if (moduleForExtension(extensionOf(to.output), compressed) == to.module && compressed) to.compressed = true;
-  }
-  return true;
-}
-
-bool chooseOnlyModule(Destination& to, std::string& problem) {
-  const std::vector<std::string> modules = exportModuleNames();
-  if (modules.size() == 1) {
-    to.module = modules.front();
-    return true;
-  }
-  problem = "the output " + to.output + " has no extension to choose a module by; --module chooses one, --list shows them";
-  return false;
-}
-
-// The module and the output of an export: a named module gives the default
-// extension, else the output's extension chooses the module.
-bool chooseModuleAndOutput(const Options& options, Destination& to, std::string& problem) {
-  to.output = options.output;
-  to.compressed = options.gzip;
-  if (!options.module.empty()) return chooseNamedModule(options, to, problem);
-  if (to.output.empty()) to.output = withModuleExtension(options.input, default_extension, to.compressed);
-  const std::string extension = to.output == "-" ? default_extension : extensionOf(to.output);
-  if (extension.empty()) return chooseOnlyModule(to, problem);
-  to.module = moduleForExtension(extension, to.compressed);
-  if (to.module.empty()) {
-    problem = "no export module writes \"." + extension + "\" files; --list shows the modules, --module chooses one";
-    return false;
-  }
-  return true;
-}
-
-int readGraph(const std::string& path, DrawingReader& reader, vlm::Graph& graph) {
+// One input is exported here; several, each in a process of its own.
+int exportInputs(const Options& options) {
+  std::vector<PlannedExport> plan;
+  int status = EXIT_DONE;
   std::string problem;
-  const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
-  if (!input) return complain(EXIT_BAD_INPUT, path + ": cannot be read: " + problem);
-  const bool read = reader.read(*input, graph);
-  for (const std::string& warning : reader.warnings()) std::cerr << path << ": warning: " << warning << '\n';
-  if (!read) {
-    const InputError& error = reader.error();
-    std::cerr << path << ':' << error.position.line << ':' << error.position.column << ": " << error.message << '\n';
-    return EXIT_BAD_INPUT;
+  if (!planExports(options, plan, status, problem)) return complain(status, problem);
+  if (plan.size() == 1) {
+    TerminalReports reports(std::cerr, progressShown(options));
+    return ExportJob(options, plan.front(), false).run(reports);
   }
-  return EXIT_DONE;
-}
-
-// The stream's failure with its cause comes first: the module only sees
-// that its stream failed.
-std::string exportFailure(const Output& output, const vlm::PluginProgress& progress) {
-  const std::string written = output.streamProblem();
-  if (!written.empty()) return written;
-  const std::string& reason = progress.getError();
-  return "the export failed: " + (reason.empty() ? "the module gave no reason" : reason);
-}
-
-int exportGraph(const Options& options) {
-  Destination to;
-  std::string problem;
-  if (!chooseModuleAndOutput(options, to, problem)) return complain(EXIT_EXPORT_FAILED, problem);
-  const std::string& module_name = to.module;
-  if (to.output != "-" && samePlace(to.output, options.input))
-    return complain(EXIT_BAD_INPUT, "the output " + to.output + " would replace the input");
-
-  DrawingReader reader;
-  std::vector<ParameterChoice> choices;
-  const vlm::Plugin* information = vlm::PluginLister::instance().pluginInformation(module_name);
-  if (!chooseParameters(*information, options.params, reader, choices, problem))
-    return complain(EXIT_BAD_INPUT, problem);
-
-  FitOptions fit;
-  fit.automatic = options.scale == 0;
-  fit.factor = options.scale;
-  reader.setFit(fit);
-  vlm::Graph graph;
-  if (int status = readGraph(options.input, reader, graph)) return status;
-  vlm::DataSet ds;
-  if (!fillDataSet(choices, graph, ds, problem)) return complain(EXIT_BAD_INPUT, problem);
-
-  std::unique_ptr<vlm::PluginProgress> progress;
-  if (!options.quiet && isatty(STDERR_FILENO))
-    progress = std::make_unique<TerminalProgress>(std::cerr);
-  else
-    progress = std::make_unique<vlm::PluginProgress>();
-  vlm::AlgorithmContext context(&graph, &ds, progress.get());
-  std::unique_ptr<vlm::Plugin> plugin(vlm::PluginLister::instance().getPluginObject(module_name, &context));
-  auto* exporter = dynamic_cast<vlm::ExportModule*>(plugin.get());
-  if (!exporter) return complain(EXIT_EXPORT_FAILED, "the module \"" + module_name + "\" made no export object");
-
-  const std::unique_ptr<Output> output = outputFor(to.output, to.compressed);
-  if (!output->open(problem)) return complain(EXIT_EXPORT_FAILED, problem);
-  const bool exported = exporter->exportGraph(output->stream());
-  if (auto* terminal = dynamic_cast<TerminalProgress*>(progress.get())) terminal->finish();
-  if (!exported) return complain(EXIT_EXPORT_FAILED, exportFailure(*output, *progress));
-  if (!output->commit(problem)) return complain(EXIT_EXPORT_FAILED, problem);
-  return EXIT_DONE;
+  std::vector<ExportJob> jobs;
+  for (const PlannedExport& planned : plan) jobs.emplace_back(options, planned, true);
+  const int at_once = std::min(options.jobs > 0 ? options.jobs : processorCount(), int(jobs.size()));
+  const std::unique_ptr<FilesDisplay> display = filesDisplay(options, jobs.size());
+  return ExportProcesses(std::move(jobs), at_once, display.get()).run();
 }
 
 }  // namespace
@@ -214,6 +87,6 @@ int runApplication(const std::vector<std::string>& arguments) {
         return complain(EXIT_EXPORT_FAILED, "no module is named \"" + options.described + "\"; --list shows the modules");
       return EXIT_DONE;
     default:
-      return exportGraph(options);
+      return exportInputs(options);
   }
 }

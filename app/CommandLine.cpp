@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 namespace {
 
-// An option that takes a value, as "-o FILE", "--output FILE" or "--output=FILE".
+// An option that takes a value, as "-o FILE", "-oFILE", "--output FILE" or
+// "--output=FILE".
 class ArgumentCursor {
 public:
   explicit ArgumentCursor(const std::vector<std::string>& arguments) : _arguments(arguments) {}
@@ -16,12 +18,18 @@ public:
   bool atEnd() const { return _next >= _arguments.size(); }
   const std::string& take() { return _arguments[_next++]; }
 
-  /// When argument is one of the names: the value, from "=..." or the next argument.
+  /// When argument is one of the names: the value, from "=...", from the
+  /// rest of a short option, or the next argument.
   bool value(const std::string& argument, const char* short_name, const char* long_name, std::string& value,
              bool& missing) {
     const std::string long_prefix = std::string(long_name) + "=";
     if (argument.compare(0, long_prefix.size(), long_prefix) == 0) {
       value = argument.substr(long_prefix.size());
+      return true;
+    }
+    const size_t short_length = short_name ? std::char_traits<char>::length(short_name) : 0;
+    if (short_name && argument.size() > short_length && argument.compare(0, short_length, short_name) == 0) {
+      value = argument.substr(short_length);
       return true;
     }
     if (argument != long_name && (!short_name || argument != short_name)) return false;
@@ -51,6 +59,18 @@ bool setScale(const std::string& text, Options& options, std::string& problem) {
     return false;
   }
   options.scale = factor;
+  return true;
+}
+
+// A whole number from 1 on.
+bool setJobs(const std::string& text, Options& options, std::string& problem) {
+  int jobs = 0;
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || jobs < 1) {
+    problem = "--jobs takes a whole number from 1 on, not \"" + text + "\"";
+    return false;
+  }
+  options.jobs = jobs;
   return true;
 }
 
@@ -86,6 +106,8 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Options& option
       if (!missing && !addParam(value, options, problem)) return false;
     } else if (cursor.value(argument, nullptr, "--scale", value, missing)) {
       if (!missing && !setScale(value, options, problem)) return false;
+    } else if (cursor.value(argument, "-j", "--jobs", value, missing)) {
+      if (!missing && !setJobs(value, options, problem)) return false;
     } else if (cursor.value(argument, nullptr, "--plugin-dir", value, missing)) {
       options.plugin_dir = value;
     } else if (cursor.value(argument, nullptr, "--describe", value, missing)) {
@@ -119,28 +141,51 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Options& option
     }
     return true;
   }
-  if (inputs.size() != 1) {
-    problem = inputs.empty() ? "no input file" : "more than one input file";
+  if (inputs.empty()) {
+    problem = "no input file";
     return false;
   }
-  options.input = inputs.front();
-  if (options.input == "-") {
-    problem = "the input is a file, not standard input";
-    return false;
-  }
+  options.inputs = std::move(inputs);
   return true;
 }
 
+namespace {
+
+// Words in lines of at most 80 characters, as a terminal shows them.
+std::string wrapped(const std::string& text) {
+  constexpr size_t width = 80;
+  std::string lines;
+  size_t line_start = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    if (start > line_start && end - line_start > width) {
+      lines.back() = '\n';
+      line_start = lines.size();
+    }
+    lines.append(text, start, end - start);
+    lines += ' ';
+    start = end + 1;
+  }
+  if (!lines.empty()) lines.back() = '\n';
+  return lines;
+}
+
+}  // namespace
+
 std::string usageText() {
-  return "Usage: velmora-export [options] INPUT [-o OUTPUT]\n"
-         "Reads a graph drawing (" +
-         formatsInHelp(drawingFormats()) +
-         "; gzip-compressed or not)\n"
-         "and exports it with a plug-in module.\n"
+  return "Usage: velmora-export [options] INPUT... [-o OUTPUT]\n" +
+         wrapped("Reads graph drawings (" + formatsInHelp(drawingFormats()) +
+                 "; gzip-compressed or not) and exports each with a plug-in module. INPUT \"-\" reads standard "
+                 "input.") +
          "\n"
          "  -o, --output FILE      where to write; default: INPUT with its extension replaced\n"
-         "                         by the module's (.svg); \"-\" writes to standard output;\n"
+         "                         by the module's (.svg), or standard output when INPUT is\n"
+         "                         \"-\" or no regular file; \"-\" writes to standard output;\n"
          "                         a file is replaced only once the document is complete\n"
+         "  -o, --output DIR/      each INPUT's output into that folder (also without \"/\"\n"
+         "                         when DIR is a folder); several INPUTs take no -o FILE\n"
          "  -m, --module NAME      export module to run; default: the module whose file\n"
          "                         extension matches OUTPUT's (.svgz: .svg, compressed), or\n"
          "                         the only one when OUTPUT has no extension\n"
@@ -149,6 +194,8 @@ std::string usageText() {
          "                         coordinates); default: auto, chosen from the drawing\n"
          "  -p, --param KEY=VALUE  a data-set entry for the export, repeatable; for a property\n"
          "                         parameter VALUE names a graph property\n"
+         "  -j, --jobs N           export up to N inputs at once; default: the number of\n"
+         "                         processors\n"
          "      --plugin-dir DIR   where to load plug-ins from; default: the plug-in folder\n"
          "                         beside this program\n"
          "      --list             list the registered modules\n"
@@ -157,5 +204,7 @@ std::string usageText() {
          "  -h, --help             this text\n"
          "      --version          the program's release\n"
          "\n"
-         "Exit status: 0 done, 1 no such module or the export failed, 2 bad input or usage.\n";
+         "Exit status: 0 done, 1 no such module or an export or write failed, 2 bad input\n"
+         "or usage; of several INPUTs the worst: 1 if any export failed, else 2 if any\n"
+         "input was refused.\n";
 }

@@ -9,8 +9,10 @@
 struct Options {
   enum class Action { Export, List, Describe, Help, Version };
   Action action = Action::Export;
-  std::string input;
-  /// Empty: derived from the input; "-": standard output.
+  /// In the order given; "-" is standard input.
+  std::vector<std::string> inputs;
+  /// Empty: derived from each input; "-": standard output; ending in "/"
+  /// or naming a folder: each input's output in that folder.
   std::string output;
   std::string module;
   /// --param entries in the order given, as key and value.
@@ -24,6 +26,8 @@ struct Options {
   bool gzip = false;
   /// The factor a drawing of another tool is scaled by; 0: chosen from the drawing.
   double scale = 0;
+  /// How many inputs are exported at once; 0: as many as there are processors.
+  int jobs = 0;
 };
 
 /// Reads the arguments after the program name; false with the reason in problem.

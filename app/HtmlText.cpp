@@ -1,16 +1,12 @@
 #include "HtmlText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <utility>
 
-namespace {
+#include "input/drawing/AsciiText.h"
 
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
+namespace {
 
 // One entity at text[at] == '&'; appends its character and returns the length it took, 0 if none.
 size_t decodeEntity(const std::string& text, size_t at, std::string& out) {
@@ -63,7 +59,7 @@ std::string tidyLines(const std::string& raw) {
   for (char c : raw) {
     if (c == '\n') {
       flush();
-    } else if (std::isspace(static_cast<unsigned char>(c))) {
+    } else if (ascii_text::isBlank(c)) {
       if (!line.empty() && line.back() != ' ') line += ' ';
     } else {
       line += c;
@@ -79,7 +75,7 @@ std::string htmlToPlainText(const std::string& html) {
   static const char* dropped[] = {"head", "style", "script", "title"};
   static const char* breaking[] = {"br", "p", "div", "tr", "li", "table", "ul", "ol", "h1", "h2", "h3", "h4",
                                    "h5", "h6", "body", "html", "pre", "dt", "dd"};
-  const std::string lowered = lower(html);
+  const std::string lowered = ascii_text::lowered(html);
   std::string raw;
   size_t at = 0;
   while (at < html.size()) {

@@ -1,7 +1,6 @@
 #include "ModuleInfo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include <vlm/ExportModule.h>
@@ -9,13 +8,9 @@
 #include <vlm/WithParameter.h>
 
 #include "HtmlText.h"
+#include "input/drawing/AsciiText.h"
 
 namespace {
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
 
 // Columns padded to their widest cell; the last one is not padded.
 void printTable(std::ostream& os, const std::vector<std::vector<std::string>>& rows) {
@@ -112,6 +107,6 @@ std::vector<std::string> exportModuleNames() {
 
 std::string exportModuleFor(const std::string& extension) {
   for (const std::string& name : exportModuleNames())
-    if (lower(exportModuleNamed(name)->fileExtension()) == lower(extension)) return name;
+    if (ascii_text::sameIgnoringCase(exportModuleNamed(name)->fileExtension(), extension)) return name;
   return std::string();
 }

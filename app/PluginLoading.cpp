@@ -8,6 +8,8 @@
 
 #include <vlm/PluginLister.h>
 
+#include "SystemCause.h"
+
 namespace fs = std::filesystem;
 
 std::string defaultPluginDir() {
@@ -23,7 +25,7 @@ int loadPlugins(const std::string& dir, std::vector<std::string>& warnings) {
   for (fs::directory_iterator it(dir, failed), end; !failed && it != end; it.increment(failed))
     if (it->path().extension() == ".so" && !it->is_directory()) libraries.push_back(it->path());
   if (failed) {
-    warnings.push_back("cannot read the plug-in folder " + dir + ": " + failed.message());
+    warnings.push_back("cannot read the plug-in folder " + dir + ": " + systemCause(failed.value()));
     return 0;
   }
   // Registration order decides the order of --list.
@@ -34,8 +36,7 @@ int loadPlugins(const std::string& dir, std::vector<std::string>& warnings) {
     if (dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL)) {
       ++loaded;
     } else {
-      const char* reason = dlerror();
-      warnings.push_back("cannot load the plug-in " + library.string() + ": " + (reason ? reason : "unknown"));
+      warnings.push_back("cannot load the plug-in " + library.string() + ": " + loaderCause());
     }
     for (std::string& message : vlm::PluginLister::instance().takeMessages())
       warnings.push_back(library.string() + ": " + message);

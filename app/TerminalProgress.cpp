@@ -6,15 +6,12 @@
 
 namespace {
 
-constexpr auto redraw_interval = std::chrono::milliseconds(200);
 constexpr int bar_width = 30;
-// The clock is read every so many steps only: a step is far cheaper than a redraw.
-constexpr int steps_between_clock_reads = 256;
 
 }  // namespace
 
 TerminalProgress::TerminalProgress(std::ostream& os, std::function<Clock::time_point()> now)
-    : _os(os), _now(std::move(now)) {}
+    : _os(os), _pacing(std::move(now)) {}
 
 TerminalProgress::~TerminalProgress() { finish(); }
 
@@ -26,11 +23,7 @@ void TerminalProgress::setComment(const std::string& comment) {
 
 vlm::ProgressState TerminalProgress::progress(int step, int max_step) {
   const vlm::ProgressState state = vlm::PluginProgress::progress(step, max_step);
-  const bool last = step >= max_step;
-  if (!_comment_changed && !last && step % steps_between_clock_reads != 0) return state;
-  const Clock::time_point now = _now();
-  if (!_drawn || _comment_changed || last || now - _last_draw >= redraw_interval) {
-    _last_draw = now;
+  if (_pacing.due(step, max_step, _comment_changed)) {
     _comment_changed = false;
     draw(step, max_step);
   }
@@ -46,12 +39,16 @@ void TerminalProgress::finish() {
 }
 
 void TerminalProgress::draw(int step, int max_step) {
+  // Return to the line start and clear what a longer line left.
+  _os << '\r' << getComment() << ' ' << progressBarText(step, max_step) << "\033[K";
+  _os.flush();
+  _drawn = true;
+}
+
+std::string progressBarText(int step, int max_step) {
   const int clamped = std::clamp(step, 0, std::max(max_step, 0));
   const int percent = max_step > 0 ? int(int64_t(clamped) * 100 / max_step) : 100;
   const int filled = max_step > 0 ? int(int64_t(clamped) * bar_width / max_step) : bar_width;
-  // Return to the line start and clear what a longer line left.
-  _os << '\r' << getComment() << " [" << std::string(size_t(filled), '#') << std::string(size_t(bar_width - filled), '-')
-      << "] " << percent << "% " << clamped << '/' << max_step << "\033[K";
-  _os.flush();
-  _drawn = true;
+  return "[" + std::string(size_t(filled), '#') + std::string(size_t(bar_width - filled), '-') + "] " +
+         std::to_string(percent) + "% " + std::to_string(clamped) + "/" + std::to_string(max_step);
 }

@@ -8,11 +8,13 @@
 
 #include <vlm/PluginProgress.h>
 
+#include "ProgressPacing.h"
+
 /// Shows the reports of a module as one line on a terminal: comment, bar,
 /// percentage and counts, redrawn a few times a second at most.
 class TerminalProgress : public vlm::PluginProgress {
 public:
-  using Clock = std::chrono::steady_clock;
+  using Clock = ProgressPacing::Clock;
 
   explicit TerminalProgress(std::ostream& os, std::function<Clock::time_point()> now = Clock::now);
   ~TerminalProgress() override;
@@ -26,11 +28,13 @@ private:
   void draw(int step, int max_step);
 
   std::ostream& _os;
-  std::function<Clock::time_point()> _now;
-  Clock::time_point _last_draw;
+  ProgressPacing _pacing;
   bool _drawn = false;
   bool _comment_changed = false;
   bool _finished = false;
 };
+
+/// "[###---] 50% 5/10": the bar, percentage and counts of one report.
+std::string progressBarText(int step, int max_step);
 
 #endif

@@ -10,6 +10,7 @@
 #include "ExportErrors.h"
 #include "ModulePlugins.h"
 #include "ProgramJob.h"
+#include "input/drawing/AsciiText.h"
 #include "output/MemoryOutput.h"
 #include "output/OutputChoice.h"
 
@@ -57,10 +58,8 @@ DocumentExport::Options optionsOf(const py::object& scale, const py::object& par
 
 bool endsCompressed(const std::string& name) {
   const size_t size = std::strlen(compressed_extension);
-  if (name.size() < size) return false;
-  for (size_t i = 0; i < size; ++i)
-    if (std::tolower(static_cast<unsigned char>(name[name.size() - size + i])) != compressed_extension[i]) return false;
-  return true;
+  return name.size() >= size && ascii_text::sameIgnoringCase(std::string_view(name).substr(name.size() - size),
+                                                              compressed_extension);
 }
 
 bool compressedFor(const py::object& compress, const std::string& name) {

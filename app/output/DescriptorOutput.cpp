@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "DescriptorWrites.h"
+#include "SystemCause.h"
 
 DescriptorOutput::DescriptorOutput(bool compressed) : Output(compressed) {}
 
@@ -11,6 +12,6 @@ bool DescriptorOutput::writeDocument(int fd, std::string& problem) {
   int error = writeAll(fd, bytes.data(), bytes.size());
   _document.release();
   if (!error) error = syncIfRegular(fd);
-  if (error) problem = writeProblem(std::strerror(error));
+  if (error) problem = writeProblem(systemCause(error));
   return !error;
 }

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "SystemCause.h"
+
 InPlaceFile::InPlaceFile(std::string path, bool compressed) : DescriptorOutput(compressed), _path(std::move(path)) {}
 
 InPlaceFile::~InPlaceFile() {
@@ -19,7 +21,7 @@ OutputBuffer* InPlaceFile::prepare(std::string& problem) {
     _fd = ::open(_path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   while (_fd < 0 && errno == EINTR);
   if (_fd < 0) {
-    problem = writeProblem(std::strerror(errno));
+    problem = writeProblem(systemCause(errno));
     return nullptr;
   }
   return &document();
@@ -30,6 +32,6 @@ bool InPlaceFile::place(std::string& problem) {
   const int closed = close(_fd);
   const int error = errno;
   _fd = -1;
-  if (written && closed != 0) problem = writeProblem(std::strerror(error));
+  if (written && closed != 0) problem = writeProblem(systemCause(error));
   return written && closed == 0;
 }

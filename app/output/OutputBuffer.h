@@ -5,13 +5,15 @@
 #include <streambuf>
 #include <string>
 
+#include "SystemCause.h"
+
 /// A stream buffer that keeps the cause of its first failed write, so that
 /// a failed export can say why (the stream itself only knows that it failed).
 class OutputBuffer : public std::streambuf {
 public:
   bool failed() const { return _error != 0 || _message != nullptr; }
   /// What the failing call said: its errno's text, or the library's own message.
-  std::string cause() const { return _message ? std::string(_message) : std::string(std::strerror(_error)); }
+  std::string cause() const { return _message ? std::string(_message) : systemCause(_error); }
 
 protected:
   /// Only the first failure is kept: later ones follow from it.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "SystemCause.h"
 #include "TemporaryFile.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,7 @@ constexpr int most_links = 40;
 // Leaves room in a file name for the dot and mkstemp's suffix.
 constexpr size_t longest_base = 200;
 
-std::string causeOf(int error) { return std::strerror(error); }
+std::string causeOf(int error) { return systemCause(error); }
 
 // The mode an existing file has, or what a new file gets under the umask.
 mode_t modeFor(const std::string& path) {
@@ -75,7 +76,7 @@ bool ReplacedFile::findTarget(std::string& problem) {
     std::error_code failed;
     const fs::path leads_to = fs::read_symlink(current, failed);
     if (failed) {
-      problem = writeProblem(failed.message());
+      problem = writeProblem(systemCause(failed.value()));
       return false;
     }
     current = leads_to.is_absolute() ? leads_to : folderOf(current) / leads_to;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "SystemCause.h"
+
 StandardOutput::StandardOutput(int fd, std::string where, bool compressed)
     : DescriptorOutput(compressed), _fd(fd), _where(std::move(where)) {}
 
@@ -14,7 +16,7 @@ OutputBuffer* StandardOutput::prepare(std::string& problem) {
   const int flags = fcntl(_fd, F_GETFL);
   const int error = flags < 0 ? errno : (flags & O_ACCMODE) == O_RDONLY ? EBADF : 0;
   if (error) {
-    problem = writeProblem(std::strerror(error));
+    problem = writeProblem(systemCause(error));
     return nullptr;
   }
   return &document();

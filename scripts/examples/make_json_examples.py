@@ -6,7 +6,7 @@ program reads, as each tool writes it:
                              Zachary's karate club: its spring layout as each
                              node's pos, the colour of its club, a size that
                              grows with its degree, its number as label.
-  networkx-florentine.json   networkx's Cytoscape JSON (cytoscape_data) of the
+  networkx-florentine-cytoscape.json   networkx's Cytoscape JSON (cytoscape_data) of the
                              Florentine families; networkx writes no
                              positions, so each node gets its spring layout
                              position in Cytoscape's form (pixels, y down), as
@@ -69,7 +69,7 @@ def networkx_florentine():
         x, y = position[element["data"]["value"]]
         # Cytoscape's model coordinates: pixels, y down.
         element["position"] = {"x": rounded(400 * x, 1), "y": rounded(-400 * y, 1)}
-    write("networkx-florentine.json", json.dumps(data))
+    write("networkx-florentine-cytoscape.json", json.dumps(data))
 
 
 def jackson(value, indent=0):

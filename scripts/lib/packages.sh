@@ -24,15 +24,18 @@ ensure_packages() {
   return 1
 }
 
-# What building and testing need.
-# The Python module and its tests: pybind11 and Python's headers, pytest,
-# and the tools whose graphs it reads.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev rapidjson-dev
+# What building and testing need; help2man, dpkg-dev and file make the
+# Debian package (its manual page, its dependencies, and the files CPack
+# looks at). The Python module and its tests: pybind11 and Python's
+# headers, pytest, and the tools whose graphs it reads.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev rapidjson-dev help2man dpkg-dev file
   pybind11-dev python3-dev python3-pytest python3-networkx python3-igraph python3-numpy)
 # What some tests check against; they skip, saying why, without them. The
 # fonts are those labels are measured in; without them a renderer draws
-# the test's labels in the fonts it has.
-TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core fonts-liberation2 fonts-urw-base35)
+# the test's labels in the fonts it has. The locales' sources are what the
+# locale tests make de_DE.UTF-8 and tr_TR.UTF-8 from.
+TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+  locales)
 # What the GML and Pajek readers are judged by: networkx's and igraph's readers.
 TEST_PACKAGES+=(python3-networkx python3-igraph)
 # What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -14,7 +11,9 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include "GzipText.h"
 #include "ProgramTests.h"
+#include "input/drawing/InputBounds.h"
 
 namespace fs = std::filesystem;
 using namespace testing_support;
@@ -264,7 +263,8 @@ TEST(CommandLine, UsageErrorsGiveStatusTwo) {
   const std::string input = (examples / "gallery.graphml").string();
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
       {{}, "no input file"},
-      {{input, input}, "more than one input file"},
+      {{input, input},
+       "the inputs " + input + " and " + input + " would both be written to " + (examples / "gallery.svg").string()},
       {{input, "--colour"}, "unknown option --colour"},
       {{input, "-o"}, "the option -o needs a value"},
       {{input, "-m", "Export SVG", "-o", (examples / "." / "gallery.graphml").string()},
@@ -286,7 +286,7 @@ TEST(CommandLine, UsageErrorsGiveStatusTwo) {
 TEST(CommandLine, HelpAndVersion) {
   const ToolRun help = velmoraExport({"--help"});
   ASSERT_TRUE(help.succeeded()) << help.describe();
-  EXPECT_EQ(help.out.rfind("Usage: velmora-export [options] INPUT [-o OUTPUT]\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("Usage: velmora-export [options] INPUT... [-o OUTPUT]\n", 0), 0u);
   const ToolRun version = velmoraExport({"--version"});
   ASSERT_TRUE(version.succeeded()) << version.describe();
   EXPECT_EQ(version.out, "velmora-export 1.0\n");
@@ -342,24 +342,31 @@ std::string numbered(int count, Text text) {
 
 class BadInputFile : public testing::TestWithParam<BadInput> {};
 
-TEST_P(BadInputFile, IsRefusedWithItsPlaceAndLeavesTheOutputAlone) {
-  const BadInput& row = GetParam();
+// The file is refused with the status for bad input, its one message
+// naming the line, and leaves the output as it was.
+void expectRefused(const std::string& content, const std::vector<std::string>& more_args, int line,
+                   const std::string& message) {
   const fs::path folder = freshFolder();
   const fs::path input = folder / "in.graphml";
   const fs::path output = folder / "out.svg";
-  writeFile(input, row.content);
+  writeFile(input, content);
   writeFile(output, "precious");
   std::vector<std::string> args{input.string(), "-o", output.string()};
-  args.insert(args.end(), row.args.begin(), row.args.end());
+  args.insert(args.end(), more_args.begin(), more_args.end());
   const ToolRun run = velmoraExport(args);
   EXPECT_EQ(run.exit_code, 2) << run.describe();
   const std::regex expected(std::regex_replace(input.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + ":" +
-                            std::to_string(row.line) + ":[0-9]+: (.*)\n");
+                            std::to_string(line) + ":[0-9]+: (.*)\n");
   std::smatch found;
   ASSERT_TRUE(std::regex_match(run.err, found, expected)) << run.err;
-  EXPECT_EQ(found[1], row.message);
+  EXPECT_EQ(found[1], message);
   EXPECT_EQ(readFile(output), "precious");
   EXPECT_EQ(filesIn(folder), (std::set<std::string>{"in.graphml", "out.svg"}));
+}
+
+TEST_P(BadInputFile, IsRefusedWithItsPlaceAndLeavesTheOutputAlone) {
+  const BadInput& row = GetParam();
+  expectRefused(row.content, row.args, row.line, row.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -460,35 +467,18 @@ INSTANTIATE_TEST_SUITE_P(
                  withGraph({"<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>"},
                            {"<node id=\"n0\"><data key=\"l\"><" + std::string(1000, 'x') + "/></data></node>"}),
                  5, "a value is text, but this one holds an element <xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...>"},
-        BadInput{"DeepNestingLeftOpen", lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 4,
-                 "the file ends before its elements are closed"},
+        BadInput{"DeepNestingLeftOpen",
+                 lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", input_bounds::nesting_depth - 3)}),
+                 4, "the file ends before its elements are closed"},
+        BadInput{"NestingBeyondTheBound",
+                 lines({graphml_head, "<graph>", "<node id=\"n0\">" + repeated("<x>", 100000)}), 3,
+                 "the elements nest deeper than 1000 levels, the deepest read"},
         BadInput{"DeepNestingInAValue",
                  withGraph({"<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>"},
                            {"<node id=\"n0\"><data key=\"l\">" + repeated("<x>", 100000) + repeated("</x>", 100000) +
                             "</data></node>"}),
                  5, "a value is text, but this one holds an element <x>"}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
-
-// Runs the program with standard error on a terminal and gives what the terminal showed.
-std::string onTerminal(const std::vector<std::string>& args) {
-  int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (child == 0) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  std::string shown;
-  char buffer[4096];
-  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, size_t(got));
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(terminal);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown;
-  return shown;
-}
 
 TEST(CommandLine, ProgressBarOnATerminalOnly) {
   const fs::path folder = freshFolder();
@@ -498,5 +488,45 @@ TEST(CommandLine, ProgressBarOnATerminalOnly) {
   EXPECT_NE(shown.find("Exporting nodes... [##############################] 100% "), std::string::npos) << shown;
   EXPECT_EQ(onTerminal({input, "-q", "-o", (folder / "b.svg").string()}), "");
 }
+
+// Files beyond a bound of the input, made when the case runs: refused
+// with the place, as any bad input.
+struct BeyondABound {
+  const char* name;
+  std::function<std::string()> make;
+  int line;
+  std::string message;
+};
+
+void PrintTo(const BeyondABound& row, std::ostream* os) { *os << row.name; }
+
+class BoundedInputFile : public testing::TestWithParam<BeyondABound> {};
+
+TEST_P(BoundedInputFile, IsRefusedWithItsPlace) {
+  expectRefused(GetParam().make(), {}, GetParam().line, GetParam().message);
+}
+
+// A drawing with 64 MiB of blanks between its elements: inflated from a
+// few kilobytes, it passes the bound long before its end.
+std::string blankDrawing() {
+  std::string text = "<?xml version=\"1.0\"?>\n" + graphml_head + "\n";
+  for (int part = 0; part < 8; ++part) text += std::string(size_t(8) << 20, ' ') + "<x/>";
+  return text + "<graph/></graphml>\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, BoundedInputFile,
+    testing::Values(
+        BeyondABound{"LabelBeyondTheValueBound",
+                     [] {
+                       return withGraph({"<key id=\"l\" for=\"node\" attr.name=\"viewLabel\"/>"},
+                                        {"<node id=\"n0\"><data key=\"l\">" +
+                                         std::string(input_bounds::value_bytes + 1, 'l') + "</data></node>"});
+                     },
+                     5, "this text is longer than 16 MiB, the longest value read"},
+        BeyondABound{"GzipInflatingBeyondItsBound", [] { return testing_support::gzipped(blankDrawing()); }, 3,
+                     "the file cannot be read further: its gzip stream inflates to more than 200 times its size and "
+                     "16 MiB more, which no drawing needs"}),
+    [](const testing::TestParamInfo<BeyondABound>& info) { return std::string(info.param.name); });
 
 }  // namespace

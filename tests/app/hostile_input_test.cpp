@@ -20,6 +20,7 @@
 #include <QXmlStreamReader>
 
 #include "ProgramTests.h"
+#include "input/drawing/InputBounds.h"
 #include "TextEncodings.h"
 
 namespace fs = std::filesystem;
@@ -117,6 +118,11 @@ void expectManyBends(const std::string& points, size_t leading) {
 // The label of a megabyte: markup characters, a character beyond ASCII and blanks, repeated.
 const std::string megabyte_piece = "a<b&c \xc3\xa9 ";
 const size_t megabyte_repeats = (size_t(1) << 20) / megabyte_piece.size() + 1;
+
+// Elements nested as deep as the bound lets them: inside <graphml>, and
+// inside <graphml><graph><node><data>.
+constexpr size_t deepest_inside_graphml = input_bounds::nesting_depth - 1;
+constexpr size_t deepest_inside_data = input_bounds::nesting_depth - 4;
 
 std::string escapedPiece() { return "a&lt;b&amp;c \xc3\xa9 "; }
 
@@ -245,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         LargeInput{"DeepForeignContentInAValue",
                    [] {
                      return document("<key id=\"g\" for=\"node\" yfiles.type=\"nodegraphics\"/>" + label_key,
-                                     "<node id=\"n0\"><data key=\"g\">" + repeated("<y:n xmlns:y=\"urn:y\">", 100000) +
-                                         repeated("</y:n>", 100000) + "</data><data key=\"l\">kept</data></node>");
+                                     "<node id=\"n0\"><data key=\"g\">" + repeated("<y:n xmlns:y=\"urn:y\">", deepest_inside_data) +
+                                         repeated("</y:n>", deepest_inside_data) + "</data><data key=\"l\">kept</data></node>");
                    },
                    [](const Exported& svg) {
                      EXPECT_EQ(svg.texts, std::vector<std::string>{"kept"});
@@ -254,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         LargeInput{"DeepUnknownElementsBeforeTheGraph",
                    [] {
-                     return "<?xml version=\"1.0\"?>\n" + graphml_head + label_key + repeated("<x>", 100000) +
-                            repeated("</x>", 100000) + "<graph><node id=\"n0\"><data key=\"l\">kept</data></node></graph></graphml>\n";
+                     return "<?xml version=\"1.0\"?>\n" + graphml_head + label_key + repeated("<x>", deepest_inside_graphml) +
+                            repeated("</x>", deepest_inside_graphml) + "<graph><node id=\"n0\"><data key=\"l\">kept</data></node></graph></graphml>\n";
                    },
                    [](const Exported& svg) {
                      EXPECT_EQ(svg.texts, std::vector<std::string>{"kept"});

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -36,18 +38,39 @@ struct ToolRun {
   }
 };
 
+/// What a run gives the program besides its arguments.
+struct RunSettings {
+  /// Standard input: these bytes through a pipe that then closes, when
+  /// piped; the file input_file when it is set; otherwise nothing.
+  bool piped = false;
+  std::string input;
+  std::string input_file;
+  /// Variables set in the environment the program inherits.
+  std::vector<std::pair<std::string, std::string>> environment;
+};
+
 /// Runs a program without a shell; the limit only guards against a hung
 /// renderer, nothing is asserted about how long it takes.
 inline ToolRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                          int limit_ms = 120000) {
+                          const RunSettings& settings, int limit_ms = 120000) {
   QProcess process;
   QStringList list;
   for (const std::string& a : args) list << QString::fromStdString(a);
-  process.setStandardInputFile(QProcess::nullDevice());
+  if (!settings.piped)
+    process.setStandardInputFile(settings.input_file.empty() ? QProcess::nullDevice()
+                                                             : QString::fromStdString(settings.input_file));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const auto& [name, value] : settings.environment)
+    environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+  process.setProcessEnvironment(environment);
   process.start(QString::fromStdString(program), list);
   ToolRun run;
   run.started = process.waitForStarted(limit_ms);
   if (!run.started) return run;
+  if (settings.piped) {
+    process.write(settings.input.data(), qint64(settings.input.size()));
+    process.closeWriteChannel();
+  }
   run.finished = process.waitForFinished(limit_ms);
   if (!run.finished) {
     process.kill();
@@ -57,6 +80,10 @@ inline ToolRun runProgram(const std::string& program, const std::vector<std::str
   run.out = process.readAllStandardOutput().toStdString();
   run.err = process.readAllStandardError().toStdString();
   return run;
+}
+
+inline ToolRun runProgram(const std::string& program, const std::vector<std::string>& args, int limit_ms = 120000) {
+  return runProgram(program, args, RunSettings(), limit_ms);
 }
 
 /// A folder under the test output, made if missing, so that failures leave their files behind.

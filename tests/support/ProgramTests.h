@@ -1,6 +1,10 @@
 #ifndef PROGRAMTESTS_H
 #define PROGRAMTESTS_H
 
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +19,10 @@ namespace testing_support {
 inline const std::string program = std::string(VLM_BIN_DIR) + "/velmora-export";
 
 inline ToolRun velmoraExport(const std::vector<std::string>& args) { return runProgram(program, args); }
+
+inline ToolRun velmoraExport(const std::vector<std::string>& args, const RunSettings& settings) {
+  return runProgram(program, args, settings);
+}
 
 /// An empty folder of the running program test's own.
 inline std::filesystem::path freshFolder() { return freshFolder("app"); }
@@ -34,6 +42,28 @@ inline std::string withoutNoPositions(const std::string& err, const std::filesys
   const std::string warning =
       input.string() + ": warning: the file holds no node positions; every node is drawn at the origin\n";
   return err.find(warning) == 0 ? err.substr(warning.size()) : err;
+}
+
+/// Runs the program with standard error on a terminal and gives what the
+/// terminal showed; the run must succeed.
+inline std::string onTerminal(const std::vector<std::string>& args) {
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  std::string shown;
+  char buffer[4096];
+  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, size_t(got));
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(terminal);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown;
+  return shown;
 }
 
 }  // namespace testing_support

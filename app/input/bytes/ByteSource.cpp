@@ -8,26 +8,38 @@
 #include <cerrno>
 #include <cstring>
 
+#include "SystemCause.h"
+
 ByteSource::~ByteSource() = default;
 
 FileSource::~FileSource() {
-  if (_fd >= 0) ::close(_fd);
+  if (_fd >= 0 && _owned) ::close(_fd);
 }
 
 bool FileSource::open(const std::string& path) {
   _fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (_fd < 0) {
-    _problem = std::strerror(errno);
+    _problem = systemCause(errno);
     return false;
   }
   // A folder opens, but reading it fails with a less telling message.
   struct stat status;
   if (::fstat(_fd, &status) != 0) return true;
   if (S_ISDIR(status.st_mode)) {
-    _problem = std::strerror(EISDIR);
+    _problem = systemCause(EISDIR);
     return false;
   }
   if (S_ISREG(status.st_mode) && status.st_size > 0) _size = uint64_t(status.st_size);
+  return true;
+}
+
+bool FileSource::openStandardInput() {
+  if (::fcntl(STDIN_FILENO, F_GETFD) < 0) {
+    _problem = systemCause(errno);
+    return false;
+  }
+  _fd = STDIN_FILENO;
+  _owned = false;
   return true;
 }
 
@@ -36,7 +48,7 @@ ptrdiff_t FileSource::read(char* buffer, size_t size) {
     const ssize_t got = ::read(_fd, buffer, size);
     if (got >= 0) return got;
     if (errno == EINTR) continue;
-    _problem = std::strerror(errno);
+    _problem = systemCause(errno);
     return -1;
   }
 }

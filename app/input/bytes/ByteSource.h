@@ -28,6 +28,9 @@ public:
 
   /// False with problem() set when the file cannot be opened.
   bool open(const std::string& path);
+  /// Reads the program's standard input, which stays open after; false
+  /// with problem() set when the program has none.
+  bool openStandardInput();
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return _problem; }
   /// The size of a regular file.
@@ -36,6 +39,7 @@ public:
 private:
   int _fd = -1;
   uint64_t _size = 0;
+  bool _owned = true;
   std::string _problem;
 };
 

@@ -4,6 +4,8 @@
 #include <climits>
 #include <utility>
 
+#include "input/drawing/InputBounds.h"
+
 namespace {
 
 constexpr size_t chunk_size = size_t(1) << 16;
@@ -34,6 +36,8 @@ ptrdiff_t GzipSource::read(char* buffer, size_t size) {
   while (_zlib.avail_out > 0 && inflateMore()) {
   }
   const ptrdiff_t produced = ptrdiff_t(wanted - _zlib.avail_out);
+  _inflated_bytes += uint64_t(produced);
+  if (_problem.empty() && !withinInflationBound()) return -1;
   // A fault shows on the next read, after the text that came before it.
   return produced > 0 || _problem.empty() ? produced : -1;
 }
@@ -50,6 +54,7 @@ bool GzipSource::refill() {
   const ptrdiff_t got = _compressed->read(reinterpret_cast<char*>(_input.get()), chunk_size);
   if (got < 0) return fail(_compressed->problem());
   _compressed_ended = got == 0;
+  _compressed_bytes += uint64_t(got);
   _zlib.next_in = _input.get();
   _zlib.avail_in = uInt(got);
   return true;
@@ -71,6 +76,15 @@ bool GzipSource::inflateSome() {
   if (status == Z_OK || status == Z_STREAM_END || status == Z_BUF_ERROR) return true;
   if (status == Z_MEM_ERROR) return fail("out of memory");
   return fail(std::string("its gzip stream is corrupt (") + (_zlib.msg ? _zlib.msg : zError(status)) + ")");
+}
+
+// Checked after each read, so no more than one read's bytes pass the bound.
+bool GzipSource::withinInflationBound() {
+  if (_inflated_bytes <= input_bounds::inflation_free_bytes + input_bounds::inflation_ratio * _compressed_bytes)
+    return true;
+  return fail("its gzip stream inflates to more than " + std::to_string(input_bounds::inflation_ratio) +
+              " times its size and " + input_bounds::inWords(input_bounds::inflation_free_bytes) +
+              " more, which no drawing needs");
 }
 
 bool GzipSource::fail(const std::string& problem) {

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,8 @@
 /// The bytes that the gzip stream of another source inflates to, inflated
 /// as they are read: one member, or several one after another as gzip
 /// writes them. A stream that is cut short, corrupt, or followed by bytes
-/// of no further member is a fault.
+/// of no further member is a fault, and so is one that inflates beyond the
+/// bound of input_bounds.
 class GzipSource : public ByteSource {
 public:
   explicit GzipSource(std::unique_ptr<ByteSource> compressed);
@@ -28,6 +30,7 @@ private:
   bool nextMember();
   bool inflateSome();
   bool fail(const std::string& problem);
+  bool withinInflationBound();
 
   std::unique_ptr<ByteSource> _compressed;
   z_stream _zlib{};
@@ -36,6 +39,9 @@ private:
   // A member has ended and no other has begun.
   bool _between_members = false;
   std::unique_ptr<unsigned char[]> _input;
+  // Compressed bytes read, and the bytes they inflated to, in all members.
+  uint64_t _compressed_bytes = 0;
+  uint64_t _inflated_bytes = 0;
   std::string _problem;
 };
 

@@ -20,7 +20,7 @@ std::unique_ptr<ByteSource> drawingBytes(std::unique_ptr<ByteSource> raw) {
 
 std::unique_ptr<ByteSource> openDrawing(const std::string& path, std::string& problem) {
   auto file = std::make_unique<FileSource>();
-  if (!file->open(path)) {
+  if (path == "-" ? !file->openStandardInput() : !file->open(path)) {
     problem = file->problem();
     return nullptr;
   }

@@ -11,8 +11,8 @@
 /// content decides, never a file's name.
 std::unique_ptr<ByteSource> drawingBytes(std::unique_ptr<ByteSource> raw);
 
-/// The same of the file at path; nullptr, with the reason in problem,
-/// when it cannot be opened.
+/// The same of the file at path, or of standard input for "-"; nullptr,
+/// with the reason in problem, when it cannot be opened.
 std::unique_ptr<ByteSource> openDrawing(const std::string& path, std::string& problem);
 
 #endif

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "AsciiText.h"
+
 namespace {
 
 struct NamedColor {
@@ -162,21 +164,13 @@ constexpr NamedColor named_colors[] = {
     {"yellowgreen", {154, 205, 50}},
 };
 
-// ASCII only: a name is never read through the locale.
-char folded(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool lessIgnoringCase(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return folded(x) < folded(y); });
-}
-
 // The table sorted once, so that the order it is written in cannot hide a name.
 const std::array<NamedColor, std::size(named_colors)>& sortedColors() {
   static const auto sorted = [] {
     std::array<NamedColor, std::size(named_colors)> copy;
     std::copy(std::begin(named_colors), std::end(named_colors), copy.begin());
     std::sort(copy.begin(), copy.end(),
-              [](const NamedColor& a, const NamedColor& b) { return lessIgnoringCase(a.name, b.name); });
+              [](const NamedColor& a, const NamedColor& b) { return ascii_text::lessIgnoringCase(a.name, b.name); });
     return copy;
   }();
   return sorted;
@@ -188,8 +182,8 @@ bool colorOfName(std::string_view name, vlm::Color& color) {
   const auto& colors = sortedColors();
   const auto found = std::lower_bound(
       colors.begin(), colors.end(), name,
-      [](const NamedColor& entry, std::string_view key) { return lessIgnoringCase(entry.name, key); });
-  if (found == colors.end() || lessIgnoringCase(name, found->name)) return false;
+      [](const NamedColor& entry, std::string_view key) { return ascii_text::lessIgnoringCase(entry.name, key); });
+  if (found == colors.end() || ascii_text::lessIgnoringCase(name, found->name)) return false;
   color = found->color;
   return true;
 }
@@ -197,7 +191,7 @@ bool colorOfName(std::string_view name, vlm::Color& color) {
 bool cssColorOfName(std::string_view name, vlm::Color& color) {
   static constexpr NamedColor css_only[] = {{"rebeccapurple", {102, 51, 153}}, {"transparent", {0, 0, 0, 0}}};
   for (const NamedColor& entry : css_only)
-    if (!lessIgnoringCase(name, entry.name) && !lessIgnoringCase(entry.name, name)) {
+    if (ascii_text::sameIgnoringCase(name, entry.name)) {
       color = entry.color;
       return true;
     }

@@ -1,6 +1,6 @@
 #include "Windows1252.h"
 
-#include <cctype>
+#include "input/drawing/AsciiText.h"
 
 namespace {
 
@@ -11,17 +11,10 @@ constexpr int upper_control_block[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool sameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 }  // namespace
 
 bool isWindows1252(std::string_view encoding) {
-  return sameLetters(encoding, "windows-1252") || sameLetters(encoding, "cp1252");
+  return ascii_text::sameIgnoringCase(encoding, "windows-1252") || ascii_text::sameIgnoringCase(encoding, "cp1252");
 }
 
 int windows1252CodePoint(unsigned char byte) {

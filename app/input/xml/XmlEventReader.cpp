@@ -3,12 +3,14 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <new>
 #include <string_view>
 
 #include "input/bytes/ByteSource.h"
+#include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 #include "Windows1252.h"
 #include "XmlEvents.h"
@@ -53,6 +55,15 @@ const char* errorText(XML_Error code) {
   return XML_ErrorString(code);
 }
 
+// A value's bytes in UTF-8 exceed its bytes in the file by three times at
+// most (a byte of windows-1252 that is U+20AC), so a shorter tag holds no
+// value beyond the bound.
+constexpr size_t utf8_growth = 3;
+
+std::string markupTooLong(const std::string& what) {
+  return what + " is longer than " + input_bounds::inWords(input_bounds::markup_bytes) + ", the longest markup read";
+}
+
 std::string hexByte(unsigned char byte) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%02X", byte);
@@ -70,6 +81,9 @@ struct XmlEventReader::Callbacks {
     if (self._failed) return;
     ++self._events;
     ++self._depth;
+    self._text_run = 0;
+    if ((self._depth > input_bounds::nesting_depth || self._long_markup_possible) && !self.startWithinBounds(attributes))
+      return;
     self._handler->startElement(XmlName(name), XmlAttributes(attributes));
   }
 
@@ -78,14 +92,26 @@ struct XmlEventReader::Callbacks {
     if (self._failed) return;
     ++self._events;
     --self._depth;
+    self._text_run = 0;
     self._handler->endElement(XmlName(name));
   }
 
+  // The text between two tags comes in pieces; together they are one value,
+  // refused at the piece that takes it beyond the bound: the place of its
+  // start is not asked for each text, as it would cost every reading.
   static void text(void* data, const XML_Char* text, int length) {
     XmlEventReader& self = reader(data);
     if (self._failed) return;
     ++self._events;
+    self._text_run += size_t(length);
+    if (self._text_run > input_bounds::value_bytes) return self.fail(input_bounds::valueTooLong("this text"));
     self._handler->characters(std::string_view(text, size_t(length)));
+  }
+
+  static void comment(void* data, const XML_Char*) { reader(data).markupWithinBound("this comment"); }
+
+  static void instruction(void* data, const XML_Char*, const XML_Char*) {
+    reader(data).markupWithinBound("this processing instruction");
   }
 
   static void declaration(void* data, const XML_Char*, const XML_Char* encoding, int) {
@@ -118,6 +144,8 @@ XmlEventReader::XmlEventReader() : _parser(XML_ParserCreateNS(nullptr, xml_names
   XML_SetUserData(_parser, this);
   XML_SetElementHandler(_parser, Callbacks::start, Callbacks::end);
   XML_SetCharacterDataHandler(_parser, Callbacks::text);
+  XML_SetCommentHandler(_parser, Callbacks::comment);
+  XML_SetProcessingInstructionHandler(_parser, Callbacks::instruction);
   XML_SetXmlDeclHandler(_parser, Callbacks::declaration);
   XML_SetEntityDeclHandler(_parser, Callbacks::entityDeclaration);
   XML_SetSkippedEntityHandler(_parser, Callbacks::skippedEntity);
@@ -142,9 +170,20 @@ bool XmlEventReader::read(ByteSource& source, XmlEventHandler& handler) {
       return false;
     }
     _events = 0;
+    // A tag that ends in this piece began after the last event of an
+    // earlier one: only when these pieces are long together is it looked at.
+    _long_markup_possible = (_recent_bytes + uint64_t(got)) * utf8_growth > input_bounds::value_bytes;
     if (!parse(int(got), got == 0)) return false;
     if (got == 0) break;
     piece = _events == 0 ? std::min(piece * 2, largest_piece) : piece_size;
+    _recent_bytes = _events == 0 ? _recent_bytes + uint64_t(got) : uint64_t(got);
+    // Pieces without an event lie inside one piece of markup that expat
+    // holds until it ends: it is refused before it takes more.
+    _eventless_bytes = _events == 0 ? _eventless_bytes + uint64_t(got) : 0;
+    if (_eventless_bytes > input_bounds::markup_bytes) {
+      failAt(here(), markupTooLong("the markup from here (a tag, comment or declaration)"));
+      return false;
+    }
   }
   _handler->endDocument();
   return !_failed;
@@ -171,6 +210,29 @@ ptrdiff_t XmlEventReader::readPiece(ByteSource& source, char* buffer, size_t siz
 bool XmlEventReader::parse(int size, bool last) {
   if (XML_ParseBuffer(_parser, size, last) == XML_STATUS_OK) return !_failed;
   if (!_failed) describeXmlFault();
+  return false;
+}
+
+bool XmlEventReader::startWithinBounds(const char** attributes) {
+  if (_depth > input_bounds::nesting_depth) {
+    fail("the elements nest deeper than " + std::to_string(input_bounds::nesting_depth) +
+         " levels, the deepest read");
+    return false;
+  }
+  if (size_t(XML_GetCurrentByteCount(_parser)) * utf8_growth <= input_bounds::value_bytes) return true;
+  if (!markupWithinBound("this tag")) return false;
+  for (const char** pair = attributes; *pair; pair += 2)
+    if (std::strlen(pair[1]) > input_bounds::value_bytes) {
+      fail(input_bounds::valueTooLong("the value of the attribute " + quoted(XmlName(pair[0]).local())));
+      return false;
+    }
+  return true;
+}
+
+bool XmlEventReader::markupWithinBound(const char* what) {
+  ++_events;
+  if (size_t(XML_GetCurrentByteCount(_parser)) <= input_bounds::markup_bytes) return true;
+  fail(markupTooLong(what));
   return false;
 }
 

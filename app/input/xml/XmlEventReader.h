@@ -46,6 +46,9 @@ private:
   struct Callbacks;
 
   ptrdiff_t readPiece(ByteSource& source, char* buffer, size_t size);
+  bool startWithinBounds(const char** attributes);
+  /// Counts the event; false, failing, when its markup is longer than the bound.
+  bool markupWithinBound(const char* what);
   bool parse(int size, bool last);
   void describeXmlFault();
   std::string encodingFault() const;
@@ -58,6 +61,14 @@ private:
   int64_t _depth = 0;
   // Events handed on during the piece being parsed.
   uint64_t _events = 0;
+  // The bytes of the pieces since the last one with an event, and with it.
+  uint64_t _eventless_bytes = 0;
+  uint64_t _recent_bytes = 0;
+  // Whether a tag in the piece being parsed may be long enough to hold a
+  // value beyond the bound.
+  bool _long_markup_possible = false;
+  // The bytes of text since the last tag.
+  size_t _text_run = 0;
   bool _declares_encoding = false;
   std::string _declared_encoding;
   bool _source_failed = false;

@@ -5,6 +5,7 @@
 #include "input/xml/AttributeValues.h"
 #include "input/drawing/DrawingViews.h"
 #include "input/drawing/GraphBuilder.h"
+#include "input/drawing/InputBounds.h"
 #include "input/graphml/GraphmlKeys.h"
 #include "input/drawing/ValueSyntax.h"
 #include "input/xml/XmlEventReader.h"
@@ -82,7 +83,10 @@ void YedGraphics::endElement(const XmlName&) {
 }
 
 void YedGraphics::characters(std::string_view text) {
-  if (_label_depth != 0 && _label_depth == _depth) _label_text.append(text);
+  if (_label_depth == 0 || _label_depth != _depth) return;
+  // A label's text may come in parts between its child elements.
+  _label_text.append(text);
+  if (_label_text.size() > input_bounds::value_bytes) _xml.fail(input_bounds::valueTooLong("this label"));
 }
 
 // Nodes

@@ -7,6 +7,7 @@
 #include "input/drawing/ColorNames.h"
 #include "input/drawing/DrawingViews.h"
 #include "input/drawing/GraphBuilder.h"
+#include "input/drawing/InputBounds.h"
 #include "input/graphml/GraphmlKeys.h"
 #include "input/drawing/ValueSyntax.h"
 #include "input/xml/XmlEventReader.h"
@@ -127,7 +128,10 @@ void YfilesHtmlGraphics::endElement(const XmlName&) {
 }
 
 void YfilesHtmlGraphics::characters(std::string_view text) {
-  if (_open.back().frame == Frame::LabelText) _label_text.append(text);
+  if (_open.back().frame != Frame::LabelText) return;
+  // A label's text may come in parts between its child elements.
+  _label_text.append(text);
+  if (_label_text.size() > input_bounds::value_bytes) _xml.fail(input_bounds::valueTooLong("this label"));
 }
 
 void YfilesHtmlGraphics::end() {

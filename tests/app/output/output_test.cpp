@@ -537,10 +537,18 @@ INSTANTIATE_TEST_SUITE_P(
               ASSERT_EQ(mknod((f / "mnt" / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
             })
             .leaves({input_entry, "mnt/", "mnt/null (character device 1,3)"}),
-        OutputCase("FolderIsRefused", "{F}/sub.svg")
+        OutputCase("FolderTakesTheOutput", "{F}/sub.svg")
             .arrange([](const fs::path& f) { fs::create_directories(f / "sub.svg"); })
-            .exits(1, "cannot write {F}/sub.svg: Is a directory")
-            .leaves({input_entry, "sub.svg/"}),
+            .holds(Content::Document, "{F}/sub.svg/in.svg")
+            .leaves({input_entry, "sub.svg/", "sub.svg/in.svg (0644)"}),
+        OutputCase("FolderThatIsMissing", "{F}/missing/")
+            .exits(1, "cannot write into {F}/missing/: No such file or directory")
+            .leaves({input_entry}),
+        OutputCase("FolderThatIsAFile", "{F}/out.svg/")
+            .arrange([](const fs::path& f) { makePrecious(f / "out.svg"); })
+            .exits(1, "cannot write into {F}/out.svg/: Not a directory")
+            .holds(Content::Precious, "{F}/out.svg")
+            .leaves({input_entry, "out.svg (0644)"}),
         OutputCase("ReadOnlyFolder", "{F}/ro/out.svg")
             .asNobody()
             .arrange([](const fs::path& f) {

@@ -15,27 +15,16 @@
 #include <vlm/Property.h>
 #include <vlm/ViewProperties.h>
 
+#include "GzipText.h"
 #include "TestFolders.h"
 #include "input/bytes/ByteSource.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
+#include "input/drawing/InputBounds.h"
 
 namespace {
 
-std::string gzipped(const std::string& text) {
-  z_stream zlib{};
-  // 16: a gzip header and trailer.
-  EXPECT_EQ(deflateInit2(&zlib, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
-  std::string compressed(deflateBound(&zlib, uLong(text.size())) + 64, '\0');
-  zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  zlib.avail_in = uInt(text.size());
-  zlib.next_out = reinterpret_cast<Bytef*>(compressed.data());
-  zlib.avail_out = uInt(compressed.size());
-  EXPECT_EQ(deflate(&zlib, Z_FINISH), Z_STREAM_END);
-  compressed.resize(zlib.total_out);
-  deflateEnd(&zlib);
-  return compressed;
-}
+using testing_support::gzipped;
 
 std::string example(const std::string& name) {
   std::ifstream file(std::string(VLM_EXAMPLES_DIR) + "/" + name, std::ios::binary);
@@ -167,6 +156,67 @@ TEST(CompressedFile, IsToldByItsBytesNotByItsName) {
 TEST(CompressedFile, ShorterThanTheMagicBytesIsPlain) {
   EXPECT_EQ(outcomeOf(""), "1:1: the file is empty");
   EXPECT_EQ(outcomeOf("\x1f"), "1:1: this is not well-formed XML (a character or markup that does not belong here)");
+}
+
+// What a stream gives when read to its end: its length, or its fault.
+std::string readToTheEnd(const std::string& bytes) {
+  const std::unique_ptr<ByteSource> source = drawingBytes(std::make_unique<MemorySource>(bytes));
+  std::string buffer(size_t(1) << 16, '\0');
+  uint64_t total = 0;
+  for (ptrdiff_t got; (got = source->read(buffer.data(), buffer.size())) != 0;) {
+    if (got < 0) return source->problem();
+    total += uint64_t(got);
+  }
+  return std::to_string(total) + " bytes";
+}
+
+const uint64_t free_bytes = input_bounds::inflation_free_bytes;
+const uint64_t ratio = input_bounds::inflation_ratio;
+const std::string beyond_the_bound =
+    "its gzip stream inflates to more than 200 times its size and 16 MiB more, which no drawing needs";
+
+std::string blanks(size_t count, int level = Z_BEST_COMPRESSION) { return gzipped(std::string(count, ' '), level); }
+
+// Blanks in three members whose text is as long as the bound lets it be,
+// to the byte, or one byte longer: a long run at level 9, beyond the bound
+// on its own; a stored run of k bytes, which adds k to the text and k to
+// the compressed bytes, so that the whole meets the bound; and a short run
+// at level 9 whose compressed size stays the same for one blank more.
+std::string atTheBound(bool one_beyond, uint64_t& text_length) {
+  const uint64_t long_run = uint64_t(21) << 20;
+  const std::string first = blanks(long_run);
+  const uint64_t stored_overhead = blanks(1, Z_NO_COMPRESSION).size() - 1;
+  for (size_t short_run = 300; short_run < 3000; ++short_run) {
+    const std::string last = blanks(short_run);
+    if (blanks(short_run + 1).size() != last.size()) continue;
+    const int64_t excess = int64_t(long_run + short_run) -
+                           int64_t(free_bytes + ratio * (first.size() + stored_overhead + last.size()));
+    if (excess < 0 || excess % int64_t(ratio - 1) != 0) continue;
+    const std::string stored = blanks(size_t(excess) / (ratio - 1), Z_NO_COMPRESSION);
+    const std::string stream = first + stored + blanks(short_run + (one_beyond ? 1 : 0));
+    text_length = long_run + size_t(excess) / (ratio - 1) + short_run + (one_beyond ? 1 : 0);
+    EXPECT_EQ(free_bytes + ratio * stream.size() + (one_beyond ? 1 : 0), text_length);
+    return stream;
+  }
+  ADD_FAILURE() << "no short run keeps its compressed size for one blank more";
+  return std::string();
+}
+
+TEST(InflationBound, LetsAStreamReachItAndRefusesTheByteBeyond) {
+  uint64_t length = 0;
+  const std::string within = atTheBound(false, length);
+  EXPECT_EQ(readToTheEnd(within), std::to_string(length) + " bytes");
+  EXPECT_EQ(readToTheEnd(atTheBound(true, length)), beyond_the_bound);
+}
+
+TEST(InflationBound, CountsEveryMember) {
+  // Each member within the bound alone, two beyond it together.
+  const uint64_t run = uint64_t(18) << 20;
+  const std::string member = blanks(run);
+  ASSERT_LE(run, free_bytes + ratio * member.size());
+  ASSERT_GT(2 * run, free_bytes + ratio * 2 * member.size());
+  EXPECT_EQ(readToTheEnd(member), std::to_string(run) + " bytes");
+  EXPECT_EQ(readToTheEnd(member + member), beyond_the_bound);
 }
 
 }  // namespace

@@ -140,12 +140,12 @@ TEST(JsonDrawing, NetworkxNodeLinkAsNetworkxDrawsIt) {
 
 TEST(JsonDrawing, NetworkxCytoscapeDataAsCytoscapeDrawsIt) {
   std::vector<Drawn> tools;
-  for (const QJsonValue node : jsonOf("networkx-florentine.json").object()["elements"].toObject()["nodes"].toArray()) {
+  for (const QJsonValue node : jsonOf("networkx-florentine-cytoscape.json").object()["elements"].toObject()["nodes"].toArray()) {
     const QJsonObject position = node.toObject()["position"].toObject();
     tools.push_back({position["x"].toDouble(), position["y"].toDouble(), default_fill,
                      node.toObject()["data"].toObject()["name"].toString().toStdString()});
   }
-  expectDrawnAsTheTool(exported("networkx-florentine.json"), tools);
+  expectDrawnAsTheTool(exported("networkx-florentine-cytoscape.json"), tools);
 }
 
 TEST(JsonDrawing, CytoscapeCyjsAsCytoscapeDrawsIt) {

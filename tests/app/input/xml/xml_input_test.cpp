@@ -2,6 +2,7 @@
 // encodings and the places of their faults, entities.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "TextEncodings.h"
 #include "input/bytes/ByteSource.h"
 #include "input/DrawingReader.h"
+#include "input/drawing/InputBounds.h"
 
 namespace {
 
@@ -164,5 +166,134 @@ INSTANTIATE_TEST_SUITE_P(
                 "<data key=\"p\">&#x31;,\n 2 x</data></node></graph></graphml>",
                 3, 4, "the value \"1,\\n 2 x\" of \"viewLayout\": unexpected text after the value"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+// Each bound at its edge: a file just within it is read, one just beyond
+// is refused at the place the row names. The files are made when the case
+// runs, as they are large.
+struct AtTheBound {
+  const char* name;
+  std::function<std::string()> make;
+  // Empty when the file is read.
+  std::string message;
+  int64_t line = 0;
+  // The column, or the first of the columns where the fault may be named
+  // (a text's fault is where its pieces pass the bound).
+  int64_t column = 0;
+  int64_t last_column = 0;
+};
+
+void PrintTo(const AtTheBound& row, std::ostream* os) { *os << row.name; }
+
+class BoundedInput : public testing::TestWithParam<AtTheBound> {};
+
+TEST_P(BoundedInput, IsReadWithinAndRefusedBeyond) {
+  const AtTheBound& row = GetParam();
+  vlm::Graph graph;
+  DrawingReader reader;
+  const std::string bytes = row.make();
+  MemorySource source(bytes);
+  const bool read = reader.read(source, graph);
+  if (row.message.empty()) {
+    EXPECT_TRUE(read) << reader.error().position.line << ":" << reader.error().position.column << ": "
+                      << reader.error().message;
+    return;
+  }
+  ASSERT_FALSE(read);
+  EXPECT_EQ(reader.error().message, row.message);
+  EXPECT_EQ(reader.error().position.line, row.line);
+  EXPECT_GE(reader.error().position.column, row.column);
+  EXPECT_LE(reader.error().position.column, std::max(row.column, row.last_column));
+}
+
+constexpr size_t value_bytes = input_bounds::value_bytes;
+constexpr size_t markup_bytes = input_bounds::markup_bytes;
+const std::string value_too_long = " is longer than 16 MiB, the longest value read";
+const std::string markup_too_long = " is longer than 32 MiB, the longest markup read";
+const std::string read_whole;
+
+// The label's text starts at this column of the second line.
+const std::string label_line_start = "<graph><node id=\"a\"><data key=\"l\">";
+std::string labelOnLineTwo(const std::string& label) {
+  return graphml_head + label_key + "\n" + label_line_start + label + "</data></node></graph></graphml>\n";
+}
+
+// A node whose start tag is `bytes` long, each of its values within the
+// value bound.
+std::string tagOfLength(size_t bytes) {
+  const std::string start = "<node id=\"a\" first=\"" + std::string(value_bytes, 'f') + "\" second=\"";
+  const std::string end = "\"/>";
+  return start + std::string(bytes - start.size() - end.size(), 's') + end;
+}
+
+std::string nested(size_t depth) {
+  // <graphml> and <key> are one level; the elements below <graphml> the rest.
+  std::string opened, closed;
+  for (size_t level = 2; level <= depth; ++level) {
+    opened += "<x>";
+    closed += "</x>";
+  }
+  return graphml_head + label_key + "\n" + opened + closed + "<graph><node id=\"a\"/></graph></graphml>";
+}
+
+const int64_t text_column = int64_t(label_line_start.size()) + 1;
+const int64_t tag_column = 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, BoundedInput,
+    testing::Values(
+        AtTheBound{"TextAtTheBound", [] { return labelOnLineTwo(std::string(value_bytes, 't')); }, read_whole},
+        AtTheBound{"TextBeyond", [] { return labelOnLineTwo(std::string(value_bytes + 1, 't')); },
+                   "this text" + value_too_long, 2, text_column, text_column + int64_t(value_bytes)},
+        AtTheBound{"TextInPartsAroundACommentBeyond",
+                   [] {
+                     return labelOnLineTwo(std::string(value_bytes / 2, 't') + "<!-- a part -->" +
+                                           std::string(value_bytes / 2 + 1, 't'));
+                   },
+                   "this text" + value_too_long, 2, text_column, text_column + int64_t(value_bytes) + 15},
+        AtTheBound{"AttributeAtTheBound",
+                   [] { return graphml_head + "\n<graph><node id=\"" + std::string(value_bytes, 'i') + "\"/></graph></graphml>"; },
+                   read_whole},
+        AtTheBound{"AttributeBeyond",
+                   [] {
+                     return graphml_head + "\n<graph><node id=\"" + std::string(value_bytes + 1, 'i') + "\"/></graph></graphml>";
+                   },
+                   "the value of the attribute \"id\"" + value_too_long, 2, 8},
+        // Each byte of é in ISO-8859-1 is two in UTF-8.
+        AtTheBound{"AttributeOfLatin1AtTheBound",
+                   [] {
+                     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + graphml_head + "<graph><node id=\"" +
+                            std::string(value_bytes / 2, '\xe9') + "\"/></graph></graphml>";
+                   },
+                   read_whole},
+        AtTheBound{"AttributeOfLatin1Beyond",
+                   [] {
+                     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + graphml_head + "\n<graph><node id=\"" +
+                            std::string(value_bytes / 2 + 1, '\xe9') + "\"/></graph></graphml>";
+                   },
+                   "the value of the attribute \"id\"" + value_too_long, 3, 8},
+        AtTheBound{"TagAtTheBound",
+                   [] { return graphml_head + "<graph>\n" + tagOfLength(markup_bytes) + "</graph></graphml>"; }, read_whole},
+        AtTheBound{"TagBeyond",
+                   [] { return graphml_head + "<graph>\n" + tagOfLength(markup_bytes + 1) + "</graph></graphml>"; },
+                   "this tag" + markup_too_long, 2, tag_column},
+        AtTheBound{"CommentAtTheBound",
+                   [] {
+                     return graphml_head + "\n<!--" + std::string(markup_bytes - 7, 'c') + "--><graph/></graphml>";
+                   },
+                   read_whole},
+        AtTheBound{"CommentBeyond",
+                   [] {
+                     return graphml_head + "\n<!--" + std::string(markup_bytes - 6, 'c') + "--><graph/></graphml>";
+                   },
+                   "this comment" + markup_too_long, 2, 1},
+        // Refused once the bound is passed, long before its end.
+        AtTheBound{"CommentThatRunsOn",
+                   [] { return graphml_head + "\n<!--" + std::string(size_t(80) << 20, 'c') + "--><graph/></graphml>"; },
+                   "the markup from here (a tag, comment or declaration)" + markup_too_long, 2, 1},
+        AtTheBound{"NestingAtTheBound", [] { return nested(size_t(input_bounds::nesting_depth)); }, read_whole},
+        AtTheBound{"NestingBeyond", [] { return nested(size_t(input_bounds::nesting_depth) + 1); },
+                   "the elements nest deeper than 1000 levels, the deepest read", 2,
+                   3 * (input_bounds::nesting_depth - 1) + 1}),
+    [](const testing::TestParamInfo<AtTheBound>& info) { return std::string(info.param.name); });
 
 }  // namespace

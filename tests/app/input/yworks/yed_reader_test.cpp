@@ -1,5 +1,6 @@
 // yEd's GraphML: the realizers of nodes and edges read into the view
 // properties, the nearest glyph of each shape, and the faults of values.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vlm/Graph.h>
 
 #include "OtherToolReading.h"
+#include "input/drawing/InputBounds.h"
 #include "input/yworks/YedGraphics.h"
 
 using testing_support::caseName;
@@ -367,5 +369,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "</y:ProxyAutoBoundsNode>",
                   "", "6:24: the value \"first\" of the attribute active of <Realizers>: expected an integer"}),
     caseName<FaultCase>);
+
+// A label's text in two parts around one of its elements is one value,
+// bounded as one.
+std::string labelInParts(size_t first, size_t second) {
+  return shapeNode("<y:NodeLabel>" + std::string(first, 'a') + "<y:LabelModel/>" + std::string(second, 'b') +
+                   "</y:NodeLabel>");
+}
+
+TEST(YedGraphics, LabelInPartsIsBoundedAsOneValue) {
+  const size_t half = input_bounds::value_bytes / 2;
+  vlm::Graph graph;
+  ASSERT_TRUE(readDrawing(yedFile(labelInParts(half, half)), graph));
+  EXPECT_EQ(nodeView(graph, View::Label, vlm::node(0)).size(), input_bounds::value_bytes);
+  EXPECT_THAT(faultOf(yedFile(labelInParts(half, half + 1))),
+              testing::MatchesRegex("6:[0-9]+: this label is longer than 16 MiB, the longest value read"));
+}
 
 }  // namespace

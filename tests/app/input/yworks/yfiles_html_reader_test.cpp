@@ -1,5 +1,6 @@
 // yFiles for HTML's GraphML: boxes, styles, labels and bends read into the
 // view properties, colours in place or shared, and the faults of values.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <vlm/Graph.h>
 
 #include "OtherToolReading.h"
+#include "input/drawing/InputBounds.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
 
 using testing_support::caseName;
@@ -338,5 +340,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "8:19: the value \"1;2\" of the attribute Location of <Bend>: expected \",\": a coordinate is x,y or "
                   "x,y,z"}),
     caseName<FaultCase>);
+
+// A label's text in two parts around an element is one value, bounded as one.
+std::string labelInParts(size_t first, size_t second) {
+  return data("labels", "<x:List><y:Label><y:Label.Text>" + std::string(first, 'a') + "<x:Static/>" +
+                            std::string(second, 'b') + "</y:Label.Text></y:Label></x:List>");
+}
+
+TEST(YfilesHtmlGraphics, LabelInPartsIsBoundedAsOneValue) {
+  const size_t half = input_bounds::value_bytes / 2;
+  vlm::Graph graph;
+  ASSERT_TRUE(readDrawing(htmlFile(labelInParts(half, half)), graph));
+  EXPECT_EQ(nodeView(graph, View::Label, vlm::node(0)).size(), input_bounds::value_bytes);
+  EXPECT_THAT(faultOf(htmlFile(labelInParts(half, half + 1))),
+              testing::MatchesRegex("6:[0-9]+: this label is longer than 16 MiB, the longest value read"));
+}
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "Destination.h"
+
+#include <filesystem>
+#include <vector>
+
+#include <vlm/ExportModule.h>
+
+#include "ModuleInfo.h"
+#include "input/drawing/AsciiText.h"
+
+namespace {
+
+// Written when no module is named and nothing else tells the format.
+const char* const default_extension = "svg";
+
+std::string withExtension(const std::string& path, const std::string& extension) {
+  return std::filesystem::path(path).replace_extension(extension).string();
+}
+
+std::string extensionOf(const std::string& path) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  return extension.empty() ? extension : extension.substr(1);
+}
+
+// The module writing files with this extension; failing that, a module's
+// extension followed by "z" (".svgz") means that module, compressed.
+std::string moduleForExtension(const std::string& extension, bool& compressed) {
+  std::string module = exportModuleFor(extension);
+  if (!module.empty() || extension.size() < 2 || ascii_text::lower(extension.back()) != 'z') return module;
+  module = exportModuleFor(extension.substr(0, extension.size() - 1));
+  if (!module.empty()) compressed = true;
+  return module;
+}
+
+std::string withModuleExtension(const std::string& beside, const std::string& extension, bool compressed) {
+  return withExtension(beside, compressed ? extension + "z" : extension);
+}
+
+bool chooseNamedModule(const std::string& name, const std::string& beside, Destination& to, std::string& problem) {
+  const vlm::ExportModule* named = exportModuleNamed(name);
+  if (!named) {
+    problem = "no export module is named \"" + name + "\"; --list shows the modules";
+    return false;
+  }
+  to.module = name;
+  if (to.output.empty()) {
+    to.output = withModuleExtension(beside, named->fileExtension(), to.compressed);
+  } else if (to.output != "-") {
+    bool compressed = false;
+    if (moduleForExtension(extensionOf(to.output), compressed) == to.module && compressed) to.compressed = true;
+  }
+  return true;
+}
+
+bool chooseOnlyModule(Destination& to, std::string& problem) {
+  const std::vector<std::string> modules = exportModuleNames();
+  if (modules.size() == 1) {
+    to.module = modules.front();
+    return true;
+  }
+  problem = "the output " + to.output + " has no extension to choose a module by; --module chooses one, --list shows them";
+  return false;
+}
+
+}  // namespace
+
+bool chooseDestination(const std::string& named_module, bool gzip, const std::string& beside,
+                       const std::string& output, Destination& to, std::string& problem) {
+  to.output = output;
+  to.compressed = gzip;
+  if (!named_module.empty()) return chooseNamedModule(named_module, beside, to, problem);
+  if (to.output.empty()) to.output = withModuleExtension(beside, default_extension, to.compressed);
+  const std::string extension = to.output == "-" ? default_extension : extensionOf(to.output);
+  if (extension.empty()) return chooseOnlyModule(to, problem);
+  to.module = moduleForExtension(extension, to.compressed);
+  if (to.module.empty()) {
+    problem = "no export module writes \"." + extension + "\" files; --list shows the modules, --module chooses one";
+    return false;
+  }
+  return true;
+}

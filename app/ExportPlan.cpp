@@ -1,0 +1,178 @@
+#include "ExportPlan.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include <vlm/PluginLister.h>
+
+#include "Application.h"
+#include "CommandLine.h"
+#include "ExportParameters.h"
+#include "SystemCause.h"
+#include "input/DrawingReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const standard_stream = "-";
+// The names under which a program reaches descriptors it was given.
+const char* const descriptor_folders[] = {"/dev/fd/", "/proc/self/fd/"};
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Standard input, one of the program's descriptors, or anything else that
+// is there and is neither a regular file nor a folder (a pipe, a device):
+// read as a stream, with no file name to write beside.
+bool isStream(const std::string& input) {
+  if (input == standard_stream || input == "/dev/stdin") return true;
+  for (const char* folder : descriptor_folders)
+    if (startsWith(input, folder)) return true;
+  struct stat status;
+  return stat(input.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+// The folder that -o names, with its "/"; empty when -o names a file or
+// is not given. A name that ends in "/" or is a folder is one.
+std::string outputFolder(const std::string& output) {
+  if (output.empty() || output == standard_stream) return std::string();
+  if (output.back() == '/') return output;
+  std::error_code failed;
+  return fs::is_directory(output, failed) ? output + "/" : std::string();
+}
+
+// The folder -o names is there, or, when it names it with its "/", can be
+// made in a folder that is: made_later then says so.
+bool folderUsable(const std::string& folder, bool& made_later, std::string& problem) {
+  struct stat status;
+  int error = stat(folder.c_str(), &status) != 0 ? errno : !S_ISDIR(status.st_mode) ? ENOTDIR : 0;
+  made_later = false;
+  if (error == ENOENT) {
+    const fs::path parent = fs::path(folder).parent_path().parent_path();
+    const std::string above = parent.empty() ? "." : parent.string();
+    error = stat(above.c_str(), &status) != 0 ? errno : !S_ISDIR(status.st_mode) ? ENOTDIR : 0;
+    made_later = error == 0;
+  }
+  if (error == 0) return true;
+  problem = "cannot write into " + folder + ": " + systemCause(error);
+  return false;
+}
+
+bool madeFolder(const std::string& folder, std::string& problem) {
+  if (mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return true;
+  problem = "cannot make the folder " + folder + ": " + systemCause(errno);
+  return false;
+}
+
+// The destination of one input: where -o and the input's kind put it.
+bool destinationOf(const Options& options, const std::string& folder, const std::string& input, Destination& to,
+                   int& status, std::string& problem) {
+  std::string beside = input;
+  std::string output = options.output;
+  if (!folder.empty()) {
+    if (input == standard_stream) {
+      problem = "standard input has no file name to take into " + folder + "; -o FILE names its output";
+      status = EXIT_BAD_INPUT;
+      return false;
+    }
+    beside = folder + fs::path(input).filename().string();
+    output.clear();
+  } else if (output.empty() && isStream(input)) {
+    output = standard_stream;
+  }
+  status = EXIT_EXPORT_FAILED;
+  return chooseDestination(options.module, options.gzip, beside, output, to, problem);
+}
+
+// What a path names, the same for each of its names: the file's device and
+// inode where it exists, otherwise its absolute form with links resolved.
+std::string placeOf(const std::string& path) {
+  if (path == standard_stream) return "standard output";
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0)
+    return "inode " + std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
+  std::error_code failed;
+  const fs::path resolved = fs::weakly_canonical(fs::absolute(path, failed), failed);
+  return "path " + (failed ? fs::path(path).lexically_normal() : resolved).string();
+}
+
+std::string shownOutput(const std::string& output) { return output == standard_stream ? "standard output" : output; }
+
+bool outputsApart(const std::vector<PlannedExport>& plan, std::string& problem) {
+  std::map<std::string, const PlannedExport*> taken;
+  for (const PlannedExport& planned : plan) {
+    const auto [at, added] = taken.emplace(placeOf(planned.to.output), &planned);
+    if (added) continue;
+    problem = "the inputs " + inputName(at->second->input) + " and " + inputName(planned.input) +
+              " would both be written to " + shownOutput(planned.to.output);
+    return false;
+  }
+  return true;
+}
+
+// Only an input that exists can be replaced.
+bool inputsKept(const std::vector<PlannedExport>& plan, std::string& problem) {
+  std::map<std::string, const PlannedExport*> inputs;
+  for (const PlannedExport& planned : plan) {
+    struct stat status;
+    if (planned.input != standard_stream && stat(planned.input.c_str(), &status) == 0)
+      inputs.emplace(placeOf(planned.input), &planned);
+  }
+  for (const PlannedExport& planned : plan) {
+    if (planned.to.output == standard_stream) continue;
+    const auto found = inputs.find(placeOf(planned.to.output));
+    if (found == inputs.end()) continue;
+    problem = "the output " + planned.to.output;
+    if (found->second != &planned) problem += " of " + inputName(planned.input);
+    problem += " would replace the input";
+    if (found->second != &planned) problem += " " + found->second->input;
+    return false;
+  }
+  return true;
+}
+
+// Each module's parameters once, before any input is read.
+bool parametersFit(const Options& options, const std::vector<PlannedExport>& plan, std::string& problem) {
+  std::map<std::string, bool> checked;
+  for (const PlannedExport& planned : plan) {
+    if (!checked.emplace(planned.to.module, true).second) continue;
+    const vlm::Plugin* module = vlm::PluginLister::instance().pluginInformation(planned.to.module);
+    DrawingReader reader;
+    std::vector<ParameterChoice> choices;
+    if (!chooseParameters(*module, options.params, reader, choices, problem)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string inputName(const std::string& input) { return input == standard_stream ? "<stdin>" : input; }
+
+bool planExports(const Options& options, std::vector<PlannedExport>& plan, int& status, std::string& problem) {
+  const std::string folder = outputFolder(options.output);
+  if (options.inputs.size() > 1 && !options.output.empty() && folder.empty()) {
+    problem = "-o " + options.output + " names one output for " + std::to_string(options.inputs.size()) +
+              " inputs; -o DIR/ writes each into a folder";
+    status = EXIT_BAD_INPUT;
+    return false;
+  }
+  status = EXIT_EXPORT_FAILED;
+  bool make_folder = false;
+  if (!folder.empty() && !folderUsable(folder, make_folder, problem)) return false;
+  plan.clear();
+  for (const std::string& input : options.inputs) {
+    PlannedExport planned{input, Destination()};
+    if (!destinationOf(options, folder, input, planned.to, status, problem)) return false;
+    plan.push_back(planned);
+  }
+  status = EXIT_BAD_INPUT;
+  if (!(outputsApart(plan, problem) && inputsKept(plan, problem) && parametersFit(options, plan, problem)))
+    return false;
+  status = EXIT_EXPORT_FAILED;
+  return !make_folder || madeFolder(folder, problem);
+}

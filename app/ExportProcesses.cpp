@@ -1,0 +1,176 @@
+#include "ExportProcesses.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+#include "Application.h"
+#include "FilesDisplay.h"
+#include "JobChannel.h"
+#include "ProcessReports.h"
+#include "SystemCause.h"
+
+using job_channel::Record;
+
+namespace {
+
+const char* const program_name = "velmora-export";
+// How long a display waits for reports before it redraws; without one,
+// the program waits as long as it takes.
+constexpr int redraw_wait_ms = 200;
+
+// 1 outranks 2, which outranks 0.
+int worse(int a, int b) {
+  if (a == EXIT_EXPORT_FAILED || b == EXIT_EXPORT_FAILED) return EXIT_EXPORT_FAILED;
+  return std::max(a, b);
+}
+
+void closeAll(const std::vector<int>& fds) {
+  for (int fd : fds) close(fd);
+}
+
+}  // namespace
+
+int processorCount() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+  const long online = sysconf(_SC_NPROCESSORS_ONLN);
+  return online > 0 ? int(online) : 1;
+}
+
+ExportProcesses::ExportProcesses(std::vector<ExportJob> jobs, int at_once, FilesDisplay* display)
+    : _jobs(std::move(jobs)), _at_once(size_t(std::max(at_once, 1))), _display(display), _parent(getpid()) {}
+
+ExportProcesses::~ExportProcesses() {
+  for (Child& child : _running) close(child.fd);
+}
+
+int ExportProcesses::run() {
+  // A SIGCHLD ignored by whoever started the program would reap the jobs
+  // before their statuses are read.
+  signal(SIGCHLD, SIG_DFL);
+  size_t next = 0;
+  while (next < _jobs.size() || !_running.empty()) {
+    while (next < _jobs.size() && _running.size() < _at_once) {
+      if (!start(next)) {
+        // No process to be had now: wait for one to end, or give the job up.
+        if (!_running.empty()) break;
+        record(EXIT_EXPORT_FAILED);
+        say(std::string(program_name) + ": " + inputName(_jobs[next].planned().input) +
+            ": cannot start a process for it: " + systemCause(errno));
+      }
+      ++next;
+    }
+    if (!_running.empty()) waitForReports();
+  }
+  if (_display) _display->finish();
+  return _status;
+}
+
+bool ExportProcesses::start(size_t job) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  std::cout.flush();
+  std::cerr.flush();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    const int error = errno;
+    close(ends[0]);
+    close(ends[1]);
+    errno = error;
+    return false;
+  }
+  if (pid == 0) {
+    close(ends[0]);
+    runInChild(job, ends[1]);
+  }
+  close(ends[1]);
+  _running.push_back(Child{job, pid, ends[0], std::string()});
+  if (_display) _display->started(job, inputName(_jobs[job].planned().input));
+  return true;
+}
+
+void ExportProcesses::runInChild(size_t job, int fd) const {
+  // Dies with the program, which its signals may have ended; TERM lets it
+  // remove its temporary file first.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != _parent) _exit(EXIT_EXPORT_FAILED);
+  std::vector<int> others;
+  for (const Child& child : _running) others.push_back(child.fd);
+  closeAll(others);
+  int status;
+  {
+    ProcessReports reports(fd, _display != nullptr);
+    status = _jobs[job].run(reports);
+  }
+  close(fd);
+  std::exit(status);
+}
+
+void ExportProcesses::waitForReports() {
+  std::vector<pollfd> watched;
+  for (const Child& child : _running) watched.push_back(pollfd{child.fd, POLLIN, 0});
+  const int ready = poll(watched.data(), watched.size(), _display ? redraw_wait_ms : -1);
+  if (ready < 0 && errno != EINTR) return;
+  // From the last, so that ending a child leaves the indices before it.
+  for (size_t i = watched.size(); i-- > 0;)
+    if (watched[i].revents != 0) takeReports(_running[i]);
+  if (_display) _display->redrawIfDue();
+}
+
+void ExportProcesses::takeReports(Child& child) {
+  char buffer[1 << 14];
+  const ssize_t got = read(child.fd, buffer, sizeof buffer);
+  if (got < 0 && errno == EINTR) return;
+  if (got > 0) {
+    child.received.append(buffer, size_t(got));
+    Record record;
+    while (job_channel::takeRecord(child.received, record)) {
+      if (record.kind == Record::Kind::Message)
+        say(record.text);
+      else if (_display)
+        _display->progressed(child.job, record.text, record.step, record.max_step);
+    }
+    return;
+  }
+  end(child);
+}
+
+// The job's process has closed its pipe: it has ended, or is ending.
+void ExportProcesses::end(Child& child) {
+  close(child.fd);
+  int status = 0;
+  while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  const std::string input = inputName(_jobs[child.job].planned().input);
+  if (WIFEXITED(status)) {
+    record(WEXITSTATUS(status));
+  } else {
+    record(EXIT_EXPORT_FAILED);
+    say(std::string(program_name) + ": " + input + ": the export was ended by a signal (" +
+        signalCause(WIFSIGNALED(status) ? WTERMSIG(status) : 0) + ")");
+  }
+  if (_display) _display->finished(child.job);
+  const size_t at = size_t(&child - _running.data());
+  _running.erase(_running.begin() + std::ptrdiff_t(at));
+}
+
+void ExportProcesses::say(const std::string& line) {
+  if (_display) {
+    _display->say(line);
+  } else {
+    std::cerr << line + '\n';
+    std::cerr.flush();
+  }
+}
+
+void ExportProcesses::record(int status) { _status = worse(_status, status); }

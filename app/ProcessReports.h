@@ -1,0 +1,29 @@
+#ifndef PROCESSREPORTS_H
+#define PROCESSREPORTS_H
+
+#include <memory>
+#include <string>
+
+#include <vlm/PluginProgress.h>
+
+#include "JobReports.h"
+#include "ProgressPacing.h"
+
+/// The reports of a job running in a process of its own, sent over the
+/// pipe fd to the program that shows them: every message, and the module's
+/// progress, as often as a display redraws, when it is shown at all.
+class ProcessReports : public JobReports {
+public:
+  ProcessReports(int fd, bool progress_shown);
+
+  vlm::PluginProgress& progress() override { return *_progress; }
+  void say(const std::string& line) override;
+
+private:
+  class SentProgress;
+
+  int _fd;
+  std::unique_ptr<vlm::PluginProgress> _progress;
+};
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef TERMINALREPORTS_H
+#define TERMINALREPORTS_H
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <vlm/PluginProgress.h>
+
+#include "JobReports.h"
+
+class TerminalProgress;
+
+/// The reports of the one job of a run, shown as they come: messages on
+/// the stream, each line in one write, and the module's progress as a bar
+/// on it when it is a terminal's, unless the user asked for quiet.
+class TerminalReports : public JobReports {
+public:
+  TerminalReports(std::ostream& os, bool progress_shown);
+  ~TerminalReports() override;
+
+  vlm::PluginProgress& progress() override;
+  void exportEnded() override;
+  void say(const std::string& line) override;
+
+private:
+  std::ostream& _os;
+  std::unique_ptr<TerminalProgress> _bar;
+  vlm::PluginProgress _silent;
+};
+
+#endif
