@@ -7,6 +7,7 @@
 
 #include <vlm/Property.h>
 
+#include "AsciiText.h"
 #include "ColorNames.h"
 #include "DrawingViews.h"
 
@@ -60,15 +61,6 @@ const std::pair<const char*, const char*> shape_names[] = {
     {"triangle-down", "2D - Triangle"}, {"down-triangle", "2D - Triangle"}, {"arrow-down", "2D - Triangle"},
     {"down-arrow", "2D - Triangle"}, {"diamond", "2D - Diamond"}, {"rhombus", "2D - Diamond"},
 };
-
-bool sameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const char c = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] - 'A' + 'a') : a[i];
-    if (c != b[i]) return false;
-  }
-  return true;
-}
 
 // "(r, g, b)" or "[r, g, b, a]" as Python writes a tuple or a list; the
 // text is trimmed and starts with the bracket.
@@ -131,7 +123,7 @@ bool glyphOfShapeName(std::string_view name, int& glyph) {
   for (const auto& entry : shape_names) {
     const std::string_view known = entry.first;
     const bool letter = known.size() == 1;
-    if (letter ? name == known : sameWord(name, known)) return ValueSyntax::parseGlyph(entry.second, glyph, ignored);
+    if (letter ? name == known : ascii_text::sameIgnoringCase(name, known)) return ValueSyntax::parseGlyph(entry.second, glyph, ignored);
   }
   // The host's own names; a number is none (its glyph numbers are our own shape view's).
   const bool number = !name.empty() && name.find_first_not_of("+-0123456789") == std::string_view::npos;
@@ -142,9 +134,7 @@ bool parseCssColorText(std::string_view text, vlm::Color& value, ValueError& err
   const std::string_view word = ValueSyntax::trimmed(text);
   if (!word.empty() && word[0] == '#') return ValueSyntax::parseCssColor(text, value, error);
   auto startsWith = [&word](std::string_view function) {
-    return word.size() >= function.size() &&
-           std::equal(function.begin(), function.end(), word.begin(),
-                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b); });
+    return ascii_text::sameIgnoringCase(word.substr(0, function.size()), function);
   };
   if (startsWith("rgb") || startsWith("hsl")) return ValueSyntax::parseCssColor(text, value, error);
   if (cssColorOfName(word, value) || parseColorText(text, value, error)) return true;

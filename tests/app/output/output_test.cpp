@@ -542,7 +542,10 @@ INSTANTIATE_TEST_SUITE_P(
             .holds(Content::Document, "{F}/sub.svg/in.svg")
             .leaves({input_entry, "sub.svg/", "sub.svg/in.svg (0644)"}),
         OutputCase("FolderThatIsMissing", "{F}/missing/")
-            .exits(1, "cannot write into {F}/missing/: No such file or directory")
+            .holds(Content::Document, "{F}/missing/in.svg")
+            .leaves({input_entry, "missing/", "missing/in.svg (0644)"}),
+        OutputCase("FolderInOneThatIsMissing", "{F}/no/missing/")
+            .exits(1, "cannot write into {F}/no/missing/: No such file or directory")
             .leaves({input_entry}),
         OutputCase("FolderThatIsAFile", "{F}/out.svg/")
             .arrange([](const fs::path& f) { makePrecious(f / "out.svg"); })
