@@ -8,9 +8,11 @@
 #include <vlm/Graph.h>
 
 #include "input/DrawingReader.h"
+#include "input/bytes/InputOpening.h"
 #include "input/dot/DotReader.h"
 
 #include "DrawingReading.h"
+#include "GzipText.h"
 #include "OtherToolReading.h"
 
 using namespace testing_support;
@@ -221,6 +223,20 @@ TEST(DotReader, AFileWithoutPositionsIsDrawnAtTheOrigin) {
   EXPECT_EQ(reader.warnings(),
             std::vector<std::string>{"the file holds no node positions; every node is drawn at the origin"});
   EXPECT_EQ(graph.numberOfEdges(), 2u);
+}
+
+// As the program opens a file: inflated when it is gzip.
+TEST(DotReader, AGzippedFileIsReadAsItsText) {
+  const std::string compressed = gzipped("digraph { a [pos=\"1,2\", shape=box] }");
+  std::unique_ptr<ByteSource> bytes = drawingBytes(std::make_unique<MemorySource>(compressed));
+  vlm::Graph graph;
+  DrawingReader reader;
+  FitOptions as_read;
+  as_read.automatic = false;
+  reader.setFit(as_read);
+  ASSERT_TRUE(reader.read(*bytes, graph)) << reader.error().message;
+  EXPECT_EQ(nodeView(graph, View::Layout, vlm::node(0)), "1,2");
+  EXPECT_EQ(nodeView(graph, View::Shape, vlm::node(0)), "2D - Square");
 }
 
 struct Head {
