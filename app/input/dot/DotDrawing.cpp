@@ -13,76 +13,22 @@
 #include "DotGeometry.h"
 #include "DotLabels.h"
 #include "DotShapes.h"
+#include "DotValues.h"
 #include "input/drawing/DrawingViews.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
 
 using ValueSyntax::ValueError;
 
-enum class DotDrawing::Role : uint8_t {
-  Unknown,
-  None,
-  Pos,
-  Width,
-  Height,
-  Shape,
-  Sides,
-  Regular,
-  FixedSize,
-  Style,
-  Color,
-  FillColor,
-  FontColor,
-  PenColor,
-  BgColor,
-  ColorScheme,
-  PenWidth,
-  FontSize,
-  Label,
-  Peripheries,
-  Orientation,
-  Bb,
-};
-
 namespace {
 
-using Role = DotDrawing::Role;
-
-enum StyleFlag : uint8_t { filled = 1, invisible = 2, rounded = 4, bold = 8 };
-
-constexpr uint8_t of_graph = 1 << int(DotKind::Graph);
-constexpr uint8_t of_node = 1 << int(DotKind::Node);
-constexpr uint8_t of_edge = 1 << int(DotKind::Edge);
-
-struct RoleName {
-  const char* name;
-  Role role;
-  uint8_t kinds;
-};
-
-// The attributes the drawing reads, and of what.
-constexpr RoleName role_names[] = {
-    {"pos", Role::Pos, of_node | of_edge},
-    {"width", Role::Width, of_node},
-    {"height", Role::Height, of_node},
-    {"shape", Role::Shape, of_node},
-    {"sides", Role::Sides, of_node},
-    {"regular", Role::Regular, of_node},
-    {"fixedsize", Role::FixedSize, of_node},
-    {"style", Role::Style, of_node | of_edge | of_graph},
-    {"color", Role::Color, of_node | of_edge | of_graph},
-    {"fillcolor", Role::FillColor, of_node | of_graph},
-    {"fontcolor", Role::FontColor, of_node | of_graph},
-    {"pencolor", Role::PenColor, of_graph},
-    {"bgcolor", Role::BgColor, of_graph},
-    {"colorscheme", Role::ColorScheme, of_node | of_edge | of_graph},
-    {"penwidth", Role::PenWidth, of_node | of_edge | of_graph},
-    {"fontsize", Role::FontSize, of_node | of_graph},
-    {"label", Role::Label, of_node | of_graph},
-    {"peripheries", Role::Peripheries, of_node | of_graph},
-    {"orientation", Role::Orientation, of_node},
-    {"bb", Role::Bb, of_graph},
-};
+using DotValues::Role;
+using DotValues::blank;
+using DotValues::bold;
+using DotValues::filled;
+using DotValues::invisible;
+using DotValues::largest_length;
+using DotValues::rounded;
 
 // Graphviz's defaults, in points where they are lengths.
 constexpr double points_per_inch = 72;
@@ -90,7 +36,6 @@ constexpr float default_width = 0.75f, default_height = 0.5f, point_size = 0.05f
 constexpr float smallest_width = 0.01f, smallest_height = 0.02f;
 constexpr float default_font_size = 14, smallest_font_size = 1;
 constexpr float bold_width = 2, thinnest_line = 0.01f;
-constexpr float largest_length = 1e30f;
 const vlm::Color black(0, 0, 0, 255);
 const vlm::Color light_grey(211, 211, 211, 255);
 
@@ -99,70 +44,6 @@ const vlm::Color light_grey(211, 211, 211, 255);
 constexpr double label_margin_x = 2 * 0.11 * points_per_inch, label_margin_y = 2 * 0.055 * points_per_inch;
 // An estimate of a character's width and of a line's height, in font sizes.
 constexpr double character_width = 0.5, line_height = 1.2;
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return isBlank(c); });
-}
-
-std::string lowered(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (!isBlank(c)) out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-  return out;
-}
-
-// Graphviz's reading of a boolean: false, no, true, yes in any letter case,
-// or a number, true unless 0; anything else is false.
-bool flagOf(std::string_view text) {
-  const std::string word = lowered(text);
-  if (word == "true" || word == "yes" || word == "shape") return true;
-  if (!word.empty() && word[0] >= '0' && word[0] <= '9') return std::atoi(word.c_str()) != 0;
-  return false;
-}
-
-bool fails(ValueError& error, size_t offset, std::string message) {
-  error.offset = offset;
-  error.message = std::move(message);
-  return false;
-}
-
-// A style: items separated by commas or blanks, each a word and maybe
-// (arguments), as Graphviz writes "filled,setlinewidth(2)".
-bool readStyle(std::string_view text, uint8_t& flags, float& line_width, ValueError& error) {
-  flags = 0;
-  line_width = -1;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (isBlank(text[i]) || text[i] == ',')) ++i;
-    const size_t start = i;
-    while (i < text.size() && !isBlank(text[i]) && text[i] != ',' && text[i] != '(') ++i;
-    const std::string_view word = text.substr(start, i - start);
-    std::string_view arguments;
-    while (i < text.size() && isBlank(text[i])) ++i;
-    if (i < text.size() && text[i] == '(') {
-      const size_t close = text.find(')', i);
-      if (close == std::string_view::npos) return fails(error, i, "the ( of a style item is not closed with )");
-      arguments = text.substr(i + 1, close - i - 1);
-      i = close + 1;
-    }
-    if (word == "filled" || word == "radial" || word == "striped" || word == "wedged") flags |= filled;
-    if (word == "invis" || word == "invisible") flags |= invisible;
-    if (word == "rounded") flags |= rounded;
-    if (word == "bold") flags |= bold;
-    if (word == "setlinewidth") {
-      double width = 0;
-      if (!ValueSyntax::parseDouble(arguments, width, error) || width < 0 || width > largest_length) {
-        error.offset += size_t(arguments.data() - text.data());
-        if (error.message.empty() || width < 0) error.message = "setlinewidth takes a width from 0 up";
-        return false;
-      }
-      line_width = float(width);
-    }
-  }
-  return true;
-}
 
 // How many lines a label has, and the characters of its longest.
 void measure(std::string_view text, int& lines, int& longest) {
@@ -237,15 +118,12 @@ uint32_t DotDrawing::word(std::string_view text) {
   return id;
 }
 
-DotDrawing::Role DotDrawing::role(DotKind kind, const DotAttribute& attribute) {
+DotValues::Role DotDrawing::role(DotKind kind, const DotAttribute& attribute) {
   std::vector<Role>& roles = _roles[size_t(kind)];
   if (attribute.id < roles.size() && roles[attribute.id] != Role::Unknown) return roles[attribute.id];
   if (attribute.id >= roles.size()) roles.resize(attribute.id + 1, Role::Unknown);
-  Role found = Role::None;
-  for (const RoleName& entry : role_names)
-    if ((entry.kinds & (1 << int(kind))) && attribute.name == entry.name) found = entry.role;
-  roles[attribute.id] = found;
-  return found;
+  roles[attribute.id] = DotValues::roleOf(kind, attribute.name);
+  return roles[attribute.id];
 }
 
 bool DotDrawing::fault(const DotAttribute& attribute, const ValueError& error) {
@@ -274,34 +152,7 @@ const DotDrawing::Reading* DotDrawing::reading(Role role, const DotAttribute& at
 bool DotDrawing::readValue(Role role, const DotAttribute& attribute, Reading& value) {
   const std::string_view text = attribute.value.text;
   ValueError error;
-  double number = 0;
   switch (role) {
-    case Role::Width:
-    case Role::Height:
-    case Role::PenWidth:
-    case Role::FontSize:
-    case Role::Orientation:
-      if (!ValueSyntax::parseDouble(text, number, error)) return fault(attribute, error);
-      if (role != Role::Orientation && (number < 0 || number > largest_length)) {
-        error.message = "a length is a number from 0 up";
-        return fault(attribute, error);
-      }
-      value.number = float(role == Role::Orientation ? std::fmod(number, 360.0) : number);
-      return true;
-    case Role::Sides:
-    case Role::Peripheries:
-      if (!ValueSyntax::parseInteger(text, value.integer, error)) return fault(attribute, error);
-      if (value.integer < 0 || value.integer > 1000) {
-        error.message = "a number of sides or peripheries is from 0 to 1000";
-        return fault(attribute, error);
-      }
-      return true;
-    case Role::Regular:
-    case Role::FixedSize:
-      value.integer = flagOf(text);
-      return true;
-    case Role::Style:
-      return readStyle(text, value.style, value.line_width, error) || fault(attribute, error);
     case Role::Color:
     case Role::FillColor:
     case Role::FontColor:
@@ -319,21 +170,24 @@ bool DotDrawing::readValue(Role role, const DotAttribute& attribute, Reading& va
     case Role::ColorScheme:
       value.integer = int(word(text));
       return true;
-    case Role::Shape: {
-      std::string_view name = text;
-      while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
-      while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
-      value.shape = DotShapes::find(name);
-      if (!value.shape) {
-        // Graphviz draws a shape it does not know as a box.
-        if (_unknown_shapes++ == 0) _first_unknown_shape = std::string(name);
-        value.shape = &DotShapes::box();
-      }
-      return true;
-    }
     default:
-      return true;
+      break;
   }
+  DotValues::Value read;
+  if (!DotValues::read(role, text, read, error)) return fault(attribute, error);
+  value.number = read.number;
+  value.integer = read.integer;
+  value.style = read.style;
+  value.line_width = read.line_width;
+  value.shape = read.shape;
+  // Graphviz draws a shape it does not know as a box.
+  if (read.unknown_shape && _unknown_shapes++ == 0) {
+    std::string_view name = text;
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
+    _first_unknown_shape = std::string(name);
+  }
+  return true;
 }
 
 // An attribute of a node or a cluster; an empty value gives the default back.

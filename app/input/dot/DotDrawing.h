@@ -11,6 +11,7 @@
 #include <vlm/Elements.h>
 
 #include "DotGraphHandler.h"
+#include "DotValues.h"
 #include "input/drawing/ValueSyntax.h"
 
 class GraphBuilder;
@@ -36,8 +37,6 @@ public:
   bool graphStatement(uint32_t subgraph, DotAttributes attributes) override;
   bool endSubgraph(uint32_t subgraph) override;
   bool endGraph() override;
-
-  enum class Role : uint8_t;
 
 private:
   // A colour as given: its colour, and the name it was given by when the
@@ -104,6 +103,7 @@ private:
     float box[4] = {0, 0, 0, 0};
   };
 
+  using Role = DotValues::Role;
   Role role(DotKind kind, const DotAttribute& attribute);
   const Reading* reading(Role role, const DotAttribute& attribute);
   bool readValue(Role role, const DotAttribute& attribute, Reading& reading);
