@@ -4,7 +4,7 @@ On the DOT twin of each drawing (graphgen writes it as neato -n2 -Tdot
 writes a drawing: every node's pos, width and height, every edge's route,
 the graph's bb), velmora-export g.dot against neato -n2 -Tsvg g.dot, in
 turns; and bench/read_bench on the twin of the short drawing: the DOT
-reader alone, with the graph built, against a bare pass over the bytes.
+reader alone, with the graph built, against a bare pass over its bytes.
 First it checks that the twin is a drawing neato -n2 keeps as it stands.
 Standard library only.
 """
@@ -131,8 +131,7 @@ def write(L, figures):
     if reads:
         L.append("The DOT reader alone, `build/bench/bin/read_bench g.dot %d` on the short drawing's twin: the file "
                  "into a host graph (the graph built, the fit included), against a bare pass over the same bytes in "
-                 "the same pieces that counts their line breaks; then its peak memory above the process's, against "
-                 "the graph it leaves.\n" % READER_RUNS)
+                 "the same pieces; then its peak memory above the process's, against the graph it leaves.\n" % READER_RUNS)
         L.append("| N | DOT file (MB) | bare pass (ms) | reader (ms) | reader MB/s | graph (MB) | peak (MB) |")
         L.append("|---:|---:|---:|---:|---:|---:|---:|")
         for n in sorted(reads, key=int):
