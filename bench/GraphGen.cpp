@@ -380,15 +380,41 @@ void writeNumberedGraphML(const GenGraph& g, std::ostream& os) {
 
 void writeDot(const GenGraph& g, std::ostream& os) {
   Out out(os);
-  // Points for positions, inches for node sizes: one unit of ours is one point.
+  // As neato -n2 -Tdot writes a drawing: every node's pos, width and height,
+  // every edge's route, the graph's bb, the drawing moved so that its box
+  // starts at the origin, where neato -n2 puts it. Points for positions,
+  // inches for node sizes: one unit of ours is one point.
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const GenNode& v : g.nodes) {
+    x0 = std::min(x0, double(v.x) - v.w / 2.0);
+    y0 = std::min(y0, double(v.y) - v.h / 2.0);
+    x1 = std::max(x1, double(v.x) + v.w / 2.0);
+    y1 = std::max(y1, double(v.y) + v.h / 2.0);
+  }
+  for (const GenEdge& e : g.edges)
+    for (const vlm::Coord& c : e.bends) {
+      x0 = std::min(x0, double(c.getX()));
+      y0 = std::min(y0, double(c.getY()));
+      x1 = std::max(x1, double(c.getX()));
+      y1 = std::max(y1, double(c.getY()));
+    }
+  if (g.nodes.empty()) x0 = y0 = x1 = y1 = 0;
+  auto point = [&](double x, double y, bool blank) {
+    if (blank) out << " ";
+    out.num(x - x0, 2) << ",";
+    out.num(y - y0, 2);
+  };
   out << "graph G {\n"
+         "graph [bb=\"0,0,";
+  out.num(x1 - x0, 2) << ",";
+  out.num(y1 - y0, 2) << "\"];\n"
          "node [fixedsize=true, style=filled, fontsize=1.5];\n"
          "edge [penwidth=0.5];\n";
   for (size_t i = 0; i < g.nodes.size(); ++i) {
     const GenNode& v = g.nodes[i];
     out << "n" << uint32_t(i) << " [pos=\"";
-    out.num(v.x, 2) << ",";
-    out.num(v.y, 2) << "!\", shape=" << dotShape(v.glyph) << ", width=";
+    point(v.x, v.y, false);
+    out << "\", shape=" << dotShape(v.glyph) << ", width=";
     out.num(v.w / 72.0) << ", height=";
     out.num(v.h / 72.0) << ", fillcolor=\"";
     out.hex(v.color, true) << "\", color=\"";
@@ -403,31 +429,23 @@ void writeDot(const GenGraph& g, std::ostream& os) {
   }
   for (const GenEdge& e : g.edges) {
     out << "n" << e.source << " -- n" << e.target << " [color=\"";
-    out.hex(e.color, true) << "\"";
-    if (!e.bends.empty()) {
-      // A cubic B-spline of straight pieces: each piece repeats its end as both control points.
-      const GenNode& a = g.nodes[e.source];
-      const GenNode& b = g.nodes[e.target];
-      auto point = [&](double x, double y, bool blank) {
-        if (blank) out << " ";
-        out.num(x, 2) << ",";
-        out.num(y, 2);
-      };
-      out << ", pos=\"";
-      point(a.x, a.y, false);
-      double px = a.x, py = a.y;
-      auto piece = [&](double x, double y) {
-        point(px, py, true);
-        point(x, y, true);
-        point(x, y, true);
-        px = x;
-        py = y;
-      };
-      for (const vlm::Coord& c : e.bends) piece(c.getX(), c.getY());
-      piece(b.x, b.y);
-      out << "\"";
-    }
-    out << "];\n";
+    out.hex(e.color, true) << "\", pos=\"";
+    // A cubic B-spline of straight pieces from centre to centre through the
+    // bends: each piece repeats its ends as its control points.
+    const GenNode& a = g.nodes[e.source];
+    const GenNode& b = g.nodes[e.target];
+    point(a.x, a.y, false);
+    double px = a.x, py = a.y;
+    auto piece = [&](double x, double y) {
+      point(px, py, true);
+      point(x, y, true);
+      point(x, y, true);
+      px = x;
+      py = y;
+    };
+    for (const vlm::Coord& c : e.bends) piece(c.getX(), c.getY());
+    piece(b.x, b.y);
+    out << "\"];\n";
   }
   out << "}\n";
 }

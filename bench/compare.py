@@ -38,6 +38,7 @@ SECTION_MODULES = [
     "python",
     "formats_json",
     "jobs",
+    "dot",
 ]
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "input/dot/DotReader.h"
 #include "input/gexf/GexfReader.h"
 #include "input/gml/GmlReader.h"
 #include "input/pajek/PajekReader.h"
@@ -20,6 +21,7 @@ const DrawingFormat formats[] = {
     textFormat<GmlReader>("GML", "GML"),
     textFormat<PajekReader>("Pajek", "Pajek"),
     textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
+    textFormat<DotReader>("DOT", "Graphviz DOT"),
 };
 
 }  // namespace

@@ -38,5 +38,7 @@ TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-cor
   locales)
 # What the GML and Pajek readers are judged by: networkx's and igraph's readers.
 TEST_PACKAGES+=(python3-networkx python3-igraph)
+# What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.
+TEST_PACKAGES+=(graphviz libgraphviz-dev graphviz-doc)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

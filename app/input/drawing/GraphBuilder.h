@@ -39,6 +39,9 @@ public:
   /// The next node of a reader that keeps its nodes' ids itself (ids that
   /// are numbers); such a reader makes all its nodes so.
   vlm::node addNode();
+  /// The next node, with no id, among nodes with ids: a figure of the
+  /// drawing that no edge names (a cluster's box).
+  vlm::node addUnnamedNode() { return addNode(); }
   /// The node of that id; an invalid node when there is none yet.
   vlm::node findNode(std::string_view id) const { return _node_ids.find(id); }
   vlm::edge addEdge(vlm::node source, vlm::node target);

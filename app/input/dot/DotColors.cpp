@@ -1,0 +1,181 @@
+#include "DotColors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "DotColorTable.h"
+#include "input/drawing/MessageText.h"
+
+using ValueSyntax::ValueError;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool fail(ValueError& error, size_t offset, std::string message) {
+  error.offset = offset;
+  error.message = std::move(message);
+  return false;
+}
+
+vlm::Color fromRgba(uint32_t rgba) {
+  return vlm::Color(uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba));
+}
+
+// #RRGGBB or #RRGGBBAA.
+bool hexColor(std::string_view text, size_t at, vlm::Color& color, ValueError& error) {
+  const std::string_view digits = text.substr(at + 1);
+  if (digits.size() != 6 && digits.size() != 8)
+    return fail(error, at, "a colour in the # form is #RRGGBB or #RRGGBBAA");
+  unsigned char channels[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < digits.size(); i += 2) {
+    const int high = hexDigit(digits[i]), low = hexDigit(digits[i + 1]);
+    if (high < 0 || low < 0) return fail(error, at + 1 + i + (high < 0 ? 0 : 1), "expected a hexadecimal digit");
+    channels[i / 2] = static_cast<unsigned char>(high * 16 + low);
+  }
+  color = vlm::Color(channels[0], channels[1], channels[2], channels[3]);
+  return true;
+}
+
+// Graphviz's conversion of hue, saturation and value, each within 0 to 1,
+// with its channels cut to whole numbers rather than rounded.
+vlm::Color fromHsv(double h, double s, double v) {
+  double r = v, g = v, b = v;
+  if (s > 0) {
+    if (h >= 1) h = 0;
+    h *= 6;
+    const int sector = int(h);
+    const double f = h - sector;
+    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (sector) {
+      case 0: r = v, g = t, b = p; break;
+      case 1: r = q, g = v, b = p; break;
+      case 2: r = p, g = v, b = t; break;
+      case 3: r = p, g = q, b = v; break;
+      case 4: r = t, g = p, b = v; break;
+      default: r = v, g = p, b = q; break;
+    }
+  }
+  return vlm::Color(uint8_t(r * 255), uint8_t(g * 255), uint8_t(b * 255), 255);
+}
+
+// Three numbers separated by commas or blanks; each beyond 0 to 1 is taken
+// as the nearer end, as Graphviz takes it.
+bool hsvColor(std::string_view text, size_t at, vlm::Color& color, ValueError& error) {
+  double values[3];
+  size_t i = at;
+  for (int k = 0; k < 3; ++k) {
+    while (i < text.size() && (isBlank(text[i]) || (k > 0 && text[i] == ','))) ++i;
+    const char* first = text.data() + i;
+    const std::from_chars_result read = std::from_chars(first, text.data() + text.size(), values[k]);
+    if (read.ec != std::errc() || !std::isfinite(values[k]))
+      return fail(error, i, "an H,S,V colour is three numbers from 0 to 1");
+    values[k] = std::min(1.0, std::max(0.0, values[k]));
+    i += size_t(read.ptr - first);
+    if (k < 2 && i >= text.size()) return fail(error, i, "an H,S,V colour is three numbers from 0 to 1");
+    if (k < 2 && !isBlank(text[i]) && text[i] != ',')
+      return fail(error, i, "an H,S,V colour is three numbers from 0 to 1, separated by commas or blanks");
+  }
+  while (i < text.size() && isBlank(text[i])) ++i;
+  if (i < text.size()) return fail(error, i, "an H,S,V colour has three numbers, and here is more");
+  color = fromHsv(values[0], values[1], values[2]);
+  return true;
+}
+
+std::string lowered(std::string_view text) {
+  std::string key(text);
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return key;
+}
+
+bool lookUp(const std::string& key, vlm::Color& color) {
+  const DotNamedColor* end = dot_color_table + dot_color_count;
+  const DotNamedColor* found = std::lower_bound(
+      dot_color_table, end, key, [](const DotNamedColor& entry, const std::string& k) { return std::strcmp(entry.name, k.c_str()) < 0; });
+  if (found == end || key != found->name) return false;
+  color = fromRgba(found->rgba);
+  return true;
+}
+
+bool isDefaultScheme(std::string_view scheme) {
+  return scheme.empty() || (scheme.size() >= 3 && lowered(scheme.substr(0, 3)) == "x11");
+}
+
+// The name as Graphviz's table holds it, after the scheme and the form
+// /scheme/name or //name have had their say.
+std::string tableKey(std::string_view name, std::string_view scheme) {
+  // These three stand for themselves under every scheme.
+  if (name == "black" || name == "white" || name == "lightgrey") return std::string(name);
+  if (!name.empty() && name[0] == '/') {
+    const std::string_view rest = name.substr(1);
+    const size_t slash = rest.find('/');
+    if (slash == std::string_view::npos) return lowered(rest);
+    if (slash == 0) {
+      const std::string_view bare = rest.substr(1);
+      return isDefaultScheme(scheme) ? lowered(bare) : lowered("/" + std::string(scheme) + "/" + std::string(bare));
+    }
+    if (isDefaultScheme(rest.substr(0, slash))) return lowered(rest.substr(slash + 1));
+    return lowered(name);
+  }
+  if (isDefaultScheme(scheme)) return lowered(name);
+  return lowered("/" + std::string(scheme) + "/" + std::string(name));
+}
+
+}  // namespace
+
+namespace DotColors {
+
+bool resolve(std::string_view text, std::string_view scheme, vlm::Color& color, ValueError& error) {
+  // Blanks before a colour are passed over, as Graphviz passes them; those after it are part of a name.
+  size_t at = 0;
+  while (at < text.size() && isBlank(text[at])) ++at;
+  const std::string_view rest = text.substr(at);
+  const std::string_view trimmed_text = text;
+  if (rest.empty()) return fail(error, at, "a colour is a name, #RRGGBB, #RRGGBBAA or H,S,V; here is none");
+  if (rest[0] == '#') return hexColor(trimmed_text, at, color, error);
+  // A number first is H,S,V; without three numbers it may still be the
+  // name of a colour of the scheme ("3" of /blues9).
+  ValueError hsv_error;
+  if ((rest[0] >= '0' && rest[0] <= '9') || rest[0] == '.') {
+    if (hsvColor(trimmed_text, at, color, hsv_error)) return true;
+    if (isDefaultScheme(scheme) || rest.find_first_of(" ,\t") != std::string_view::npos) {
+      error = hsv_error;
+      return false;
+    }
+  }
+  if (lookUp(tableKey(rest, scheme), color)) return true;
+  std::string message = "Graphviz knows no colour " + quoted(rest);
+  if (!isDefaultScheme(scheme) && rest[0] != '/') message += " in the colour scheme " + quoted(scheme);
+  return fail(error, at,
+              message + "; colours are X11 names (lightblue2), /scheme/name (/blues9/3), #RRGGBB, #RRGGBBAA or H,S,V");
+}
+
+bool firstOfList(std::string_view list, std::string_view scheme, vlm::Color& color, ValueError& error) {
+  size_t end = list.find(':');
+  if (end == std::string_view::npos) end = list.size();
+  const size_t weight = list.substr(0, end).find(';');
+  if (weight != std::string_view::npos) end = weight;
+  return resolve(list.substr(0, end), scheme, color, error);
+}
+
+bool dependsOnScheme(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size() && isBlank(text[at])) ++at;
+  if (at == text.size()) return false;
+  const char first = text[at];
+  if (first == '#' || first == '/') return false;
+  return !(((first >= '0' && first <= '9') || first == '.') && text.find_first_of(" ,\t", at) != std::string_view::npos);
+}
+
+}  // namespace DotColors

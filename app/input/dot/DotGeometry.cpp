@@ -1,0 +1,213 @@
+#include "DotGeometry.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+using ValueSyntax::ValueError;
+
+namespace {
+
+// Coordinates stay within this bound, so that a drawing's extent stays finite.
+constexpr double largest_coordinate = 1e36;
+// Halvings of a cubic piece at most, so that a hostile route stays short.
+constexpr int deepest_split = 6;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+class Cursor {
+public:
+  Cursor(std::string_view text, ValueError& error) : _text(text), _error(error) {}
+
+  size_t at() const { return _pos; }
+  bool atEnd() const { return _pos >= _text.size(); }
+  char peek() const { return atEnd() ? '\0' : _text[_pos]; }
+  void skipBlanks() {
+    while (!atEnd() && isBlank(_text[_pos])) ++_pos;
+  }
+  bool take(char c) {
+    if (peek() != c) return false;
+    ++_pos;
+    return true;
+  }
+  bool fail(size_t offset, std::string message) {
+    _error.offset = offset;
+    _error.message = std::move(message);
+    return false;
+  }
+  bool number(float& value, const char* what) {
+    skipBlanks();
+    const size_t start = _pos;
+    const char* first = _text.data() + _pos;
+    if (peek() == '+') ++first;
+    double read = 0;
+    const std::from_chars_result result = std::from_chars(first, _text.data() + _text.size(), read);
+    if (result.ec != std::errc() || !std::isfinite(read)) return fail(start, std::string("expected a number: ") + what);
+    if (std::fabs(read) > largest_coordinate) return fail(start, "coordinates are within -1e+36 to 1e+36");
+    _pos = size_t(result.ptr - _text.data());
+    value = float(read);
+    return true;
+  }
+  // x,y with an optional z, which is passed over.
+  bool point(float& x, float& y, const char* what) {
+    if (!number(x, what)) return false;
+    skipBlanks();
+    if (!take(',')) return fail(_pos, std::string("expected \",\": ") + what);
+    if (!number(y, what)) return false;
+    const size_t after = _pos;
+    skipBlanks();
+    float z = 0;
+    if (take(',')) return number(z, what);
+    _pos = after;
+    return true;
+  }
+
+private:
+  std::string_view _text;
+  ValueError& _error;
+  size_t _pos = 0;
+};
+
+struct Point {
+  double x, y;
+};
+
+Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
+Point mid(Point a, Point b) { return 0.5 * (a + b); }
+
+// The distance of p from the segment from a to b.
+double distance(Point p, Point a, Point b) {
+  const Point ab = b - a, ap = p - a;
+  const double length2 = ab.x * ab.x + ab.y * ab.y;
+  double t = length2 > 0 ? (ap.x * ab.x + ap.y * ab.y) / length2 : 0;
+  t = std::fmax(0, std::fmin(1, t));
+  const Point off = ap - t * ab;
+  return std::hypot(off.x, off.y);
+}
+
+vlm::Coord coord(Point p) { return vlm::Coord(float(p.x), float(p.y), 0); }
+
+// The quadratic pieces within tolerance of one cubic piece, as pairs of
+// control point and end: the quadratic whose control point is
+// (3 (p1 + p2) - p0 - p3) / 4 is off the cubic by at most
+// sqrt(3) / 36 |p3 - 3 p2 + 3 p1 - p0|, and a halving cuts that by eight.
+void addQuadratics(Point p0, Point p1, Point p2, Point p3, double tolerance, int depth,
+                   std::vector<vlm::Coord>& bends) {
+  const Point d = p3 - 3 * p2 + 3 * p1 - p0;
+  const double error = std::sqrt(3.0) / 36 * std::hypot(d.x, d.y);
+  if (error <= tolerance || depth >= deepest_split) {
+    bends.push_back(coord(0.25 * (3 * (p1 + p2) - p0 - p3)));
+    bends.push_back(coord(p3));
+    return;
+  }
+  const Point a = mid(p0, p1), b = mid(p1, p2), c = mid(p2, p3);
+  const Point ab = mid(a, b), bc = mid(b, c), m = mid(ab, bc);
+  addQuadratics(p0, a, ab, m, tolerance, depth + 1, bends);
+  addQuadratics(m, bc, c, p3, tolerance, depth + 1, bends);
+}
+
+}  // namespace
+
+namespace DotGeometry {
+
+bool parseNodePos(std::string_view text, float& x, float& y, ValueError& error) {
+  Cursor cursor(text, error);
+  const char* what = "a node's pos is x,y, maybe with a ! after it";
+  if (!cursor.point(x, y, what)) return false;
+  cursor.skipBlanks();
+  cursor.take('!');
+  cursor.skipBlanks();
+  return cursor.atEnd() || cursor.fail(cursor.at(), std::string("unexpected text after the position: ") + what);
+}
+
+bool parseBox(std::string_view text, float box[4], ValueError& error) {
+  Cursor cursor(text, error);
+  const char* what = "a bb is llx,lly,urx,ury";
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      cursor.skipBlanks();
+      if (!cursor.take(',')) return cursor.fail(cursor.at(), std::string("expected \",\": ") + what);
+    }
+    if (!cursor.number(box[i], what)) return false;
+  }
+  cursor.skipBlanks();
+  return cursor.atEnd() || cursor.fail(cursor.at(), std::string("unexpected text after the box: ") + what);
+}
+
+bool parseEdgePos(std::string_view text, std::vector<float>& points, ValueError& error) {
+  Cursor cursor(text, error);
+  const char* what = "an edge's pos is [s,x,y] [e,x,y] and 3n+1 points x,y";
+  points.clear();
+  bool first = true;
+  do {
+    cursor.skipBlanks();
+    const size_t start = cursor.at();
+    // The ends of the arrowheads, which are not drawn.
+    for (bool taken_s = false, taken_e = false;;) {
+      const char c = cursor.peek();
+      if ((c != 's' || taken_s) && (c != 'e' || taken_e)) break;
+      (c == 's' ? taken_s : taken_e) = true;
+      cursor.take(c);
+      if (!cursor.take(',')) return cursor.fail(cursor.at(), std::string("expected \",\" after ") + c + ": " + what);
+      float x, y;
+      if (!cursor.point(x, y, what)) return false;
+      cursor.skipBlanks();
+    }
+    size_t count = 0;
+    while (!cursor.atEnd() && cursor.peek() != ';') {
+      float x, y;
+      if (!cursor.point(x, y, what)) return false;
+      if (first) {
+        points.push_back(x);
+        points.push_back(y);
+      }
+      ++count;
+      cursor.skipBlanks();
+    }
+    if (count < 4 || (count - 1) % 3 != 0)
+      return cursor.fail(start, "this spline has " + std::to_string(count) +
+                                    " points; a spline of cubic Bézier pieces has 3n+1 (4, 7, 10...)");
+    first = false;
+  } while (cursor.take(';'));
+  return true;
+}
+
+DrawnRoute drawnRoute(const float* points, size_t count, vlm::Coord source, vlm::Coord target, double tolerance) {
+  DrawnRoute route;
+  std::vector<Point> p(count);
+  for (size_t i = 0; i < count; ++i) p[i] = {points[2 * i], points[2 * i + 1]};
+  const Point s{source.getX(), source.getY()}, t{target.getX(), target.getY()};
+  auto near = [&](Point q, Point a, Point b) { return distance(q, a, b) <= tolerance; };
+  if (std::hypot(t.x - s.x, t.y - s.y) > tolerance) {
+    bool straight = true;
+    for (const Point& q : p) straight = straight && near(q, s, t);
+    if (straight) return route;
+  }
+  bool pieces_straight = true;
+  for (size_t i = 0; i + 3 < count; i += 3)
+    pieces_straight = pieces_straight && near(p[i + 1], p[i], p[i + 3]) && near(p[i + 2], p[i], p[i + 3]);
+  if (pieces_straight) {
+    // The corners, but those on the line between their neighbours.
+    Point before = s;
+    for (size_t i = 0; i < count; i += 3) {
+      const Point after = i + 3 < count ? p[i + 3] : t;
+      if (near(p[i], before, after)) continue;
+      route.bends.push_back(coord(p[i]));
+      before = p[i];
+    }
+    return route;
+  }
+  route.curved = true;
+  // The export's chain of quadratic pieces: from the source's centre
+  // straight to the route's start (its control point at that end), along
+  // the route, and straight on to the target's centre.
+  route.bends.push_back(coord(p[0]));
+  route.bends.push_back(coord(p[0]));
+  for (size_t i = 0; i + 3 < count; i += 3) addQuadratics(p[i], p[i + 1], p[i + 2], p[i + 3], tolerance, 0, route.bends);
+  route.bends.push_back(coord(p[count - 1]));
+  return route;
+}
+
+}  // namespace DotGeometry

@@ -1,0 +1,216 @@
+#include "DotLabels.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "DotEntityTable.h"
+#include "HtmlText.h"
+#include "input/drawing/InputBounds.h"
+#include "input/drawing/MessageText.h"
+
+namespace {
+
+bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isRecordSign(char c) { return c == '{' || c == '}' || c == '|' || c == '<' || c == '>'; }
+
+void appendUtf8(std::string& out, uint32_t code) {
+  if (code < 0x80) {
+    out += char(code);
+  } else if (code < 0x800) {
+    out += char(0xC0 | (code >> 6));
+    out += char(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += char(0xE0 | (code >> 12));
+    out += char(0x80 | ((code >> 6) & 0x3F));
+    out += char(0x80 | (code & 0x3F));
+  } else {
+    out += char(0xF0 | (code >> 18));
+    out += char(0x80 | ((code >> 12) & 0x3F));
+    out += char(0x80 | ((code >> 6) & 0x3F));
+    out += char(0x80 | (code & 0x3F));
+  }
+}
+
+// The lines of a label on one line, as the export writes it: a blank
+// between two lines (SVG would run them together), none after the last.
+void joinLines(std::string& text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  std::replace(text.begin(), text.end(), '\n', ' ');
+}
+
+// The entity at text[at] == '&' as Graphviz reads it: a name of its table
+// or a character reference; its length, 0 when it is none.
+size_t entity(std::string_view text, size_t at, std::string& out, bool xml_names_too) {
+  const size_t end = text.find(';', at);
+  if (end == std::string_view::npos || end - at > 12 || end == at + 1) return 0;
+  const std::string_view name = text.substr(at + 1, end - at - 1);
+  if (name[0] == '#') {
+    const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    if (digits.empty()) return 0;
+    uint32_t code = 0;
+    for (char c : digits) {
+      int digit = c >= '0' && c <= '9' ? c - '0' : -1;
+      if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+      if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+      if (digit < 0) return 0;
+      code = code * (hex ? 16 : 10) + uint32_t(digit);
+      if (code > 0x10FFFF) return 0;
+    }
+    if (code == 0 || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    appendUtf8(out, code);
+    return end - at + 1;
+  }
+  if (!xml_names_too && (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos"))
+    return 0;
+  const DotEntity* last = dot_entity_table + dot_entity_count;
+  const DotEntity* found = std::lower_bound(dot_entity_table, last, name, [](const DotEntity& e, std::string_view n) {
+    return std::string_view(e.name) < n;
+  });
+  if (found == last || name != found->name) return 0;
+  appendUtf8(out, found->code_point);
+  return end - at + 1;
+}
+
+// Reads a label's escapes and entities into the text of its lines; for a
+// record also its fields, <ports> passed over, joined by " | ".
+class LabelReading {
+public:
+  LabelReading(const DotText& label, const DotLabels::Names& names, bool record, std::string& out, InputError& fault)
+      : _label(label), _text(label.text), _names(names), _record(record), _out(out), _fault(fault) {}
+
+  bool read() {
+    _out.clear();
+    for (size_t i = 0; i < _text.size();) {
+      const char c = _text[i];
+      if (c == '\\') {
+        if (!escape(i)) return false;
+      } else if (c == '&') {
+        const size_t used = entity(_text, i, _field, true);
+        if (used == 0) _field += c;
+        i += used ? used : 1;
+      } else if (_record && isRecordSign(c)) {
+        i = recordSign(i);
+      } else {
+        _field += c;
+        ++i;
+      }
+      if (_out.size() + _field.size() > input_bounds::value_bytes)
+        return fail(0, "this label grows beyond 16 MiB, more than a value may hold");
+    }
+    endField();
+    joinLines(_out);
+    return true;
+  }
+
+private:
+  bool escape(size_t& i) {
+    if (i + 1 >= _text.size()) {
+      // Graphviz drops a backslash that ends a label.
+      ++i;
+      return true;
+    }
+    const char c = _text[i + 1];
+    i += 2;
+    switch (c) {
+      case 'N':
+        _field += _names.of_node ? _names.object : std::string_view("N");
+        return true;
+      case 'G':
+        _field += _names.graph;
+        return true;
+      case 'E':
+        return true;
+      case 'T':
+      case 'H':
+      case 'L':
+        _field += c;
+        return true;
+      case 'n':
+      case 'l':
+      case 'r':
+        _field += '\n';
+        return true;
+      default:
+        break;
+    }
+    if (isLetterOrDigit(c))
+      return fail(i - 2, std::string("the escape \\") + c +
+                             " means nothing in a Graphviz label; the escapes are \\N, \\G, \\E, \\T, \\H, \\L, \\n, "
+                             "\\l and \\r, and \\\\ stands for a backslash");
+    _field += c;
+    return true;
+  }
+
+  size_t recordSign(size_t i) {
+    const char c = _text[i];
+    if (c == '<') {
+      // A port's name, which the record does not show.
+      const size_t close = _text.find('>', i);
+      return close == std::string_view::npos ? _text.size() : close + 1;
+    }
+    if (c != '>') endField();
+    return i + 1;
+  }
+
+  // A record's fields are trimmed; a plain label keeps its blanks.
+  void endField() {
+    if (!_record) {
+      _out += _field;
+      _field.clear();
+      return;
+    }
+    size_t first = 0, last = _field.size();
+    while (first < last && (_field[first] == ' ' || _field[first] == '\t')) ++first;
+    while (last > first && (_field[last - 1] == ' ' || _field[last - 1] == '\t')) --last;
+    if (last > first) {
+      if (!_out.empty()) _out += " | ";
+      _out.append(_field, first, last - first);
+    }
+    _field.clear();
+  }
+
+  bool fail(size_t offset, const std::string& message) {
+    _fault = {_label.placeOf(offset), message};
+    return false;
+  }
+
+  const DotText& _label;
+  std::string_view _text;
+  const DotLabels::Names& _names;
+  bool _record;
+  std::string& _out;
+  InputError& _fault;
+  std::string _field;
+};
+
+// An HTML-like label's text: Graphviz's entities beyond XML's own first,
+// then the text of the markup.
+std::string htmlText(std::string_view html) {
+  std::string decoded;
+  for (size_t i = 0; i < html.size();) {
+    const size_t used = html[i] == '&' ? entity(html, i, decoded, false) : 0;
+    if (used) {
+      i += used;
+    } else {
+      decoded += html[i++];
+    }
+  }
+  std::string text = htmlToPlainText(decoded);
+  joinLines(text);
+  return text;
+}
+
+}  // namespace
+
+namespace DotLabels {
+
+bool text(const DotText& label, const Names& names, bool record, std::string& out, InputError& fault) {
+  if (label.html) {
+    out = htmlText(label.text);
+    return true;
+  }
+  return LabelReading(label, names, record, out, fault).read();
+}
+
+}  // namespace DotLabels
