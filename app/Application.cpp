@@ -22,6 +22,7 @@
 #include "TerminalProgress.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
+#include "layout/DrawingLayout.h"
 #include "output/OutputChoice.h"
 
 namespace {
@@ -161,16 +162,24 @@ int exportGraph(const Options& options) {
   fit.automatic = options.scale == 0;
   fit.factor = options.scale;
   reader.setFit(fit);
-  vlm::Graph graph;
-  if (int status = readGraph(options.input, reader, graph)) return status;
-  vlm::DataSet ds;
-  if (!fillDataSet(choices, graph, ds, problem)) return complain(EXIT_BAD_INPUT, problem);
-
+  // The display shows the layout, if the drawing gets one, then the export.
   std::unique_ptr<vlm::PluginProgress> progress;
   if (!options.quiet && isatty(STDERR_FILENO))
     progress = std::make_unique<TerminalProgress>(std::cerr);
   else
     progress = std::make_unique<vlm::PluginProgress>();
+  DrawingLayout layout(options.layout, *progress);
+  auto* terminal = dynamic_cast<TerminalProgress*>(progress.get());
+  reader.setStepBeforeFit([&layout, terminal](DrawingViews& views, std::vector<std::string>& warnings) {
+    layout.apply(views, warnings);
+    // The reader's warnings come next, each on its own line.
+    if (terminal) terminal->endLine();
+  });
+  vlm::Graph graph;
+  if (int status = readGraph(options.input, reader, graph)) return status;
+  vlm::DataSet ds;
+  if (!fillDataSet(choices, graph, ds, problem)) return complain(EXIT_BAD_INPUT, problem);
+
   vlm::AlgorithmContext context(&graph, &ds, progress.get());
   std::unique_ptr<vlm::Plugin> plugin(vlm::PluginLister::instance().getPluginObject(module_name, &context));
   auto* exporter = dynamic_cast<vlm::ExportModule*>(plugin.get());
@@ -179,7 +188,7 @@ int exportGraph(const Options& options) {
   const std::unique_ptr<Output> output = outputFor(to.output, to.compressed);
   if (!output->open(problem)) return complain(EXIT_EXPORT_FAILED, problem);
   const bool exported = exporter->exportGraph(output->stream());
-  if (auto* terminal = dynamic_cast<TerminalProgress*>(progress.get())) terminal->finish();
+  if (terminal) terminal->finish();
   if (!exported) return complain(EXIT_EXPORT_FAILED, exportFailure(*output, *progress));
   if (!output->commit(problem)) return complain(EXIT_EXPORT_FAILED, problem);
   return EXIT_DONE;

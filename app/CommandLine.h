@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "layout/LayoutChoice.h"
+
 /// What the user asked for on the command line.
 struct Options {
   enum class Action { Export, List, Describe, Help, Version };
@@ -24,6 +26,8 @@ struct Options {
   bool gzip = false;
   /// The factor a drawing of another tool is scaled by; 0: chosen from the drawing.
   double scale = 0;
+  /// Which layout the drawing gets, and its seed.
+  LayoutRequest layout;
 };
 
 /// Reads the arguments after the program name; false with the reason in problem.

@@ -8,7 +8,7 @@ namespace {
 
 constexpr auto redraw_interval = std::chrono::milliseconds(200);
 constexpr int bar_width = 30;
-// The clock is read every so many steps only: a step is far cheaper than a redraw.
+// The clock is read every so many steps at most: a step is far cheaper than a redraw.
 constexpr int steps_between_clock_reads = 256;
 
 }  // namespace
@@ -27,7 +27,9 @@ void TerminalProgress::setComment(const std::string& comment) {
 vlm::ProgressState TerminalProgress::progress(int step, int max_step) {
   const vlm::ProgressState state = vlm::PluginProgress::progress(step, max_step);
   const bool last = step >= max_step;
-  if (!_comment_changed && !last && step % steps_between_clock_reads != 0) return state;
+  // Counts of a few hundred, as a layout's iterations, are each worth a look.
+  const int stride = std::clamp(max_step / 1024, 1, steps_between_clock_reads);
+  if (!_comment_changed && !last && step % stride != 0) return state;
   const Clock::time_point now = _now();
   if (!_drawn || _comment_changed || last || now - _last_draw >= redraw_interval) {
     _last_draw = now;
@@ -38,11 +40,17 @@ vlm::ProgressState TerminalProgress::progress(int step, int max_step) {
 }
 
 void TerminalProgress::finish() {
-  if (_finished || !_drawn) return;
+  if (_finished) return;
   _finished = true;
+  endLine();
+}
+
+void TerminalProgress::endLine() {
+  if (!_line_open) return;
   draw(step(), maxStep());
   _os << '\n';
   _os.flush();
+  _line_open = false;
 }
 
 void TerminalProgress::draw(int step, int max_step) {
@@ -54,4 +62,5 @@ void TerminalProgress::draw(int step, int max_step) {
       << "] " << percent << "% " << clamped << '/' << max_step << "\033[K";
   _os.flush();
   _drawn = true;
+  _line_open = true;
 }

@@ -21,6 +21,9 @@ public:
   void setComment(const std::string& comment) override;
   /// Draws the last state and ends the line, once something was drawn.
   void finish();
+  /// Draws the last state and ends the line drawn so far, so that messages
+  /// can follow it; the next report starts a new line.
+  void endLine();
 
 private:
   void draw(int step, int max_step);
@@ -29,6 +32,7 @@ private:
   std::function<Clock::time_point()> _now;
   Clock::time_point _last_draw;
   bool _drawn = false;
+  bool _line_open = false;
   bool _comment_changed = false;
   bool _finished = false;
 };

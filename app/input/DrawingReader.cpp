@@ -82,6 +82,7 @@ bool DrawingReader::read(ByteSource& input, vlm::Graph& graph, DrawingFormats fo
   const bool read = readInFormat(formats, input, builder, _error);
   _warnings = builder.warnings();
   if (!read) return false;
+  if (_before_fit) _before_fit(builder.views(), _warnings);
   DrawingFit(builder.views()).apply(_fit, _warnings);
   return true;
 }

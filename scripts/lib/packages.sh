@@ -25,7 +25,7 @@ ensure_packages() {
 }
 
 # What building and testing need.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev libigraph-dev)
 # What some tests check against; they skip, saying why, without them.
 TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
