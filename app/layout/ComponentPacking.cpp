@@ -102,19 +102,34 @@ bool ComponentPacking::split(const LayoutGraph& graph, std::string& problem) {
 
 bool ComponentPacking::layOut(const LayOut& lay_out, LayoutPlacement& placement, std::string& problem) {
   std::vector<LayoutPlacement> parts(_components.size());
+  std::vector<size_t> single;
   for (size_t c = 0; c < _components.size(); ++c) {
-    // A single node needs no layout.
-    if (_components[c].nodes == 1 && _components[c].edges.empty())
-      parts[c].nodes.assign(1, LayoutPoint());
+    if (_components[c].nodes == 1)
+      single.push_back(c);
     else if (!lay_out(_components[c], parts[c], problem))
       return false;
   }
-  if (parts.size() > 1 && !place(parts, problem)) return false;
+  // Single nodes stand in one grid, placed as one part: the merge takes
+  // far longer for a hundred thousand parts than for a few.
+  LayoutPlacement grid;
+  if (single.size() > 1 &&
+      !_igraph.layOut(LayoutAlgorithm::Grid, LayoutGraph{uint32_t(single.size()), {}}, grid, problem))
+    return false;
+  if (single.size() == 1) grid.nodes.assign(1, LayoutPoint());
+  std::vector<LayoutPlacement> placed;
+  for (size_t c = 0; c < parts.size(); ++c)
+    if (_components[c].nodes > 1) placed.push_back(std::move(parts[c]));
+  if (!grid.nodes.empty()) placed.push_back(std::move(grid));
+  if (placed.size() > 1 && !place(placed, problem)) return false;
+  size_t next = 0;
+  for (size_t c = 0; c < parts.size(); ++c)
+    if (_components[c].nodes > 1) parts[c] = std::move(placed[next++]);
+  for (size_t i = 0; i < single.size(); ++i) parts[single[i]].nodes.assign(1, placed[next].nodes[i]);
   gather(parts, placement);
   return true;
 }
 
-// Each component is brought to a node spacing of 1 and handed to the merge
+// Each part is brought to a node spacing of 1 and handed to the merge
 // with as many points as give all of them one scale, within a budget of
 // points; the merge's scale of each is then measured, and those it made
 // sparser than the densest are shrunk about their centroid, which keeps

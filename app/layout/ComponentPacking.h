@@ -12,10 +12,9 @@ class IgraphSession;
 
 /// Lays a graph out one connected component at a time and places the
 /// components side by side, so that none overlaps another: each component
-/// is laid out by itself, brought to one node spacing, placed by igraph's
-/// merge, and then shrunk about its centre, within the circle the merge
-/// gave it, to the spacing of the densest, so that nodes stand equally
-/// far apart in every component.
+/// is laid out by itself (the single nodes together in a grid), brought to
+/// one node spacing and placed by igraph's merge, so that nodes stand
+/// equally far apart in every component.
 class ComponentPacking {
 public:
   /// Lays out one connected component (nodes and edges renumbered from 0).
@@ -27,9 +26,9 @@ public:
   bool split(const LayoutGraph& graph, std::string& problem);
   const std::vector<LayoutGraph>& components() const { return _components; }
 
-  /// Lays out every component with lay_out and places them; the placement
-  /// of the whole graph in placement, bends for every edge when some
-  /// component has them.
+  /// Lays out every component of more than one node with lay_out and
+  /// places them; the placement of the whole graph in placement, bends for
+  /// every edge when some component has them.
   bool layOut(const LayOut& lay_out, LayoutPlacement& placement, std::string& problem);
 
 private:

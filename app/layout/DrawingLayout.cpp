@@ -62,43 +62,50 @@ vlm::Coord scaled(const LayoutPoint& p, double factor) { return vlm::Coord(float
 }  // namespace
 
 void DrawingLayout::apply(DrawingViews& views, std::vector<std::string>& warnings) {
-  if (views.graph().numberOfNodes() == 0) return;
+  if (views.graph().numberOfNodes() == 0 || _request.name == no_layout) return;
   const bool has_positions = holdsPositions(views);
-  const LayoutKind* kind = chosenLayout(_request, has_positions);
-  if (!kind) return;
+  if (has_positions && _request.name.empty()) return;
   LayoutPlacement placement;
+  const LayoutKind* kind = nullptr;
   std::string problem;
-  if (!layOut(*kind, views, placement, warnings, problem)) {
+  if (!layOut(has_positions, views, placement, kind, warnings, problem)) {
     warnings.push_back("the layout failed (" + problem + "); " +
                        (has_positions ? "the file's positions are kept" : "every node is drawn at the origin"));
     return;
   }
   write(placement, views);
-  if (_request.name.empty())
+  if (_request.name.empty()) {
+    const std::string seed = _random ? ", --seed " + std::to_string(_request.seed) : "";
     warnings.push_back("the file holds no node positions; laid out by " + std::string(kind->title) + " (--layout " +
-                       kind->name + ", --seed " + std::to_string(_request.seed) + ")");
+                       kind->name + seed + ")");
+  }
 }
 
-bool DrawingLayout::layOut(const LayoutKind& kind, DrawingViews& views, LayoutPlacement& placement,
-                           std::vector<std::string>& warnings, std::string& problem) {
+bool DrawingLayout::layOut(bool has_positions, DrawingViews& views, LayoutPlacement& placement,
+                           const LayoutKind*& kind, std::vector<std::string>& warnings, std::string& problem) {
   const LayoutGraph graph = layoutGraphOf(views.graph());
   IgraphSession igraph(_request.seed);
   ComponentPacking packing(igraph);
   if (!packing.split(graph, problem)) return false;
+  kind = chosenLayout(_request, has_positions,
+                      GraphShape{graph.nodes, graph.edges.size(), uint32_t(packing.components().size())});
+  if (!kind) return false;
+  _random = kind->random || packing.components().size() > 1;
   uint32_t largest = 0;
   uint64_t weight = 0;
   for (const LayoutGraph& component : packing.components()) {
     largest = std::max(largest, component.nodes);
     if (component.nodes > 1) weight += component.nodes + component.edges.size();
   }
-  const LayoutAlgorithm of_largest = algorithmFor(layoutForComponent(kind, largest), graph.nodes);
+  const LayoutKind& chosen = *kind;
+  const LayoutAlgorithm of_largest = algorithmFor(layoutForComponent(chosen, largest), graph.nodes);
   LayoutProgress progress(_progress, IgraphSession::iterations(of_largest, largest), weight);
   igraph.reportTo(&progress);
   bool fell_back = false;
   const bool laid_out = packing.layOut(
       [&](const LayoutGraph& component, LayoutPlacement& part, std::string& why) {
-        const LayoutAlgorithm algorithm = algorithmFor(layoutForComponent(kind, component.nodes), graph.nodes);
-        if (kind.most_nodes > 0 && component.nodes > kind.most_nodes) fell_back = true;
+        const LayoutAlgorithm algorithm = algorithmFor(layoutForComponent(chosen, component.nodes), graph.nodes);
+        if (chosen.most_nodes > 0 && component.nodes > chosen.most_nodes) fell_back = true;
         progress.startPart(component.nodes + component.edges.size(), IgraphSession::checks(algorithm, component.nodes));
         const bool done = igraph.layOut(algorithm, component, part, why);
         progress.endPart();
@@ -107,8 +114,8 @@ bool DrawingLayout::layOut(const LayoutKind& kind, DrawingViews& views, LayoutPl
       placement, problem);
   igraph.reportTo(nullptr);
   if (fell_back)
-    warnings.push_back(std::string(kind.title) + " would take too long for components of more than " +
-                       std::to_string(kind.most_nodes) + " nodes; they are laid out by " + defaultLayout().title +
+    warnings.push_back(std::string(chosen.title) + " would take too long for components of more than " +
+                       std::to_string(chosen.most_nodes) + " nodes; they are laid out by " + defaultLayout().title +
                        " (--layout " + defaultLayout().name + ")");
   return laid_out;
 }

@@ -28,12 +28,14 @@ public:
   void apply(DrawingViews& views, std::vector<std::string>& warnings);
 
 private:
-  bool layOut(const LayoutKind& kind, DrawingViews& views, LayoutPlacement& placement,
+  bool layOut(bool has_positions, DrawingViews& views, LayoutPlacement& placement, const LayoutKind*& kind,
               std::vector<std::string>& warnings, std::string& problem);
   void write(const LayoutPlacement& placement, DrawingViews& views);
 
   LayoutRequest _request;
   vlm::PluginProgress& _progress;
+  // Whether the last layout drew on the seed.
+  bool _random = false;
 };
 
 #endif

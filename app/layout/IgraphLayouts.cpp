@@ -18,6 +18,8 @@ LayoutProgress* session_progress = nullptr;
 constexpr igraph_integer_t fr_iterations = 500;
 constexpr igraph_integer_t kk_iterations_per_node = 50;
 constexpr igraph_integer_t layered_iterations = 100;
+// Finding a centre costs a search from every node.
+constexpr uint32_t most_nodes_for_centre = 2000;
 
 igraph_error_t onCheck(void*) {
   return session_progress && !session_progress->tick() ? IGRAPH_INTERRUPTED : IGRAPH_SUCCESS;
@@ -113,7 +115,7 @@ igraph_error_t runAlgorithm(LayoutAlgorithm algorithm, const igraph_t& g, igraph
       return status != IGRAPH_SUCCESS ? status : igraph_layout_drl(&g, &res, false, &options, nullptr);
     }
     case LayoutAlgorithm::Tree:
-      return igraph_layout_reingold_tilford(&g, &res, IGRAPH_ALL, nullptr, nullptr);
+      break;
     case LayoutAlgorithm::Circle:
       return igraph_layout_circle(&g, &res, igraph_vss_all());
     case LayoutAlgorithm::Grid:
@@ -122,6 +124,36 @@ igraph_error_t runAlgorithm(LayoutAlgorithm algorithm, const igraph_t& g, igraph
       break;
   }
   return IGRAPH_UNIMPLEMENTED;
+}
+
+// The root of a tree whose edges, as the file gives them, all lead away
+// from one node is that node; any other graph is rooted where igraph
+// chooses: at a centre, where that is cheap to find, else at a hub.
+igraph_error_t chooseRoot(const LayoutGraph& graph, const igraph_t& g, IntVector& roots) {
+  std::vector<uint32_t> incoming(graph.nodes, 0);
+  for (const auto& [source, target] : graph.edges)
+    if (source != target) ++incoming[target];
+  const auto most = std::max_element(incoming.begin(), incoming.end());
+  if (most != incoming.end() && *most <= 1 && graph.edges.size() + 1 == graph.nodes) {
+    const igraph_integer_t root = std::find(incoming.begin(), incoming.end(), 0u) - incoming.begin();
+    return igraph_vector_int_push_back(&roots.v, root);
+  }
+  return igraph_roots_for_tree_layout(&g, IGRAPH_ALL, &roots.v,
+                                      graph.nodes <= most_nodes_for_centre ? IGRAPH_ROOT_CHOICE_ECCENTRICITY
+                                                                           : IGRAPH_ROOT_CHOICE_DEGREE);
+}
+
+bool layOutAsTree(const LayoutGraph& graph, LayoutPlacement& placement, std::string& problem) {
+  Graph g;
+  if (failed(makeSimpleGraph(graph, g), "building the graph", problem)) return false;
+  IntVector roots;
+  Matrix res;
+  if (failed(chooseRoot(graph, g.g, roots), "choosing the root", problem) ||
+      failed(igraph_layout_reingold_tilford(&g.g, &res.m, IGRAPH_ALL, &roots.v, nullptr), "the tree layout", problem))
+    return false;
+  takePoints(res.m, graph.nodes, placement.nodes);
+  turnUpright(placement.nodes);
+  return true;
 }
 
 // The layers follow the edges' directions (a cycle is broken where fewest
@@ -205,12 +237,12 @@ bool IgraphSession::components(const LayoutGraph& graph, std::vector<uint32_t>& 
 bool IgraphSession::layOut(LayoutAlgorithm algorithm, const LayoutGraph& graph, LayoutPlacement& placement,
                            std::string& problem) {
   if (algorithm == LayoutAlgorithm::Layered) return layOutInLayers(graph, placement, problem);
+  if (algorithm == LayoutAlgorithm::Tree) return layOutAsTree(graph, placement, problem);
   Graph g;
   if (failed(makeSimpleGraph(graph, g), "building the graph", problem)) return false;
   Matrix res;
   if (failed(runAlgorithm(algorithm, g.g, res.m), "the layout", problem)) return false;
   takePoints(res.m, graph.nodes, placement.nodes);
-  if (algorithm == LayoutAlgorithm::Tree) turnUpright(placement.nodes);
   return true;
 }
 

@@ -18,8 +18,18 @@ struct LayoutRequest {
   uint64_t seed = default_layout_seed;
 };
 
-/// The layout a drawing gets; nullptr when it keeps what it has.
-const LayoutKind* chosenLayout(const LayoutRequest& request, bool has_positions);
+/// What the default choice looks at in a graph.
+struct GraphShape {
+  uint32_t nodes = 0;
+  uint64_t edges = 0;
+  uint32_t components = 0;
+};
+
+/// The layout a drawing gets; nullptr when it keeps what it has. A file
+/// without positions gets, unless a layout is named, the tree layout when
+/// its graph is a small forest, Kamada-Kawai when it is small and
+/// connected (as igraph's plot chooses), and Fruchterman-Reingold otherwise.
+const LayoutKind* chosenLayout(const LayoutRequest& request, bool has_positions, const GraphShape& shape);
 
 /// The layout a component of that many nodes gets when the drawing gets
 /// kind: kind itself within its bounds, the fastest layout beyond them.

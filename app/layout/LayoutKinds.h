@@ -22,6 +22,9 @@ struct LayoutKind {
   /// Components of fewer nodes get the fastest layout, which costs less
   /// than this one's fixed start. 0: none.
   uint32_t fewest_nodes;
+  /// The layout starts from random positions. The placing of several
+  /// components is random too.
+  bool random;
 };
 
 /// The value of --layout that keeps the file's positions.
@@ -30,8 +33,9 @@ constexpr std::string_view no_layout = "none";
 /// The kind of that name; nullptr when there is none.
 const LayoutKind* layoutNamed(std::string_view name);
 
-/// The layout a graph gets when its file holds no positions, and the one
-/// that components too large for another layout get: the fastest.
+/// The layout of a graph without positions unless it is small (see
+/// chosenLayout()), and the one that components too large for another
+/// layout get: the fastest.
 const LayoutKind& defaultLayout();
 
 /// Every name --layout takes, as its help lists them: "a, b or c".
