@@ -176,8 +176,8 @@ std::string usageText() {
          "                         coordinates); default: auto, chosen from the drawing\n"
          "      --layout NAME      lay the graph out anew; NAME is one of\n"
          "                         " + layoutNamesInHelp() + ",\n"
-         "                         or none to keep the file's positions;\n"
-         "                         default: " + defaultLayout().name + " for a file without node positions\n"
+         "                         or none to keep the file's positions; default: one\n"
+         "                         chosen for the graph of a file without node positions\n"
          "      --seed N           the seed of the layout's random numbers; default: " +
          std::to_string(default_layout_seed) + "\n"
          "  -p, --param KEY=VALUE  a data-set entry for the export, repeatable; for a property\n"

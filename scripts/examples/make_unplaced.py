@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes graphs without node positions, of the kinds users find as GraphML
 in public repositories, into a folder (default build/unplaced), and with
---pictures also what igraph's plot draws of each:
+--pictures also what igraph's plot draws of each; with --examples only the
+pathway, into examples/networkx-pathway.graphml:
 
   karate.graphml    Zachary's karate club as igraph writes it (34 nodes)
   lesmis.graphml    Les Miserables co-occurrences as networkx writes it (77)
@@ -22,7 +23,7 @@ import random
 import igraph
 import networkx
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 # Substrate -> product of each step, as textbooks draw the two pathways.
 PATHWAY = [
@@ -57,13 +58,13 @@ def lesmis(folder):
     return path, igraph.Graph.from_networkx(graph)
 
 
-def pathway(folder):
+def pathway(folder, name="pathway.graphml"):
     graph = networkx.DiGraph()
     for source, target in PATHWAY:
         graph.add_edge(source, target)
-    for name in graph.nodes:
-        graph.nodes[name]["label"] = name
-    path = os.path.join(folder, "pathway.graphml")
+    for node in graph.nodes:
+        graph.nodes[node]["label"] = node
+    path = os.path.join(folder, name)
     networkx.write_graphml(graph, path)
     return path, igraph.Graph.from_networkx(graph)
 
@@ -119,7 +120,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("folder", nargs="?", default=os.path.join(ROOT, "build", "unplaced"))
     parser.add_argument("--pictures", action="store_true", help="also FILE.igraph.png, igraph's plot of each")
+    parser.add_argument("--examples", action="store_true", help="only the pathway, into examples/")
     args = parser.parse_args()
+    if args.examples:
+        print(pathway(os.path.join(ROOT, "examples"), "networkx-pathway.graphml")[0])
+        return
     os.makedirs(args.folder, exist_ok=True)
     for make in (karate, lesmis, pathway, league, hierarchy):
         path, graph = make(args.folder)
