@@ -34,6 +34,7 @@ import reader  # noqa: E402
 # lines of BENCHMARKS.md, and may have targets(figures) -> [(text,
 # measured, met)]. ctx is a Context.
 SECTION_MODULES = [
+    "layout",
 ]
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
@@ -59,6 +60,29 @@ double spacingOf(const std::vector<LayoutPoint>& nodes) {
 
 vlm::Coord scaled(const LayoutPoint& p, double factor) { return vlm::Coord(float(p.x * factor), float(p.y * factor), 0); }
 
+// The largest component, and the work of all that get laid out.
+struct Work {
+  uint32_t largest = 0;
+  uint64_t weight = 0;
+};
+
+Work workOf(const std::vector<LayoutGraph>& components) {
+  Work work;
+  for (const LayoutGraph& component : components) {
+    work.largest = std::max(work.largest, component.nodes);
+    if (component.nodes > 1) work.weight += component.nodes + component.edges.size();
+  }
+  return work;
+}
+
+std::string howToAsk(const LayoutKind& kind) { return std::string("--layout ") + kind.name; }
+
+std::string tooLarge(const LayoutKind& kind) {
+  return std::string(kind.title) + " would take too long for components of more than " +
+         std::to_string(kind.most_nodes) + " nodes; they are laid out by " + defaultLayout().title + " (" +
+         howToAsk(defaultLayout()) + ")";
+}
+
 }  // namespace
 
 void DrawingLayout::apply(DrawingViews& views, std::vector<std::string>& warnings) {
@@ -68,16 +92,22 @@ void DrawingLayout::apply(DrawingViews& views, std::vector<std::string>& warning
   LayoutPlacement placement;
   const LayoutKind* kind = nullptr;
   std::string problem;
-  if (!layOut(has_positions, views, placement, kind, warnings, problem)) {
+  bool laid_out = false;
+  try {
+    laid_out = layOut(has_positions, views, placement, kind, warnings, problem);
+  } catch (const std::bad_alloc&) {
+    problem = "out of memory";
+  }
+  if (!laid_out) {
     warnings.push_back("the layout failed (" + problem + "); " +
                        (has_positions ? "the file's positions are kept" : "every node is drawn at the origin"));
     return;
   }
   write(placement, views);
   if (_request.name.empty()) {
-    const std::string seed = _random ? ", --seed " + std::to_string(_request.seed) : "";
-    warnings.push_back("the file holds no node positions; laid out by " + std::string(kind->title) + " (--layout " +
-                       kind->name + seed + ")");
+    const std::string seed = _used_seed ? ", --seed " + std::to_string(_request.seed) : "";
+    warnings.push_back("the file holds no node positions; laid out by " + std::string(kind->title) + " (" +
+                       howToAsk(*kind) + seed + ")");
   }
 }
 
@@ -90,16 +120,11 @@ bool DrawingLayout::layOut(bool has_positions, DrawingViews& views, LayoutPlacem
   kind = chosenLayout(_request, has_positions,
                       GraphShape{graph.nodes, graph.edges.size(), uint32_t(packing.components().size())});
   if (!kind) return false;
-  _random = kind->random || packing.components().size() > 1;
-  uint32_t largest = 0;
-  uint64_t weight = 0;
-  for (const LayoutGraph& component : packing.components()) {
-    largest = std::max(largest, component.nodes);
-    if (component.nodes > 1) weight += component.nodes + component.edges.size();
-  }
+  _used_seed = kind->random || packing.components().size() > 1;
   const LayoutKind& chosen = *kind;
-  const LayoutAlgorithm of_largest = algorithmFor(layoutForComponent(chosen, largest), graph.nodes);
-  LayoutProgress progress(_progress, IgraphSession::iterations(of_largest, largest), weight);
+  const Work work = workOf(packing.components());
+  const LayoutAlgorithm of_largest = algorithmFor(layoutForComponent(chosen, work.largest), graph.nodes);
+  LayoutProgress progress(_progress, IgraphSession::iterations(of_largest, work.largest), work.weight);
   igraph.reportTo(&progress);
   bool fell_back = false;
   const bool laid_out = packing.layOut(
@@ -113,10 +138,8 @@ bool DrawingLayout::layOut(bool has_positions, DrawingViews& views, LayoutPlacem
       },
       placement, problem);
   igraph.reportTo(nullptr);
-  if (fell_back)
-    warnings.push_back(std::string(chosen.title) + " would take too long for components of more than " +
-                       std::to_string(chosen.most_nodes) + " nodes; they are laid out by " + defaultLayout().title +
-                       " (--layout " + defaultLayout().name + ")");
+  if (laid_out) progress.finish();
+  if (fell_back) warnings.push_back(tooLarge(chosen));
   return laid_out;
 }
 

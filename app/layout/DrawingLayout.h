@@ -35,7 +35,7 @@ private:
   LayoutRequest _request;
   vlm::PluginProgress& _progress;
   // Whether the last layout drew on the seed.
-  bool _random = false;
+  bool _used_seed = false;
 };
 
 #endif

@@ -149,7 +149,8 @@ bool layOutAsTree(const LayoutGraph& graph, LayoutPlacement& placement, std::str
   IntVector roots;
   Matrix res;
   if (failed(chooseRoot(graph, g.g, roots), "choosing the root", problem) ||
-      failed(igraph_layout_reingold_tilford(&g.g, &res.m, IGRAPH_ALL, &roots.v, nullptr), "the tree layout", problem))
+      failed(igraph_layout_reingold_tilford(&g.g, &res.m, IGRAPH_ALL, &roots.v, nullptr), "laying out as a tree",
+             problem))
     return false;
   takePoints(res.m, graph.nodes, placement.nodes);
   turnUpright(placement.nodes);
@@ -167,7 +168,7 @@ bool layOutInLayers(const LayoutGraph& graph, LayoutPlacement& placement, std::s
   const igraph_error_t status = igraph_layout_sugiyama(&g.g, &res.m, &extended.g, &extended_edge_of.v, nullptr, 1, 1,
                                                        layered_iterations, nullptr);
   extended.made = status == IGRAPH_SUCCESS;
-  if (failed(status, "the layered layout", problem)) return false;
+  if (failed(status, "laying out in layers", problem)) return false;
   std::vector<LayoutPoint> points;
   takePoints(res.m, igraph_matrix_nrow(&res.m), points);
   turnUpright(points);
@@ -241,7 +242,7 @@ bool IgraphSession::layOut(LayoutAlgorithm algorithm, const LayoutGraph& graph, 
   Graph g;
   if (failed(makeSimpleGraph(graph, g), "building the graph", problem)) return false;
   Matrix res;
-  if (failed(runAlgorithm(algorithm, g.g, res.m), "the layout", problem)) return false;
+  if (failed(runAlgorithm(algorithm, g.g, res.m), "laying out", problem)) return false;
   takePoints(res.m, graph.nodes, placement.nodes);
   return true;
 }

@@ -34,6 +34,12 @@ void LayoutProgress::endPart() {
   show(0);
 }
 
+void LayoutProgress::finish() {
+  _weight_done = _total_weight;
+  _part_weight = 0;
+  show(0);
+}
+
 // Only a change of the count reaches the display: the library reports far
 // more often than the display can redraw.
 bool LayoutProgress::show(double part_share) {

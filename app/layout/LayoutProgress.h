@@ -23,6 +23,8 @@ public:
   /// The share of the part done, from the library's own report; false when the user wants to stop.
   bool reportShare(double share);
   void endPart();
+  /// The whole layout is done.
+  void finish();
 
 private:
   bool show(double part_share);
