@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
 #include "input/DrawingFormats.h"
+#include "layout/LayoutKinds.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -74,6 +76,27 @@ bool setJobs(const std::string& text, Options& options, std::string& problem) {
   return true;
 }
 
+bool setLayout(const std::string& name, Options& options, std::string& problem) {
+  if (name != no_layout && !layoutNamed(name)) {
+    problem = "--layout takes " + layoutNamesInHelp() + ", or " + std::string(no_layout) + "; not \"" + name + "\"";
+    return false;
+  }
+  options.layout.name = name;
+  return true;
+}
+
+// A whole number of 64 bits.
+bool setSeed(const std::string& text, Options& options, std::string& problem) {
+  uint64_t seed = 0;
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || text.empty()) {
+    problem = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + text + "\"";
+    return false;
+  }
+  options.layout.seed = seed;
+  return true;
+}
+
 bool addParam(const std::string& entry, Options& options, std::string& problem) {
   const size_t equals = entry.find('=');
   if (equals == std::string::npos || equals == 0) {
@@ -108,6 +131,10 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Options& option
       if (!missing && !setScale(value, options, problem)) return false;
     } else if (cursor.value(argument, "-j", "--jobs", value, missing)) {
       if (!missing && !setJobs(value, options, problem)) return false;
+    } else if (cursor.value(argument, nullptr, "--layout", value, missing)) {
+      if (!missing && !setLayout(value, options, problem)) return false;
+    } else if (cursor.value(argument, nullptr, "--seed", value, missing)) {
+      if (!missing && !setSeed(value, options, problem)) return false;
     } else if (cursor.value(argument, nullptr, "--plugin-dir", value, missing)) {
       options.plugin_dir = value;
     } else if (cursor.value(argument, nullptr, "--describe", value, missing)) {
@@ -192,6 +219,12 @@ std::string usageText() {
          "      --gzip             compress the output with gzip\n"
          "      --scale FACTOR     scale a drawing of another tool by FACTOR (1 keeps the file's\n"
          "                         coordinates); default: auto, chosen from the drawing\n"
+         "      --layout NAME      lay the graph out anew; NAME is one of\n"
+         "                         " + layoutNamesInHelp() + ",\n"
+         "                         or none to keep the file's positions; default: one\n"
+         "                         chosen for the graph of a file without node positions\n"
+         "      --seed N           the seed of the layout's random numbers; default: " +
+         std::to_string(default_layout_seed) + "\n"
          "  -p, --param KEY=VALUE  a data-set entry for the export, repeatable; for a property\n"
          "                         parameter VALUE names a graph property\n"
          "  -j, --jobs N           export up to N inputs at once; default: the number of\n"

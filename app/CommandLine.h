@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "layout/LayoutChoice.h"
+
 /// What the user asked for on the command line.
 struct Options {
   enum class Action { Export, List, Describe, Help, Version };
@@ -28,6 +30,8 @@ struct Options {
   double scale = 0;
   /// How many inputs are exported at once; 0: as many as there are processors.
   int jobs = 0;
+  /// Which layout the drawing gets, and its seed.
+  LayoutRequest layout;
 };
 
 /// Reads the arguments after the program name; false with the reason in problem.

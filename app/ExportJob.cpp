@@ -17,6 +17,7 @@
 #include "JobReports.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
+#include "layout/DrawingLayout.h"
 #include "output/OutputChoice.h"
 
 namespace {
@@ -49,6 +50,12 @@ int ExportJob::run(JobReports& reports) const {
   fit.automatic = _options.scale == 0;
   fit.factor = _options.scale;
   reader.setFit(fit);
+  // The display shows the layout, if the drawing gets one, then the export.
+  DrawingLayout layout(_options.layout, reports.progress());
+  reader.setStepBeforeFit([&layout, &reports](DrawingViews& views, std::vector<std::string>& warnings) {
+    layout.apply(views, warnings);
+    reports.layoutEnded();
+  });
   vlm::Graph graph;
   if (int status = readInput(reports, reader, graph)) return status;
   vlm::DataSet ds;

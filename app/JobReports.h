@@ -14,6 +14,8 @@ public:
   virtual ~JobReports() = default;
   /// What the module reports its steps to.
   virtual vlm::PluginProgress& progress() = 0;
+  /// The layout before the export is done; what comes next starts a line of its own.
+  virtual void layoutEnded() {}
   /// The module is done; a display of its progress may end.
   virtual void exportEnded() {}
   /// One message, without its line break.

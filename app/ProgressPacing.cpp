@@ -1,5 +1,6 @@
 #include "ProgressPacing.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -12,7 +13,9 @@ ProgressPacing::ProgressPacing(std::function<Clock::time_point()> now) : _now(st
 
 bool ProgressPacing::due(int step, int max_step, bool comment_changed) {
   const bool last = step >= max_step;
-  if (!comment_changed && !last && step % steps_between_clock_reads != 0) return false;
+  // Counts of a few hundred, as a layout's iterations, are each worth a look.
+  const int stride = std::clamp(max_step / 1024, 1, steps_between_clock_reads);
+  if (!comment_changed && !last && step % stride != 0) return false;
   const Clock::time_point now = _now();
   if (_shown && !comment_changed && !last && now - _last < interval) return false;
   _shown = true;

@@ -31,11 +31,17 @@ vlm::ProgressState TerminalProgress::progress(int step, int max_step) {
 }
 
 void TerminalProgress::finish() {
-  if (_finished || !_drawn) return;
+  if (_finished) return;
   _finished = true;
+  endLine();
+}
+
+void TerminalProgress::endLine() {
+  if (!_line_open) return;
   draw(step(), maxStep());
   _os << '\n';
   _os.flush();
+  _line_open = false;
 }
 
 void TerminalProgress::draw(int step, int max_step) {
@@ -43,6 +49,7 @@ void TerminalProgress::draw(int step, int max_step) {
   _os << '\r' << getComment() << ' ' << progressBarText(step, max_step) << "\033[K";
   _os.flush();
   _drawn = true;
+  _line_open = true;
 }
 
 std::string progressBarText(int step, int max_step) {

@@ -23,6 +23,9 @@ public:
   void setComment(const std::string& comment) override;
   /// Draws the last state and ends the line, once something was drawn.
   void finish();
+  /// Draws the last state and ends the line drawn so far, so that messages
+  /// can follow it; the next report starts a new line.
+  void endLine();
 
 private:
   void draw(int step, int max_step);
@@ -30,6 +33,7 @@ private:
   std::ostream& _os;
   ProgressPacing _pacing;
   bool _drawn = false;
+  bool _line_open = false;
   bool _comment_changed = false;
   bool _finished = false;
 };

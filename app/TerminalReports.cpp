@@ -9,6 +9,11 @@ TerminalReports::~TerminalReports() = default;
 
 vlm::PluginProgress& TerminalReports::progress() { return _bar ? static_cast<vlm::PluginProgress&>(*_bar) : _silent; }
 
+void TerminalReports::layoutEnded() {
+  // The reader's warnings come next, each on its own line.
+  if (_bar) _bar->endLine();
+}
+
 void TerminalReports::exportEnded() {
   if (_bar) _bar->finish();
 }

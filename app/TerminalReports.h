@@ -20,6 +20,7 @@ public:
   ~TerminalReports() override;
 
   vlm::PluginProgress& progress() override;
+  void layoutEnded() override;
   void exportEnded() override;
   void say(const std::string& line) override;
 

@@ -39,6 +39,7 @@ SECTION_MODULES = [
     "formats_json",
     "jobs",
     "dot",
+    "layout",
 ]
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"

@@ -95,6 +95,7 @@ bool DrawingReader::build(vlm::Graph& graph, const std::function<bool(GraphBuild
   const bool read = fill(builder, _error);
   _warnings = builder.warnings();
   if (!read) return false;
+  if (_before_fit) _before_fit(builder.views(), _warnings);
   DrawingFit(builder.views()).apply(_fit, _warnings);
   return true;
 }

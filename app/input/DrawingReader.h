@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DrawingFormats.h"
@@ -12,6 +13,7 @@
 #include "input/drawing/PropertyKinds.h"
 
 class ByteSource;
+class DrawingViews;
 class GraphBuilder;
 namespace vlm {
 class Graph;
@@ -32,6 +34,12 @@ public:
   /// How a drawing of another tool is scaled; automatic by default.
   void setFit(const FitOptions& options) { _fit = options; }
 
+  /// What is done to a drawing once it is built and before it is fitted,
+  /// such as laying out a graph whose file holds no positions; what the
+  /// user should know goes to the warnings. None by default.
+  using StepBeforeFit = std::function<void(DrawingViews& views, std::vector<std::string>& warnings)>;
+  void setStepBeforeFit(StepBeforeFit step) { _before_fit = std::move(step); }
+
   /// Reads the whole input, in the one of formats that it is written in,
   /// into graph, which should be empty; false on the first fault, which
   /// error() describes.
@@ -46,6 +54,7 @@ public:
 private:
   PropertyKinds _kinds;
   FitOptions _fit;
+  StepBeforeFit _before_fit;
   InputError _error;
   std::vector<std::string> _warnings;
 };

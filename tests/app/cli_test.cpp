@@ -145,9 +145,11 @@ TEST(CommandLine, ParamChoosesAnotherProperty) {
                    "<node id=\"n0\"><data key=\"c\">#FF0000</data><data key=\"f\">#0000FF</data>"
                    "<data key=\"g\">2D - Square</data></node>",
                    "</graph>", "</graphml>"}));
-  const ToolRun plain = velmoraExport({(folder / "in.graphml").string(), "-o", "-"});
-  const ToolRun chosen = velmoraExport({(folder / "in.graphml").string(), "-o", "-", "-p",
-                                        "Element's color property=fill", "--param=Element's shape property=glyph"});
+  // The node stays at the origin with the host's size: the file is exported as it is.
+  const ToolRun plain = velmoraExport({(folder / "in.graphml").string(), "-o", "-", "--layout", "none"});
+  const ToolRun chosen =
+      velmoraExport({(folder / "in.graphml").string(), "-o", "-", "--layout", "none", "-p",
+                     "Element's color property=fill", "--param=Element's shape property=glyph"});
   ASSERT_TRUE(plain.succeeded()) << plain.describe();
   ASSERT_TRUE(chosen.succeeded()) << chosen.describe();
   EXPECT_NE(plain.out.find("<ellipse cx=\"0\" cy=\"0\" rx=\"0.5\" ry=\"0.5\" fill=\"rgb(255,0,0)\""), std::string::npos)
@@ -274,6 +276,11 @@ TEST(CommandLine, UsageErrorsGiveStatusTwo) {
        "the module \"Export SVG\" has no parameter \"Colour\"; --describe lists them"},
       {{input, "-o", "-", "-p", "Element's color property=viewLabel"},
        "\"viewLabel\" is a StringProperty, but --param \"Element's color property\" needs a ColorProperty"},
+      {{input, "--layout", "spring"},
+       "--layout takes fr, kk, drl, layered, tree, circle or grid, or none; not \"spring\""},
+      {{input, "--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"-1\""},
+      {{input, "--seed=18446744073709551616"},
+       "--seed takes a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
       {{(examples / "missing.graphml").string(), "-o", "-"},
        (examples / "missing.graphml").string() + ": cannot be read: No such file or directory"}};
   for (const auto& [args, message] : cases) {
@@ -528,5 +535,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "the file cannot be read further: its gzip stream inflates to more than 200 times its size and "
                      "16 MiB more, which no drawing needs"}),
     [](const testing::TestParamInfo<BeyondABound>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ProgressShowsTheLayoutThenItsNoticeThenTheExport) {
+  const fs::path folder = freshFolder();
+  writeFile(folder / "in.graphml", lines({graphml_head, "<graph>", "<node id=\"a\"/><node id=\"b\"/>",
+                                          "<edge source=\"a\" target=\"b\"/>", "</graph>", "</graphml>"}));
+  const std::string shown = onTerminal({(folder / "in.graphml").string(), "-o", (folder / "out.svg").string()});
+  const size_t laid_out = shown.find("\rLaying out [##############################] 100% 1/1\033[K\r\n");
+  const size_t notice = shown.find("in.graphml: warning: the file holds no node positions; laid out by");
+  const size_t exporting = shown.find("\rExporting edges... [");
+  EXPECT_NE(laid_out, std::string::npos) << shown;
+  EXPECT_LT(laid_out, notice) << shown;
+  EXPECT_LT(notice, exporting) << shown;
+}
 
 }  // namespace

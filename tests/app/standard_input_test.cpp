@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         StdinCase{"Empty", "", Stdin::Piped, {"-"}, 2, "<stdin>:1:1: the file is empty\n", "", {}},
         StdinCase{"WarningsNameIt", graphml_head_line + "<graph><node id=\"a\"/></graph></graphml>", Stdin::Piped,
                   {"-", "-o", "/dev/null"}, 0,
-                  "<stdin>: warning: the file holds no node positions; every node is drawn at the origin\n", "", {}},
+                  "<stdin>: warning: the file holds no node positions; laid out by Reingold-Tilford (--layout tree)\n", "", {}},
         StdinCase{"IntoAFolderHasNoName", gallery, Stdin::Piped, {"-", "-o", "{F}/"}, 2,
                   "velmora-export: standard input has no file name to take into {F}/; -o FILE names its output\n",
                   "", {}}),

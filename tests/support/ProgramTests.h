@@ -37,11 +37,13 @@ inline std::string lines(const std::vector<std::string>& text) {
   return joined;
 }
 
-/// Standard error without the one warning of an input that gives no node positions.
+/// Standard error without the one warning of an input that gives no node
+/// positions: that every node is drawn at the origin, or the layout it got.
 inline std::string withoutNoPositions(const std::string& err, const std::filesystem::path& input) {
-  const std::string warning =
-      input.string() + ": warning: the file holds no node positions; every node is drawn at the origin\n";
-  return err.find(warning) == 0 ? err.substr(warning.size()) : err;
+  const std::string warning = input.string() + ": warning: the file holds no node positions; ";
+  if (err.find(warning) != 0) return err;
+  const size_t end = err.find('\n');
+  return end == std::string::npos ? "" : err.substr(end + 1);
 }
 
 /// Runs the program with standard error on a terminal and gives what the

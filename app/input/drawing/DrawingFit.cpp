@@ -107,6 +107,10 @@ vlm::Color darker(const vlm::Color& color) {
 
 }  // namespace
 
+double DrawingFit::medianSpacing(const std::vector<vlm::Coord>& points) {
+  return points.empty() ? 0 : medianNearestNeighbour(points);
+}
+
 void DrawingFit::apply(const FitOptions& options, std::vector<std::string>& warnings) {
   if (_views.isOwn(vlm::View::Layout, true)) return;
   if (_views.givenForNodes(vlm::View::Layout) == 0 || _views.graph().numberOfNodes() == 0) {
@@ -142,7 +146,7 @@ double DrawingFit::automaticFactor() {
     if (typical > 0) return node_diameter / typical;
   }
   const double apart = medianNearestNeighbour(nodePositions(_views));
-  return apart > 0 ? 3 * node_diameter / apart : 1;
+  return apart > 0 ? spacing_in_diameters * node_diameter / apart : 1;
 }
 
 // Sizes in pixels of the tool's picture, in the layout's units.

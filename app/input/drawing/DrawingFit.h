@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <vlm/Vec3f.h>
+
 class DrawingViews;
 
 /// How a drawing of another tool is brought to the export's scale.
@@ -33,6 +35,8 @@ class DrawingFit {
 public:
   /// The size of a node whose file gives none, and the median node's.
   static constexpr double node_diameter = 4;
+  /// How many node diameters a layout without sizes puts between a node and its nearest neighbour.
+  static constexpr double spacing_in_diameters = 3;
 
   explicit DrawingFit(DrawingViews& views) : _views(views) {}
 
@@ -40,6 +44,10 @@ public:
   void apply(const FitOptions& options, std::vector<std::string>& warnings);
   /// The factor apply() used; 1 when it changed nothing.
   double factor() const { return _factor; }
+
+  /// The median distance from a point to the nearest other place a point
+  /// stands at, measured for a sample of the points; 0 when all stand at one place.
+  static double medianSpacing(const std::vector<vlm::Coord>& points);
 
 private:
   double automaticFactor();
