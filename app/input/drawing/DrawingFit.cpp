@@ -183,21 +183,23 @@ void DrawingFit::fitRelativeSizes() {
 
 // Sizes and border widths that are factors of the standard ones, as the
 // export draws them.
-void DrawingFit::convertFactorSizes() {
+void DrawingFit::convertFactorSizes() { multiplySizesAndBorders(float(node_diameter), default_border_width); }
+
+// The sizes the file gives and its border widths, each times its factor.
+void DrawingFit::multiplySizesAndBorders(float size_factor, double width_factor) {
   vlm::Graph& graph = _views.graph();
   if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
     vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-    const float standard = float(node_diameter);
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
       if (!_views.sizeGiven(vlm::node(i))) continue;
       const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
-      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * standard, s.getH() * standard, s.getZ()));
+      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * size_factor, s.getH() * size_factor, s.getZ()));
     }
   }
   if (!_views.isOwn(vlm::View::BorderWidth, true) && _views.givenForNodes(vlm::View::BorderWidth) > 0) {
     vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
-      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * default_border_width);
+      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * width_factor);
   }
 }
 
@@ -217,19 +219,7 @@ void DrawingFit::scaleLayout(double factor) {
     layout->setEdgeValue(vlm::edge(i), std::move(bends));
   }
   if (_views.hints().sizes_are_factors) return;
-  if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
-    vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
-      if (!_views.sizeGiven(vlm::node(i))) continue;
-      const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
-      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * f, s.getH() * f, s.getZ()));
-    }
-  }
-  if (!_views.isOwn(vlm::View::BorderWidth, true) && _views.givenForNodes(vlm::View::BorderWidth) > 0) {
-    vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
-    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
-      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * factor);
-  }
+  multiplySizesAndBorders(f, factor);
 }
 
 // Only views that the file leaves out entirely get a default: a view the

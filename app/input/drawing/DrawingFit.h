@@ -47,6 +47,7 @@ private:
   void convertPictureSizes();
   void fitRelativeSizes();
   void convertFactorSizes();
+  void multiplySizesAndBorders(float size_factor, double width_factor);
   void giveDefaults();
 
   DrawingViews& _views;
