@@ -16,8 +16,6 @@ bool isInQuotes(char byte) {
   return c < 0x80 && c != '\n' && c != '\r' && c != '"';
 }
 
-const std::string too_long =
-    "longer than the " + std::to_string(input_bounds::value_bytes >> 20) + " MiB a value may hold";
 
 }  // namespace
 
@@ -74,7 +72,8 @@ bool PajekLines::readQuoted(PajekWord& word, InputError& error) {
       word.text.append(plain, static_cast<size_t>(stop - plain));
       _input.skip(static_cast<size_t>(stop - plain));
     }
-    if (word.text.size() > input_bounds::value_bytes) return fail(error, word.at, "the text is " + too_long);
+    if (word.text.size() > input_bounds::value_bytes)
+      return fail(error, word.at, input_bounds::valueTooLong("the text"));
     const int c = _input.peek();
     if (c == '"') {
       _input.take();
@@ -99,7 +98,8 @@ bool PajekLines::readPlain(PajekWord& word, InputError& error) {
       word.text.append(plain, static_cast<size_t>(stop - plain));
       _input.skip(static_cast<size_t>(stop - plain));
     }
-    if (word.text.size() > input_bounds::value_bytes) return fail(error, word.at, "the word is " + too_long);
+    if (word.text.size() > input_bounds::value_bytes)
+      return fail(error, word.at, input_bounds::valueTooLong("the word"));
     const int c = _input.peek();
     if (c >= 0x80)
       _input.takeCharacter(&word.text);

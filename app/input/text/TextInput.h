@@ -55,8 +55,6 @@ private:
   int peekMore();
   // At least n bytes at hand, unless the text ends or fails first.
   bool ensure(size_t n);
-  // How many bytes the UTF-8 character at hand takes; 0 when it is none.
-  size_t utf8Length() const;
 
   ByteSource& _source;
   std::vector<char> _buffer;
