@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "input/bytes/ByteSource.h"
-#include "input/drawing/AsciiText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 #include "input/text/Utf8Text.h"
@@ -29,8 +28,14 @@ constexpr Keyword keywords[] = {
 
 DotKeyword keywordOf(std::string_view name) {
   if (name.size() < 4 || name.size() > 8) return DotKeyword::None;
-  for (const Keyword& entry : keywords)
-    if (ascii_text::sameIgnoringCase(name, entry.word)) return entry.keyword;
+  // Every keyword is letters alone, so that setting the bit 0x20 of a byte
+  // folds its case for the comparison; a byte that is no letter matches none.
+  for (const Keyword& entry : keywords) {
+    if (entry.word.size() != name.size() || (name[0] | 0x20) != entry.word[0]) continue;
+    size_t i = 1;
+    while (i < name.size() && (name[i] | 0x20) == entry.word[i]) ++i;
+    if (i == name.size()) return entry.keyword;
+  }
   return DotKeyword::None;
 }
 

@@ -151,14 +151,7 @@ bool GmlLexer::readString(GmlToken& token, InputError& error) {
   std::string& text = token.text;
   _input.take();
   for (;;) {
-    const char* plain = _input.ahead();
-    const char* end = _input.aheadEnd();
-    const char* stop = plain;
-    while (stop < end && isPlainInString(*stop)) ++stop;
-    if (stop > plain) {
-      text.append(plain, static_cast<size_t>(stop - plain));
-      _input.skip(static_cast<size_t>(stop - plain));
-    }
+    _input.takeRun(isPlainInString, text);
     if (text.size() > input_bounds::value_bytes)
       return fail(error, token.at, input_bounds::valueTooLong("the string"));
     const int c = _input.peek();

@@ -24,7 +24,7 @@ enum class PajekDrawing::Meaning { Fill, Border, LabelColor, BorderWidth, WidthF
 namespace {
 
 struct Parameter {
-  const char* key;
+  std::string_view key;
   PajekDrawing::Meaning meaning;
 };
 
@@ -49,7 +49,7 @@ constexpr Parameter arc_parameters[] = {
 };
 
 struct Shape {
-  const char* name;
+  std::string_view name;
   // nullptr: no figure, the vertex is drawn without fill or border.
   const char* glyph;
 };

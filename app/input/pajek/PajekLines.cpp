@@ -64,14 +64,7 @@ bool PajekLines::readQuoted(PajekWord& word, InputError& error) {
   word.quoted = true;
   _input.take();
   for (;;) {
-    const char* plain = _input.ahead();
-    const char* end = _input.aheadEnd();
-    const char* stop = plain;
-    while (stop < end && isInQuotes(*stop)) ++stop;
-    if (stop > plain) {
-      word.text.append(plain, static_cast<size_t>(stop - plain));
-      _input.skip(static_cast<size_t>(stop - plain));
-    }
+    _input.takeRun(isInQuotes, word.text);
     if (word.text.size() > input_bounds::value_bytes)
       return fail(error, word.at, input_bounds::valueTooLong("the text"));
     const int c = _input.peek();
@@ -90,14 +83,7 @@ bool PajekLines::readQuoted(PajekWord& word, InputError& error) {
 bool PajekLines::readPlain(PajekWord& word, InputError& error) {
   word.quoted = false;
   for (;;) {
-    const char* plain = _input.ahead();
-    const char* end = _input.aheadEnd();
-    const char* stop = plain;
-    while (stop < end && isPlain(*stop)) ++stop;
-    if (stop > plain) {
-      word.text.append(plain, static_cast<size_t>(stop - plain));
-      _input.skip(static_cast<size_t>(stop - plain));
-    }
+    _input.takeRun(isPlain, word.text);
     if (word.text.size() > input_bounds::value_bytes)
       return fail(error, word.at, input_bounds::valueTooLong("the word"));
     const int c = _input.peek();
