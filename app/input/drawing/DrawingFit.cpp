@@ -129,20 +129,25 @@ double DrawingFit::automaticFactor() {
     if (fonts > 0 && widths > 0) return std::sqrt(label_height / fonts * (edge_width / widths));
     if (fonts > 0) return label_height / fonts;
   }
-  vlm::Graph& graph = _views.graph();
   if (_views.givenForNodes(vlm::View::Size) > 0 && !hints.sizes_relative && !hints.sizes_are_factors) {
-    const vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-    std::vector<double> extents;
-    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
-      if (_views.sizeGiven(vlm::node(i))) {
-        const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
-        extents.push_back(std::max(size.getW(), size.getH()));
-      }
-    const double typical = median(extents);
+    const double typical = medianGivenSize();
     if (typical > 0) return node_diameter / typical;
   }
   const double apart = medianNearestNeighbour(nodePositions(_views));
   return apart > 0 ? 3 * node_diameter / apart : 1;
+}
+
+// The median of the larger side of the sizes the file gives.
+double DrawingFit::medianGivenSize() {
+  vlm::Graph& graph = _views.graph();
+  const vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
+  std::vector<double> extents;
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    if (_views.sizeGiven(vlm::node(i))) {
+      const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
+      extents.push_back(std::max(size.getW(), size.getH()));
+    }
+  return median(extents);
 }
 
 // Sizes in pixels of the tool's picture, in the layout's units.
@@ -165,13 +170,7 @@ void DrawingFit::fitRelativeSizes() {
   vlm::Graph& graph = _views.graph();
   if (_views.isOwn(vlm::View::Size, true) || _views.givenForNodes(vlm::View::Size) == 0) return;
   vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-  std::vector<double> extents;
-  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
-    if (_views.sizeGiven(vlm::node(i))) {
-      const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
-      extents.push_back(std::max(size.getW(), size.getH()));
-    }
-  const double typical = median(extents);
+  const double typical = medianGivenSize();
   if (typical <= 0) return;
   const float f = float(node_diameter / typical);
   for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)

@@ -43,6 +43,7 @@ public:
 
 private:
   double automaticFactor();
+  double medianGivenSize();
   void scaleLayout(double factor);
   void convertPictureSizes();
   void fitRelativeSizes();
