@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "input/drawing/AsciiText.h"
+#include "input/text/Utf8Text.h"
 
 namespace {
 
@@ -27,22 +28,7 @@ size_t decodeEntity(const std::string& text, size_t at, std::string& out) {
       return 0;
     unsigned long code = std::stoul(digits, nullptr, hex ? 16 : 10);
     if (code == 0 || code > 0x10FFFF) return 0;
-    // UTF-8 of the code point.
-    if (code < 0x80) {
-      out += char(code);
-    } else if (code < 0x800) {
-      out += char(0xC0 | (code >> 6));
-      out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += char(0xE0 | (code >> 12));
-      out += char(0x80 | ((code >> 6) & 0x3F));
-      out += char(0x80 | (code & 0x3F));
-    } else {
-      out += char(0xF0 | (code >> 18));
-      out += char(0x80 | ((code >> 12) & 0x3F));
-      out += char(0x80 | ((code >> 6) & 0x3F));
-      out += char(0x80 | (code & 0x3F));
-    }
+    utf8_text::append(out, uint32_t(code));
     return end - at + 1;
   }
   return 0;

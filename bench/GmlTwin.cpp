@@ -1,7 +1,8 @@
 #include "GmlTwin.h"
 
-#include <cstdio>
 #include <string>
+
+#include "TextOut.h"
 
 namespace graphgen {
 
@@ -27,76 +28,44 @@ std::string gmlEscaped(const std::string& s) {
   return out;
 }
 
-class Text {
-public:
-  explicit Text(std::ostream& os) : _os(os) {}
-  ~Text() { flush(); }
-  Text& operator<<(const std::string& s) {
-    _buf += s;
-    return spill();
-  }
-  Text& operator<<(const char* s) {
-    _buf += s;
-    return spill();
-  }
-  Text& num(double v) {
-    char tmp[48];
-    _buf.append(tmp, size_t(std::snprintf(tmp, sizeof tmp, "%.2f", v)));
-    return spill();
-  }
-  Text& hex(const vlm::Color& c) {
-    char tmp[16];
-    std::snprintf(tmp, sizeof tmp, "\"#%02X%02X%02X\"", c.getR(), c.getG(), c.getB());
-    _buf += tmp;
-    return spill();
-  }
-
-private:
-  Text& spill() {
-    if (_buf.size() > (1u << 20)) flush();
-    return *this;
-  }
-  void flush() {
-    _os.write(_buf.data(), std::streamsize(_buf.size()));
-    _buf.clear();
-  }
-  std::ostream& _os;
-  std::string _buf;
-};
+// A colour as yEd's GML gives it, in quotes.
+TextOut& gmlColor(TextOut& out, const vlm::Color& c) {
+  return out.format("\"#%02X%02X%02X\"", c.getR(), c.getG(), c.getB());
+}
 
 }  // namespace
 
 void writeGml(const GenGraph& g, std::ostream& os) {
-  Text out(os);
+  TextOut out(os);
   out << "Creator \"yFiles\"\nVersion \"2.22\"\ngraph\n[\n  directed 1\n";
   for (size_t i = 0; i < g.nodes.size(); ++i) {
     const GenNode& v = g.nodes[i];
     out << "  node\n  [\n    id " << std::to_string(i) << "\n";
     if (!v.label.empty()) out << "    label \"" << gmlEscaped(v.label) << "\"\n";
     out << "    graphics\n    [\n      x ";
-    out.num(v.x) << "\n      y ";
-    out.num(-v.y) << "\n      w ";
-    out.num(v.w) << "\n      h ";
-    out.num(v.h) << "\n      type \"" << gmlType(v.glyph) << "\"\n      fill ";
-    out.hex(v.color) << "\n      outline ";
-    out.hex(v.border_color) << "\n      outlineWidth ";
-    out.num(v.border_width) << "\n    ]\n";
+    out.num(v.x, 2) << "\n      y ";
+    out.num(-v.y, 2) << "\n      w ";
+    out.num(v.w, 2) << "\n      h ";
+    out.num(v.h, 2) << "\n      type \"" << gmlType(v.glyph) << "\"\n      fill ";
+    gmlColor(out, v.color) << "\n      outline ";
+    gmlColor(out, v.border_color) << "\n      outlineWidth ";
+    out.num(v.border_width, 2) << "\n    ]\n";
     if (!v.label.empty()) {
       out << "    LabelGraphics\n    [\n      text \"" << gmlEscaped(v.label) << "\"\n      fontSize 12\n      color ";
-      out.hex(v.label_color) << "\n    ]\n";
+      gmlColor(out, v.label_color) << "\n    ]\n";
     }
     out << "  ]\n";
   }
   for (const GenEdge& e : g.edges) {
     out << "  edge\n  [\n    source " << std::to_string(e.source) << "\n    target " << std::to_string(e.target)
         << "\n    graphics\n    [\n      fill ";
-    out.hex(e.color) << "\n      width 1\n";
+    gmlColor(out, e.color) << "\n      width 1\n";
     if (!e.bends.empty()) {
       out << "      Line\n      [\n";
       for (const vlm::Coord& bend : e.bends) {
         out << "        point [ x ";
-        out.num(bend.getX()) << " y ";
-        out.num(-bend.getY()) << " ]\n";
+        out.num(bend.getX(), 2) << " y ";
+        out.num(-bend.getY(), 2) << " ]\n";
       }
       out << "      ]\n";
     }

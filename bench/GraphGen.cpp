@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <vlm/GlGraphStaticData.h>
 #include <vlm/GlyphManager.h>
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
+
+#include "TextOut.h"
 
 namespace graphgen {
 
@@ -75,58 +76,6 @@ std::string longLabel(Random& rnd) {
   return label;
 }
 
-// A buffered writer: the graphs reach hundreds of megabytes.
-class Out {
-public:
-  explicit Out(std::ostream& os) : _os(os) { _buf.reserve(1 << 20); }
-  ~Out() { flush(); }
-  Out& operator<<(const char* s) {
-    _buf += s;
-    return spill();
-  }
-  Out& operator<<(const std::string& s) {
-    _buf += s;
-    return spill();
-  }
-  Out& operator<<(uint32_t v) {
-    char tmp[16];
-    _buf.append(tmp, size_t(std::snprintf(tmp, sizeof tmp, "%u", v)));
-    return spill();
-  }
-  Out& num(double v, int decimals) {
-    char tmp[48];
-    _buf.append(tmp, size_t(std::snprintf(tmp, sizeof tmp, "%.*f", decimals, v)));
-    return spill();
-  }
-  // Enough digits that any float reads back unchanged.
-  Out& num(double v) {
-    char tmp[48];
-    _buf.append(tmp, size_t(std::snprintf(tmp, sizeof tmp, "%.9g", v)));
-    return spill();
-  }
-  Out& hex(const vlm::Color& c, bool alpha) {
-    char tmp[16];
-    if (alpha)
-      std::snprintf(tmp, sizeof tmp, "#%02X%02X%02X%02X", c.getR(), c.getG(), c.getB(), c.getA());
-    else
-      std::snprintf(tmp, sizeof tmp, "#%02X%02X%02X", c.getR(), c.getG(), c.getB());
-    _buf += tmp;
-    return spill();
-  }
-  void flush() {
-    _os.write(_buf.data(), std::streamsize(_buf.size()));
-    _buf.clear();
-  }
-
-private:
-  Out& spill() {
-    if (_buf.size() > (1u << 20)) flush();
-    return *this;
-  }
-  std::ostream& _os;
-  std::string _buf;
-};
-
 std::string xmlEscaped(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -165,7 +114,7 @@ const char* gexfShape(int glyph) {
   return glyph >= 0 && size_t(glyph) < sizeof shapes / sizeof *shapes ? shapes[glyph] : "disc";
 }
 
-void gexfColor(Out& out, const vlm::Color& c) {
+void gexfColor(TextOut& out, const vlm::Color& c) {
   out << "<viz:color r=\"" << uint32_t(c.getR()) << "\" g=\"" << uint32_t(c.getG()) << "\" b=\""
       << uint32_t(c.getB()) << "\" a=\"";
   out.num(c.getA() / 255.0, 3) << "\"/>";
@@ -295,7 +244,7 @@ void buildHost(const GenGraph& g, vlm::Graph& graph) {
 }
 
 void writeGraphML(const GenGraph& g, std::ostream& os) {
-  Out out(os);
+  TextOut out(os);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n";
   static const char* const node_keys[][2] = {
@@ -349,7 +298,7 @@ void writeGraphML(const GenGraph& g, std::ostream& os) {
 }
 
 void writeNumberedGraphML(const GenGraph& g, std::ostream& os) {
-  Out out(os);
+  TextOut out(os);
   const vlm::GlyphManager& glyphs = vlm::GlyphManager::getInst();
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
@@ -379,7 +328,7 @@ void writeNumberedGraphML(const GenGraph& g, std::ostream& os) {
 }
 
 void writeDot(const GenGraph& g, std::ostream& os) {
-  Out out(os);
+  TextOut out(os);
   // As neato -n2 -Tdot writes a drawing: every node's pos, width and height,
   // every edge's route, the graph's bb, the drawing moved so that its box
   // starts at the origin, where neato -n2 puts it. Points for positions,
@@ -451,7 +400,7 @@ void writeDot(const GenGraph& g, std::ostream& os) {
 }
 
 void writeGexf(const GenGraph& g, std::ostream& os) {
-  Out out(os);
+  TextOut out(os);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<gexf xmlns=\"http://gexf.net/1.3\" xmlns:viz=\"http://gexf.net/1.3/viz\" version=\"1.3\">\n"
          "<graph defaultedgetype=\"directed\">\n<nodes>\n";
@@ -478,7 +427,7 @@ void writeGexf(const GenGraph& g, std::ostream& os) {
 }
 
 void writeIgraphGraphML(const GenGraph& g, std::ostream& os) {
-  Out out(os);
+  TextOut out(os);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
          "<key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"double\"/>\n"

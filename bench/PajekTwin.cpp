@@ -1,8 +1,9 @@
 #include "PajekTwin.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
+
+#include "TextOut.h"
 
 namespace graphgen {
 
@@ -44,31 +45,18 @@ void writePajek(const GenGraph& g, std::ostream& os) {
     y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
   }
   const double extent = std::max({double(x1 - x0), double(y1 - y0), 1e-9});
-  std::string text = "*Network benchmark\n*Vertices " + std::to_string(g.nodes.size()) + "\n";
-  char line[256];
+  TextOut out(os);
+  out << "*Network benchmark\n*Vertices " << std::to_string(g.nodes.size()) << "\n";
   for (size_t i = 0; i < g.nodes.size(); ++i) {
     const GenNode& v = g.nodes[i];
     // The unit square, larger y lower.
-    std::snprintf(line, sizeof line, "%zu \"%s\" %.4f %.4f 0.5 %s ic %s bc %s bw %.1f x_fact %.2f y_fact %.2f\n",
-                  i + 1, pajekLabel(v.label).c_str(), (v.x - x0) / extent, (y1 - v.y) / extent,
-                  pajekShape(v.glyph), paletteName(v.color), paletteName(v.border_color), v.border_width + 1,
-                  v.w / 4, v.h / 4);
-    text += line;
-    if (text.size() > (1u << 20)) {
-      os << text;
-      text.clear();
-    }
+    out.format("%zu \"%s\" %.4f %.4f 0.5 %s ic %s bc %s bw %.1f x_fact %.2f y_fact %.2f\n", i + 1,
+               pajekLabel(v.label).c_str(), (v.x - x0) / extent, (y1 - v.y) / extent, pajekShape(v.glyph),
+               paletteName(v.color), paletteName(v.border_color), v.border_width + 1, v.w / 4, v.h / 4);
   }
-  text += "*Edges\n";
-  for (const GenEdge& e : g.edges) {
-    std::snprintf(line, sizeof line, "%u %u 1 c %s\n", e.source + 1, e.target + 1, paletteName(e.color));
-    text += line;
-    if (text.size() > (1u << 20)) {
-      os << text;
-      text.clear();
-    }
-  }
-  os << text;
+  out << "*Edges\n";
+  for (const GenEdge& e : g.edges)
+    out.format("%u %u 1 c %s\n", e.source + 1, e.target + 1, paletteName(e.color));
 }
 
 }  // namespace graphgen

@@ -581,6 +581,19 @@ def render(results, args):
         log("%-4s %s: %s" % ("ok" if met else "NO", text, measured))
 
 
+def rewrite_results(args, measure):
+    """Measures again what measure(results) replaces in the results file,
+    writes it back and renders the page from it, the runs as they were."""
+    with open(args.results) as f:
+        results = json.load(f)
+    measure(results)
+    with open(args.results, "w") as f:
+        json.dump(results, f, indent=1)
+    args.runs = results.get("runs", args.runs)
+    args.repetitions = results.get("repetitions", args.repetitions)
+    render(results, args)
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=os.path.join(ROOT, "build", "bench"))
@@ -627,30 +640,20 @@ def main():
             sys.exit("bench/compare: %s is missing; build with -DVLM_BUILD_BENCH=ON (bench/compare does)" % tool)
 
     if args.sections:
-        with open(args.results) as f:
-            results = json.load(f)
-        results["sections"] = measure_sections(args, bin_dir, work, results.get("sections"))
-        with open(args.results, "w") as f:
-            json.dump(results, f, indent=1)
-        args.runs = results.get("runs", args.runs)
-        args.repetitions = results.get("repetitions", args.repetitions)
-        render(results, args)
+        def measure(results):
+            results["sections"] = measure_sections(args, bin_dir, work, results.get("sections"))
+        rewrite_results(args, measure)
         return
 
     if args.profile_only or args.readers_only:
-        with open(args.results) as f:
-            results = json.load(f)
-        if args.readers_only:
-            results["readers"] = readers(args, bin_dir, graphgen, work)
-            results["readers"]["date"] = machine()["date"]
-        else:
-            results["profiles"] = run_profiles(args, exe, graphgen, work)
-        results.pop("profile", None)
-        with open(args.results, "w") as f:
-            json.dump(results, f, indent=1)
-        args.runs = results.get("runs", args.runs)
-        args.repetitions = results.get("repetitions", args.repetitions)
-        render(results, args)
+        def measure(results):
+            if args.readers_only:
+                results["readers"] = readers(args, bin_dir, graphgen, work)
+                results["readers"]["date"] = machine()["date"]
+            else:
+                results["profiles"] = run_profiles(args, exe, graphgen, work)
+            results.pop("profile", None)
+        rewrite_results(args, measure)
         return
 
     e2e = []

@@ -23,6 +23,7 @@
 #include "Floor.h"
 #include "GraphGen.h"
 #include "ReadGraph.h"
+#include "RunFigures.h"
 #include "SvgText.h"
 
 #ifdef VLM_BENCH_HAS_READER
@@ -32,6 +33,8 @@
 #endif
 
 namespace {
+
+using run_figures::median;
 
 constexpr uint64_t seed = 7;
 
@@ -95,12 +98,6 @@ std::string exportDocument(vlm::Graph& graph) {
 }
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n == 0 ? 0.0 : n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
 
 // Makes one document and lets it go, and adds the time both took.
 template <typename MakeDocument>

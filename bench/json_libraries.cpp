@@ -13,11 +13,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +25,14 @@
 #include <simdjson.h>
 #include <yajl/yajl_parse.h>
 
+#include "PieceStream.h"
+#include "RunFigures.h"
+
 namespace {
 
-constexpr size_t piece_size = size_t(1) << 17;
+using namespace run_figures;
+
+constexpr size_t piece_size = PieceStream::piece_size;
 
 // What every walk adds up, so that none of them can skip the work.
 struct Tally {
@@ -203,35 +206,6 @@ struct RapidTally : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RapidTally> 
   bool EndArray(rapidjson::SizeType) { return true; }
 };
 
-// A stream over pieces of a descriptor, as the reader's own would be.
-class PieceStream {
-public:
-  typedef char Ch;
-  explicit PieceStream(int fd) : _fd(fd), _buffer(piece_size) { refill(); }
-  Ch Peek() const { return _at < _end ? _buffer[_at] : '\0'; }
-  Ch Take() {
-    const Ch c = Peek();
-    if (_at < _end && ++_at == _end) refill();
-    return c;
-  }
-  size_t Tell() const { return _before + _at; }
-  Ch* PutBegin() { return nullptr; }
-  void Put(Ch) {}
-  void Flush() {}
-  size_t PutEnd(Ch*) { return 0; }
-
-private:
-  void refill() {
-    _before += _end;
-    const ssize_t got = ::read(_fd, _buffer.data(), _buffer.size());
-    _end = got > 0 ? size_t(got) : 0;
-    _at = 0;
-  }
-  int _fd;
-  std::vector<char> _buffer;
-  size_t _at = 0, _end = 0, _before = 0;
-};
-
 // As the JSON reader asks it: the whole text checked, UTF-8 included.
 constexpr unsigned rapid_flags = rapidjson::kParseValidateEncodingFlag;
 
@@ -323,17 +297,6 @@ Outcome runLibrary(const std::string& library, const char* path, Tally& tally) {
   return library == "simdjson-dom" ? simdjsonDom(json, tally) : simdjsonOnDemand(json, tally);
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-long fileSize(const char* path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  return long(file.tellg());
-}
-
 int timeRuns(const char* path, int runs) {
   std::vector<std::vector<double>> times(std::size(libraries));
   std::vector<size_t> values(std::size(libraries));
@@ -342,9 +305,8 @@ int timeRuns(const char* path, int runs) {
       // Each library first in turn, so that none always meets a warmer machine.
       const size_t i = (k + size_t(run)) % std::size(libraries);
       Tally tally;
-      const auto start = std::chrono::steady_clock::now();
-      const Outcome outcome = runLibrary(libraries[i], path, tally);
-      times[i].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      Outcome outcome;
+      times[i].push_back(seconds([&] { outcome = runLibrary(libraries[i], path, tally); }));
       if (!outcome.ok) {
         std::fprintf(stderr, "%s: %s at %zu\n", libraries[i], outcome.message.c_str(), outcome.offset);
         return 1;
@@ -357,14 +319,6 @@ int timeRuns(const char* path, int runs) {
     std::printf(", \"%s\": {\"s\": %.4f, \"MBps\": %.1f, \"values\": %zu}", libraries[i], median(times[i]),
                 mb / median(times[i]), values[i]);
   std::printf("}\n");
-  return 0;
-}
-
-long peakKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
   return 0;
 }
 

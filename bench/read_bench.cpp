@@ -12,8 +12,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,22 +25,14 @@
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
 
+#include "PieceStream.h"
+#include "RunFigures.h"
+
 namespace {
 
-constexpr size_t piece_size = size_t(1) << 17;
+using namespace run_figures;
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-template <typename Run>
-double seconds(Run run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+constexpr size_t piece_size = PieceStream::piece_size;
 
 void noStart(void*, const XML_Char*, const XML_Char**) {}
 void noEnd(void*, const XML_Char*) {}
@@ -78,36 +68,6 @@ bool readBytesOnly(const char* path) {
   }
   return got == 0;
 }
-
-// RapidJSON's input stream over a descriptor, in pieces.
-class PieceStream {
-public:
-  typedef char Ch;
-  explicit PieceStream(int fd) : _fd(fd), _buffer(piece_size + 1) { refill(); }
-  Ch Peek() const { return _buffer[_at]; }
-  Ch Take() {
-    const Ch c = _buffer[_at];
-    if (_at < _end && ++_at == _end) refill();
-    return c;
-  }
-  size_t Tell() const { return _before + _at; }
-  Ch* PutBegin() { return nullptr; }
-  void Put(Ch) {}
-  void Flush() {}
-  size_t PutEnd(Ch*) { return 0; }
-
-private:
-  void refill() {
-    _before += _end;
-    const ssize_t got = ::read(_fd, _buffer.data(), piece_size);
-    _end = got > 0 ? size_t(got) : 0;
-    _buffer[_end] = '\0';
-    _at = 0;
-  }
-  int _fd;
-  std::vector<char> _buffer;
-  size_t _at = 0, _end = 0, _before = 0;
-};
 
 // RapidJSON's SAX reader as the JSON reader asks it, with handlers that do nothing.
 bool parseJsonOnly(const char* path) {
@@ -149,22 +109,6 @@ long residentKb() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// The peak of this program's own memory: getrusage's maximum also holds
-// what the process had before it became this program (its parent's share
-// at fork), which the high-water mark of its address space does not.
-long peakKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.compare(0, 6, "VmHWM:") == 0) return std::atol(line.c_str() + 6);
-  return 0;
-}
-
-long fileSize(const char* path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  return long(file.tellg());
 }
 
 int timeRuns(const char* path, int runs) {

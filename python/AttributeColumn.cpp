@@ -75,6 +75,11 @@ std::string AttributeColumn::shown(size_t i) const {
 PositionColumn::PositionColumn(size_t nodes, PythonValues::NumberStyle style)
     : _coordinates(2 * nodes), _given(nodes, false), _style(style) {}
 
+PositionColumn::PositionColumn(const NumericArray& pairs, PythonValues::NumberStyle style)
+    : PositionColumn(pairs.rows(), style) {
+  for (size_t i = 0; i < pairs.rows(); ++i) set(i, pairs.at(i, 0), pairs.at(i, 1));
+}
+
 void PositionColumn::set(size_t i, double x, double y) {
   _coordinates[2 * i] = x;
   _coordinates[2 * i + 1] = y;

@@ -62,6 +62,8 @@ private:
 class PositionColumn {
 public:
   explicit PositionColumn(size_t nodes, PythonValues::NumberStyle style);
+  /// The first two numbers of each row of the array, one row a node.
+  PositionColumn(const NumericArray& pairs, PythonValues::NumberStyle style);
   void set(size_t i, double x, double y);
   /// The texts of node i's coordinates; false when it has no position.
   bool texts(size_t i, std::string& x, std::string& y) const;

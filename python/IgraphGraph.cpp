@@ -41,7 +41,7 @@ ObjectGraph fromIgraph(py::handle graph, py::handle pos) {
     // A Layout holds its coordinates as a list of lists.
     py::object coordinates = py::hasattr(pos, "coords") ? py::object(pos.attr("coords")) : py::reinterpret_borrow<py::object>(pos);
     NumericArray pairs;
-    if (!pairs.read(coordinates.ptr()) && !pairs.readSequence(coordinates.ptr())) {
+    if (!pairs.readAny(coordinates.ptr())) {
       if (PyErr_Occurred()) throw py::error_already_set();
       throw py::value_error("pos: the positions are no sequence of pairs of numbers");
     }
@@ -49,10 +49,9 @@ ObjectGraph fromIgraph(py::handle graph, py::handle pos) {
       throw py::value_error("pos: " + std::to_string(pairs.rows()) + " positions of " +
                             std::to_string(pairs.width()) + " numbers for " + std::to_string(made.nodes) +
                             " nodes; pairs, one for each node, are needed");
-    made.positions = std::make_unique<PositionColumn>(made.nodes, NumberStyle::Igraph);
-    for (size_t i = 0; i < made.nodes; ++i) made.positions->set(i, pairs.at(i, 0), pairs.at(i, 1));
+    made.positions = std::make_unique<PositionColumn>(pairs, NumberStyle::Igraph);
   }
-  made.described = [](bool of_nodes, size_t i) { return (of_nodes ? "node " : "edge ") + std::to_string(i); };
+  made.described = ObjectGraph::numbered;
   return made;
 }
 

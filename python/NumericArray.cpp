@@ -122,7 +122,7 @@ bool NumericArray::readSequence(PyObject* sequence) {
     }
     PyErr_Clear();
     NumericArray row;
-    ok = (row.read(item) || row.readSequence(item)) && row.rows() > 0 && (row.width() == 1) &&
+    ok = row.readAny(item) && row.rows() > 0 && (row.width() == 1) &&
          (width == 0 || width == row.rows());
     if (!ok) break;
     width = row.rows();

@@ -18,6 +18,8 @@ public:
   /// The same of a sequence (a list) of numbers, or of sequences of numbers
   /// of one length; false, with no Python error, for any other sequence.
   bool readSequence(PyObject* sequence);
+  /// An array, or else a sequence, as read() and readSequence() take them.
+  bool readAny(PyObject* object) { return read(object) || readSequence(object); }
   /// Column c of every row, as a one-dimensional array.
   NumericArray column(size_t c) const;
 

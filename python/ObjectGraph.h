@@ -27,6 +27,10 @@ struct ObjectGraph {
   bool colour_texts = false;
   /// How a message names node or edge i: "node 'a'", "edge 3".
   std::function<std::string(bool of_nodes, size_t i)> described;
+
+  /// Element i named by its number, as in "node 3", where the tool's
+  /// elements have no names of their own.
+  static std::string numbered(bool of_nodes, size_t i) { return (of_nodes ? "node " : "edge ") + std::to_string(i); }
 };
 
 #endif

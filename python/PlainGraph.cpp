@@ -39,7 +39,7 @@ std::string known() {
 
 // Numbers from a numpy array or a list alike.
 bool numbersOf(py::handle values, NumericArray& numbers) {
-  if (numbers.read(values.ptr()) || numbers.readSequence(values.ptr())) return true;
+  if (numbers.readAny(values.ptr())) return true;
   if (PyErr_Occurred()) throw py::error_already_set();
   return false;
 }
@@ -55,8 +55,7 @@ void readPositions(py::handle values, ObjectGraph& made) {
   if (!numbersOf(values, pairs) || pairs.width() != 2)
     throw py::value_error("positions: expected N pairs of numbers, an N x 2 array or a list of (x, y)");
   made.nodes = pairs.rows();
-  made.positions = std::make_unique<PositionColumn>(made.nodes, NumberStyle::Python);
-  for (size_t i = 0; i < made.nodes; ++i) made.positions->set(i, pairs.at(i, 0), pairs.at(i, 1));
+  made.positions = std::make_unique<PositionColumn>(pairs, NumberStyle::Python);
 }
 
 void readEdges(py::handle values, ObjectGraph& made) {
@@ -123,7 +122,7 @@ ObjectGraph fromPlainData(py::handle data, py::handle pos) {
   if (given.contains("edges")) readEdges(given["edges"], made);
   for (const PlainKey& key : plain_keys)
     if (given.contains(key.key) && !given[key.key].is_none()) readView(key, given[key.key], made);
-  made.described = [](bool of_nodes, size_t i) { return (of_nodes ? "node " : "edge ") + std::to_string(i); };
+  made.described = ObjectGraph::numbered;
   return made;
 }
 

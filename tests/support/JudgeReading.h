@@ -19,6 +19,7 @@
 #include <vlm/Property.h>
 
 #include "ExternalTool.h"
+#include "OtherToolReading.h"
 
 namespace testing_support {
 
@@ -98,6 +99,51 @@ inline void expectJudgeReadsTheSame(const JudgeReading& judge, vlm::Graph& graph
   std::sort(ours.begin(), ours.end());
   std::sort(theirs.begin(), theirs.end());
   EXPECT_EQ(ours, theirs);
+}
+
+/// The texts of the tables' rows, each written into folder as
+/// NAME.EXTENSION, then the examples of that extension: the files to ask
+/// the tools about.
+template <typename... Rows>
+std::vector<std::string> judgedFiles(const std::filesystem::path& folder, const std::string& extension,
+                                     const std::vector<Rows>&... tables) {
+  std::vector<std::string> files;
+  auto write = [&](const auto& rows) {
+    for (const auto& row : rows) {
+      files.push_back((folder / (std::string(row.name) + extension)).string());
+      writeFile(files.back(), row.text);
+    }
+  };
+  (write(tables), ...);
+  for (const auto& entry : std::filesystem::directory_iterator(VLM_EXAMPLES_DIR))
+    if (entry.path().extension() == extension) files.push_back(entry.path().string());
+  return files;
+}
+
+/// How many files we and a tool read the same way; judged is false, with
+/// the reason, when the tools could not be asked.
+struct JudgeComparison {
+  bool judged = false;
+  std::string problem;
+  size_t compared = 0;
+};
+
+/// Reads every file that networkx or igraph reads (those they refuse are
+/// passed over) and expects it to be read as the tool reads it.
+inline JudgeComparison compareWithJudges(const std::string& form, const std::vector<std::string>& files) {
+  JudgeComparison comparison;
+  const std::vector<JudgeReading> readings = judgeReadings(form, files, comparison.problem);
+  comparison.judged = !readings.empty();
+  for (const JudgeReading& reading : readings) {
+    if (reading.refused) continue;
+    vlm::Graph graph;
+    const testing::AssertionResult read = readDrawing(readFile(reading.file), graph);
+    EXPECT_TRUE(read) << reading.file;
+    if (!read) continue;
+    expectJudgeReadsTheSame(reading, graph);
+    ++comparison.compared;
+  }
+  return comparison;
 }
 
 }  // namespace testing_support

@@ -13,6 +13,7 @@
 #include <vlm/Property.h>
 #include <vlm/ViewProperties.h>
 
+#include "DrawingReading.h"
 #include "input/bytes/ByteSource.h"
 #include "input/DrawingReader.h"
 #include "input/drawing/GraphBuilder.h"
@@ -27,16 +28,9 @@ namespace testing_support {
 inline testing::AssertionResult readDrawing(const std::string& xml, vlm::Graph& graph,
                                             std::vector<std::string>* warnings = nullptr) {
   DrawingReader reader;
-  FitOptions own_units;
-  own_units.automatic = false;
-  own_units.factor = 1;
-  reader.setFit(own_units);
-  MemorySource source(xml);
-  const bool read = reader.read(source, graph);
+  testing::AssertionResult read = readInto(xml, graph, reader);
   if (warnings) *warnings = reader.warnings();
-  if (read) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
-                                     << reader.error().message;
+  return read;
 }
 
 /// The fault of a file that should be refused, as "line:column: message".
@@ -133,6 +127,25 @@ inline void expectViews(vlm::Graph& graph, const std::vector<ViewIs>& node_views
   for (const ViewIs& expected : edge_views)
     EXPECT_EQ(edgeView(graph, expected.view, vlm::edge(0)), expected.text) << vlm::viewProperty(expected.view).name;
 }
+
+/// A text and what it gives the views of its first node and its first edge.
+struct ViewsCase {
+  const char* name;
+  std::string text;
+  std::vector<ViewIs> node;
+  std::vector<ViewIs> edge = {};
+};
+
+inline void PrintTo(const ViewsCase& row, std::ostream* os) { *os << row.name; }
+
+/// A text to be refused and its fault as "line:column: message".
+struct TextFault {
+  const char* name;
+  std::string text;
+  std::string fault;
+};
+
+inline void PrintTo(const TextFault& row, std::ostream* os) { *os << row.name; }
 
 /// A file to be refused, made of the data of its first node and edge, and
 /// its fault as "line:column: message".

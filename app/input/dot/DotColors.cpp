@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DotColorTable.h"
+#include "input/drawing/AsciiText.h"
 #include "input/drawing/MessageText.h"
 
 using ValueSyntax::ValueError;
@@ -92,13 +93,6 @@ bool hsvColor(std::string_view text, size_t at, vlm::Color& color, ValueError& e
   return true;
 }
 
-std::string lowered(std::string_view text) {
-  std::string key(text);
-  for (char& c : key)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return key;
-}
-
 bool lookUp(const std::string& key, vlm::Color& color) {
   const DotNamedColor* end = dot_color_table + dot_color_count;
   const DotNamedColor* found = std::lower_bound(
@@ -109,7 +103,7 @@ bool lookUp(const std::string& key, vlm::Color& color) {
 }
 
 bool isDefaultScheme(std::string_view scheme) {
-  return scheme.empty() || (scheme.size() >= 3 && lowered(scheme.substr(0, 3)) == "x11");
+  return scheme.empty() || ascii_text::startsIgnoringCase(scheme, "x11");
 }
 
 // The name as Graphviz's table holds it, after the scheme and the form
@@ -120,16 +114,17 @@ std::string tableKey(std::string_view name, std::string_view scheme) {
   if (!name.empty() && name[0] == '/') {
     const std::string_view rest = name.substr(1);
     const size_t slash = rest.find('/');
-    if (slash == std::string_view::npos) return lowered(rest);
+    if (slash == std::string_view::npos) return ascii_text::lowered(rest);
     if (slash == 0) {
       const std::string_view bare = rest.substr(1);
-      return isDefaultScheme(scheme) ? lowered(bare) : lowered("/" + std::string(scheme) + "/" + std::string(bare));
+      return isDefaultScheme(scheme) ? ascii_text::lowered(bare)
+                                     : ascii_text::lowered("/" + std::string(scheme) + "/" + std::string(bare));
     }
-    if (isDefaultScheme(rest.substr(0, slash))) return lowered(rest.substr(slash + 1));
-    return lowered(name);
+    if (isDefaultScheme(rest.substr(0, slash))) return ascii_text::lowered(rest.substr(slash + 1));
+    return ascii_text::lowered(name);
   }
-  if (isDefaultScheme(scheme)) return lowered(name);
-  return lowered("/" + std::string(scheme) + "/" + std::string(name));
+  if (isDefaultScheme(scheme)) return ascii_text::lowered(name);
+  return ascii_text::lowered("/" + std::string(scheme) + "/" + std::string(name));
 }
 
 }  // namespace

@@ -7,29 +7,12 @@
 #include "HtmlText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
+#include "input/text/Utf8Text.h"
 
 namespace {
 
 bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 bool isRecordSign(char c) { return c == '{' || c == '}' || c == '|' || c == '<' || c == '>'; }
-
-void appendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += char(code);
-  } else if (code < 0x800) {
-    out += char(0xC0 | (code >> 6));
-    out += char(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += char(0xE0 | (code >> 12));
-    out += char(0x80 | ((code >> 6) & 0x3F));
-    out += char(0x80 | (code & 0x3F));
-  } else {
-    out += char(0xF0 | (code >> 18));
-    out += char(0x80 | ((code >> 12) & 0x3F));
-    out += char(0x80 | ((code >> 6) & 0x3F));
-    out += char(0x80 | (code & 0x3F));
-  }
-}
 
 // The lines of a label on one line, as the export writes it: a blank
 // between two lines (SVG would run them together), none after the last.
@@ -57,8 +40,8 @@ size_t entity(std::string_view text, size_t at, std::string& out, bool xml_names
       code = code * (hex ? 16 : 10) + uint32_t(digit);
       if (code > 0x10FFFF) return 0;
     }
-    if (code == 0 || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    appendUtf8(out, code);
+    if (!utf8_text::isCharacter(code)) return 0;
+    utf8_text::append(out, code);
     return end - at + 1;
   }
   if (!xml_names_too && (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos"))
@@ -68,7 +51,7 @@ size_t entity(std::string_view text, size_t at, std::string& out, bool xml_names
     return std::string_view(e.name) < n;
   });
   if (found == last || name != found->name) return 0;
-  appendUtf8(out, found->code_point);
+  utf8_text::append(out, found->code_point);
   return end - at + 1;
 }
 
@@ -96,7 +79,7 @@ public:
         ++i;
       }
       if (_out.size() + _field.size() > input_bounds::value_bytes)
-        return fail(0, "this label grows beyond 16 MiB, more than a value may hold");
+        return fail(0, input_bounds::valueTooLong("this label"));
     }
     endField();
     joinLines(_out);

@@ -5,6 +5,7 @@
 #include "input/bytes/ByteSource.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
+#include "input/text/Utf8Text.h"
 
 namespace {
 
@@ -14,38 +15,6 @@ constexpr size_t piece_size = size_t(1) << 17;
 bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isNameByte(unsigned char c) { return isLetter(c) || isDigit(c); }
-
-// The length of the UTF-8 sequence that starts at p, of at most n bytes;
-// 0 when it is none (an overlong form, a surrogate, beyond U+10FFFF).
-size_t utf8Length(const unsigned char* p, size_t n) {
-  const unsigned char c = p[0];
-  if (c < 0x80) return 1;
-  size_t length;
-  unsigned char low = 0x80, high = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (n < length) return 0;
-  if (p[1] < low || p[1] > high) return 0;
-  for (size_t i = 2; i < length; ++i)
-    if (p[i] < 0x80 || p[i] > 0xBF) return 0;
-  return length;
-}
-
-void appendLatin1(std::string& out, unsigned char c) {
-  out += char(0xC0 | (c >> 6));
-  out += char(0x80 | (c & 0x3F));
-}
 
 struct Keyword {
   std::string_view word;
@@ -59,6 +28,8 @@ constexpr Keyword keywords[] = {
 
 DotKeyword keywordOf(std::string_view name) {
   if (name.size() < 4 || name.size() > 8) return DotKeyword::None;
+  // Every keyword is letters alone, so that setting the bit 0x20 of a byte
+  // folds its case for the comparison; a byte that is no letter matches none.
   for (const Keyword& entry : keywords) {
     if (entry.word.size() != name.size() || (name[0] | 0x20) != entry.word[0]) continue;
     size_t i = 1;
@@ -125,7 +96,7 @@ size_t DotLexer::characters(size_t from, size_t to) const {
     if (bytes[i] < 0x80) {
       ++i;
     } else {
-      const size_t length = utf8Length(bytes + i, to - i);
+      const size_t length = utf8_text::sequenceLength(bytes + i, to - i);
       i += length ? length : 1;
     }
     ++count;
@@ -152,7 +123,7 @@ void DotLexer::fail(DotToken& token, InputPosition at, const std::string& messag
 
 bool DotLexer::withinBound(DotToken& token) {
   if (_pos - _start <= input_bounds::value_bytes) return true;
-  fail(token, token.at, "the ID that starts here is longer than 16 MiB, more than a value may hold");
+  fail(token, token.at, input_bounds::valueTooLong("the ID that starts here"));
   return false;
 }
 
@@ -505,11 +476,11 @@ void DotLexer::appendText(DotToken& token, const char* bytes, size_t size) {
       continue;
     }
     if (_latin1) {
-      appendLatin1(out, c);
+      utf8_text::append(out, c);
       ++i;
       continue;
     }
-    const size_t length = utf8Length(p + i, size - i);
+    const size_t length = utf8_text::sequenceLength(p + i, size - i);
     if (length) {
       out.append(bytes + i, length);
       i += length;
@@ -519,7 +490,7 @@ void DotLexer::appendText(DotToken& token, const char* bytes, size_t size) {
       _saw_not_utf8 = true;
       _first_not_utf8 = token.at;
     }
-    appendLatin1(out, c);
+    utf8_text::append(out, c);
     ++i;
   }
 }

@@ -1,9 +1,9 @@
 #include "DotParser.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "DotGraphHandler.h"
+#include "input/drawing/AsciiText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 
@@ -16,13 +16,8 @@ constexpr const char* latin1_names[] = {"latin-1", "latin1", "l1", "iso-8859-1",
                                         "iso-ir-100"};
 
 bool namesLatin1(std::string_view charset) {
-  for (const char* name : latin1_names) {
-    const std::string_view candidate = name;
-    if (candidate.size() != charset.size()) continue;
-    if (std::equal(candidate.begin(), candidate.end(), charset.begin(),
-                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
-      return true;
-  }
+  for (const char* name : latin1_names)
+    if (ascii_text::sameIgnoringCase(charset, name)) return true;
   return false;
 }
 
@@ -241,7 +236,7 @@ bool DotParser::readId(Id& id) {
       id.own_pieces.push_back({id.own.size() + more.pieces[i].offset, more.pieces[i].at});
     id.own.append(more.text.data(), more.text.size());
     if (id.own.size() > input_bounds::value_bytes)
-      return failAt(at, "the ID that starts here is longer than 16 MiB, more than a value may hold");
+      return failAt(at, input_bounds::valueTooLong("the ID that starts here"));
     advance();
   }
   id.text = {id.own, false, id.own_pieces.data(), id.own_pieces.size()};
@@ -371,7 +366,8 @@ bool DotParser::subgraph(Side& side) {
       return failHere("a subgraph's statements stand in { }; here is " + described(token()));
   }
   if (_open.size() > size_t(input_bounds::nesting_depth))
-    return failAt(at, "this subgraph is nested deeper than 1000 subgraphs, more than a drawing may nest");
+    return failAt(at, "this subgraph is nested deeper than " + std::to_string(input_bounds::nesting_depth) +
+                          " subgraphs, more than a drawing may nest");
   bool made = false;
   const uint32_t parent = scope();
   const uint32_t sub = _scopes.child(parent, name.text.text, made);

@@ -3,6 +3,7 @@
 #include "DotDrawing.h"
 #include "DotLexer.h"
 #include "DotParser.h"
+#include "input/drawing/AsciiText.h"
 #include "input/drawing/GraphBuilder.h"
 
 namespace {
@@ -10,9 +11,7 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool startsWord(std::string_view text, std::string_view word) {
-  if (text.size() < word.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i)
-    if ((text[i] | 0x20) != word[i]) return false;
+  if (!ascii_text::startsIgnoringCase(text, word)) return false;
   if (text.size() == word.size()) return true;
   const auto next = static_cast<unsigned char>(text[word.size()]);
   return !((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9') ||

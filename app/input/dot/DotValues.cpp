@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DotShapes.h"
+#include "input/drawing/AsciiText.h"
 
 using ValueSyntax::ValueError;
 
@@ -60,7 +61,7 @@ bool fails(ValueError& error, size_t offset, std::string message) {
 bool flagOf(std::string_view text) {
   std::string word;
   for (char c : text)
-    if (!isBlank(c)) word += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    if (!isBlank(c)) word += ascii_text::lower(c);
   if (word == "true" || word == "yes" || word == "shape") return true;
   if (!word.empty() && word[0] >= '0' && word[0] <= '9') return std::atoi(word.c_str()) != 0;
   return false;

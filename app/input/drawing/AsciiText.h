@@ -24,6 +24,11 @@ inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
+/// Whether text starts with start, ASCII letters compared without their case.
+inline bool startsIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && sameIgnoringCase(text.substr(0, start.size()), start);
+}
+
 /// Ordered as sameIgnoringCase compares.
 inline bool lessIgnoringCase(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),

@@ -133,20 +133,25 @@ double DrawingFit::automaticFactor() {
     if (fonts > 0 && widths > 0) return std::sqrt(label_height / fonts * (edge_width / widths));
     if (fonts > 0) return label_height / fonts;
   }
-  vlm::Graph& graph = _views.graph();
   if (_views.givenForNodes(vlm::View::Size) > 0 && !hints.sizes_relative && !hints.sizes_are_factors) {
-    const vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-    std::vector<double> extents;
-    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
-      if (_views.sizeGiven(vlm::node(i))) {
-        const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
-        extents.push_back(std::max(size.getW(), size.getH()));
-      }
-    const double typical = median(extents);
+    const double typical = medianGivenSize();
     if (typical > 0) return node_diameter / typical;
   }
   const double apart = medianNearestNeighbour(nodePositions(_views));
   return apart > 0 ? spacing_in_diameters * node_diameter / apart : 1;
+}
+
+// The median of the larger side of the sizes the file gives.
+double DrawingFit::medianGivenSize() {
+  vlm::Graph& graph = _views.graph();
+  const vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
+  std::vector<double> extents;
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    if (_views.sizeGiven(vlm::node(i))) {
+      const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
+      extents.push_back(std::max(size.getW(), size.getH()));
+    }
+  return median(extents);
 }
 
 // Sizes in pixels of the tool's picture, in the layout's units.
@@ -169,13 +174,7 @@ void DrawingFit::fitRelativeSizes() {
   vlm::Graph& graph = _views.graph();
   if (_views.isOwn(vlm::View::Size, true) || _views.givenForNodes(vlm::View::Size) == 0) return;
   vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-  std::vector<double> extents;
-  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
-    if (_views.sizeGiven(vlm::node(i))) {
-      const vlm::Size& size = sizes->getNodeValue(vlm::node(i));
-      extents.push_back(std::max(size.getW(), size.getH()));
-    }
-  const double typical = median(extents);
+  const double typical = medianGivenSize();
   if (typical <= 0) return;
   const float f = float(node_diameter / typical);
   for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
@@ -187,21 +186,23 @@ void DrawingFit::fitRelativeSizes() {
 
 // Sizes and border widths that are factors of the standard ones, as the
 // export draws them.
-void DrawingFit::convertFactorSizes() {
+void DrawingFit::convertFactorSizes() { multiplySizesAndBorders(float(node_diameter), default_border_width); }
+
+// The sizes the file gives and its border widths, each times its factor.
+void DrawingFit::multiplySizesAndBorders(float size_factor, double width_factor) {
   vlm::Graph& graph = _views.graph();
   if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
     vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-    const float standard = float(node_diameter);
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
       if (!_views.sizeGiven(vlm::node(i))) continue;
       const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
-      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * standard, s.getH() * standard, s.getZ()));
+      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * size_factor, s.getH() * size_factor, s.getZ()));
     }
   }
   if (!_views.isOwn(vlm::View::BorderWidth, true) && _views.givenForNodes(vlm::View::BorderWidth) > 0) {
     vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
     for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
-      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * default_border_width);
+      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * width_factor);
   }
 }
 
@@ -221,19 +222,7 @@ void DrawingFit::scaleLayout(double factor) {
     layout->setEdgeValue(vlm::edge(i), std::move(bends));
   }
   if (_views.hints().sizes_are_factors) return;
-  if (!_views.isOwn(vlm::View::Size, true) && _views.givenForNodes(vlm::View::Size) > 0) {
-    vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
-      if (!_views.sizeGiven(vlm::node(i))) continue;
-      const vlm::Size& s = sizes->getNodeValue(vlm::node(i));
-      sizes->setNodeValue(vlm::node(i), vlm::Size(s.getW() * f, s.getH() * f, s.getZ()));
-    }
-  }
-  if (!_views.isOwn(vlm::View::BorderWidth, true) && _views.givenForNodes(vlm::View::BorderWidth) > 0) {
-    vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
-    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
-      widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * factor);
-  }
+  multiplySizesAndBorders(f, factor);
 }
 
 // Only views that the file leaves out entirely get a default: a view the

@@ -51,10 +51,12 @@ public:
 
 private:
   double automaticFactor();
+  double medianGivenSize();
   void scaleLayout(double factor);
   void convertPictureSizes();
   void fitRelativeSizes();
   void convertFactorSizes();
+  void multiplySizesAndBorders(float size_factor, double width_factor);
   void giveDefaults();
 
   DrawingViews& _views;

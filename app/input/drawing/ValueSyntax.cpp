@@ -10,6 +10,8 @@
 #include <vlm/GlGraphStaticData.h>
 #include <vlm/GlyphManager.h>
 
+#include "AsciiText.h"
+
 namespace ValueSyntax {
 
 namespace {
@@ -19,20 +21,12 @@ constexpr size_t max_number_length = 64;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-bool startsWithWord(std::string_view text, std::string_view word) {
-  if (text.size() < word.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i)
-    if (lower(text[i]) != word[i]) return false;
-  return true;
 }
 
 // Consumes a value text from the front; every step either succeeds or
@@ -126,7 +120,7 @@ private:
       mantissa += skipDigits();
     }
     if (mantissa == 0) {
-      if (startsWithWord(rest(), "nan") || startsWithWord(rest(), "inf"))
+      if (ascii_text::startsIgnoringCase(rest(), "nan") || ascii_text::startsIgnoringCase(rest(), "inf"))
         return failAt(start, "NaN and infinite numbers are not allowed");
       return failAt(start, "expected a number");
     }
@@ -299,11 +293,11 @@ bool parseDrawingNumber(std::string_view text, float& value, ValueError& error) 
 
 bool parseBoolean(std::string_view text, int& value, ValueError& error) {
   const std::string_view word = trimmed(text);
-  if (word == "1" || (word.size() == 4 && startsWithWord(word, "true"))) {
+  if (word == "1" || ascii_text::sameIgnoringCase(word, "true")) {
     value = 1;
     return true;
   }
-  if (word == "0" || (word.size() == 5 && startsWithWord(word, "false"))) {
+  if (word == "0" || ascii_text::sameIgnoringCase(word, "false")) {
     value = 0;
     return true;
   }
@@ -415,7 +409,7 @@ struct CssComponent {
 bool cssComponent(Cursor& cursor, CssComponent& component) {
   if (!cursor.number(component.number)) return false;
   component.percent = cursor.take('%');
-  if (!component.percent && startsWithWord(cursor.rest(), "deg")) cursor.rewind(cursor.position() + 3);
+  if (!component.percent && ascii_text::startsIgnoringCase(cursor.rest(), "deg")) cursor.rewind(cursor.position() + 3);
   return true;
 }
 
@@ -487,7 +481,7 @@ bool parseCssColor(std::string_view text, vlm::Color& value, ValueError& error) 
   static constexpr std::pair<std::string_view, bool> functions[] = {
       {"rgba(", false}, {"rgb(", false}, {"hsla(", true}, {"hsl(", true}};
   for (const auto& function : functions)
-    if (startsWithWord(cursor.rest(), function.first)) {
+    if (ascii_text::startsIgnoringCase(cursor.rest(), function.first)) {
       cursor.rewind(start + function.first.size());
       return cssFunctionColor(cursor, function.second, value);
     }

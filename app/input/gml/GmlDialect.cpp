@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GmlElement.h"
+#include "input/drawing/AsciiText.h"
 
 namespace {
 
@@ -19,17 +20,10 @@ constexpr CreatorWord creator_words[] = {
     {"igraph", GmlDialect::Tool::Igraph},
 };
 
-std::string lowered(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 }  // namespace
 
 void GmlDialect::setCreator(std::string_view creator) {
-  const std::string lower = lowered(creator);
+  const std::string lower = ascii_text::lowered(creator);
   for (const CreatorWord& entry : creator_words)
     if (lower.find(entry.word) != std::string::npos) {
       _tool = entry.tool;

@@ -2,16 +2,11 @@
 #define GMLENTITIES_H
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 /// The character of a named entity of GML strings, without '&' and ';':
 /// the ISO-8859-1 characters by their HTML names ("auml") and quot, amp,
 /// lt, gt and apos; false for another name.
 bool gmlEntityCharacter(std::string_view name, uint32_t& code);
-
-/// Appends a character, U+0001 to U+10FFFF and no surrogate, as UTF-8;
-/// false, appending nothing, for another number.
-bool appendUtf8(uint32_t code, std::string& text);
 
 #endif

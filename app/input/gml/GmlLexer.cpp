@@ -7,6 +7,7 @@
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 #include "input/text/TextInput.h"
+#include "input/text/Utf8Text.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ bool isPlainInString(char byte) {
   const unsigned char c = static_cast<unsigned char>(byte);
   return c < 0x80 && c != '"' && c != '&' && c != '\n' && c != '\r';
 }
-const std::string too_long = "longer than the " + std::to_string(input_bounds::value_bytes >> 20) +
-                             " MiB a value may hold";
 
 }  // namespace
 
@@ -87,7 +86,8 @@ bool GmlLexer::readKey(GmlToken& token, InputError& error) {
   for (int c = _input.peek(); isKeyCharacter(c); c = _input.peek()) {
     token.text.push_back(static_cast<char>(c));
     _input.take();
-    if (token.text.size() > input_bounds::value_bytes) return fail(error, token.at, "the key is " + too_long);
+    if (token.text.size() > input_bounds::value_bytes)
+      return fail(error, token.at, input_bounds::valueTooLong("the key"));
   }
   return true;
 }
@@ -139,7 +139,8 @@ bool GmlLexer::readNumber(GmlToken& token, InputError& error) {
       if (takeDigits(text) == 0) return fail(error, token.at, "the exponent of the number has no digits");
     }
   }
-  if (text.size() > input_bounds::value_bytes) return fail(error, token.at, "the number is " + too_long);
+  if (text.size() > input_bounds::value_bytes)
+    return fail(error, token.at, input_bounds::valueTooLong("the number"));
   if (!endsNumber(_input.peek()))
     return fail(error, _input.here(), "expected a blank, \"[\" or \"]\" after the number " + quoted(text));
   return true;
@@ -150,15 +151,9 @@ bool GmlLexer::readString(GmlToken& token, InputError& error) {
   std::string& text = token.text;
   _input.take();
   for (;;) {
-    const char* plain = _input.ahead();
-    const char* end = _input.aheadEnd();
-    const char* stop = plain;
-    while (stop < end && isPlainInString(*stop)) ++stop;
-    if (stop > plain) {
-      text.append(plain, static_cast<size_t>(stop - plain));
-      _input.skip(static_cast<size_t>(stop - plain));
-    }
-    if (text.size() > input_bounds::value_bytes) return fail(error, token.at, "the string is " + too_long);
+    _input.takeRun(isPlainInString, text);
+    if (text.size() > input_bounds::value_bytes)
+      return fail(error, token.at, input_bounds::valueTooLong("the string"));
     const int c = _input.peek();
     if (c < 0) return _input.failed() ? endOfFile(error) : fail(error, token.at, "the string has no closing quote");
     if (c == '"') {
@@ -206,11 +201,10 @@ void GmlLexer::readEntity(std::string& text) {
   } else {
     known = gmlEntityCharacter(name, code);
   }
-  std::string character;
-  if (!known || !appendUtf8(code, character)) return;
+  if (!known || !utf8_text::isCharacter(code)) return;
   _input.take();
   text.resize(start);
-  text += character;
+  utf8_text::append(text, code);
 }
 
 bool GmlLexer::endOfFile(InputError& error) {

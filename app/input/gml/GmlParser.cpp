@@ -1,5 +1,6 @@
 #include "GmlParser.h"
 
+#include "input/drawing/AsciiText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 
@@ -22,10 +23,7 @@ std::string described(const GmlToken& token) {
 }
 
 bool isNonFiniteWord(const std::string& word) {
-  if (word.size() != 3) return false;
-  std::string lower;
-  for (const char c : word) lower.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
-  return lower == "nan" || lower == "inf";
+  return ascii_text::sameIgnoringCase(word, "nan") || ascii_text::sameIgnoringCase(word, "inf");
 }
 
 }  // namespace

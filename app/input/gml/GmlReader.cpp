@@ -26,9 +26,7 @@ std::string_view firstKeyOn(std::string_view head) {
 // Whether the text starts with the key, in any letter case, followed by
 // blanks and then one of the bytes in `then`.
 bool startsWithKey(std::string_view text, std::string_view key, std::string_view then) {
-  if (text.size() <= key.size()) return false;
-  for (size_t i = 0; i < key.size(); ++i)
-    if (ascii_text::lower(text[i]) != key[i]) return false;
+  if (text.size() <= key.size() || !ascii_text::startsIgnoringCase(text, key)) return false;
   text.remove_prefix(key.size());
   if (!isBlank(text.front()) && then.find(text.front()) == std::string_view::npos) return false;
   while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);

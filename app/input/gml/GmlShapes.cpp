@@ -5,6 +5,7 @@
 
 #include <vlm/GlyphManager.h>
 
+#include "input/drawing/AsciiText.h"
 #include "input/yworks/YfilesDrawing.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::string folded(std::string_view type) {
   std::string name;
   for (const char c : type) {
     if (c == '_' || c == '-' || c == ' ') continue;
-    name.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    name.push_back(ascii_text::lower(c));
   }
   return name;
 }

@@ -13,15 +13,10 @@ CytoscapeElements::CytoscapeElements(GraphBuilder& builder) : JsonElements(build
 bool CytoscapeElements::node(const JsonElement& element, JsonPlaces& places, InputError& error) {
   const JsonValue* data = nullptr;
   if (!objectMember(element, element.root(), "data", data, places, error)) return false;
-  const JsonValue* id = data ? element.member(*data, "id") : nullptr;
-  if (!JsonElement::isName(id)) {
-    error = {places.placeOf(id ? id->offset : element.root().offset),
-             id ? std::string("a node's data.id is a string or a number, not ") + describedKind(id->kind)
-                : std::string("a node without data.id")};
-    return false;
-  }
   vlm::node n;
-  if (!addNode(element, *id, places, n, error) || !_attributes.setNode(n, element, *data, {}, places, error))
+  if (!addNode(element, data ? element.member(*data, "id") : nullptr, "data.id", "a node without data.id", places, n,
+               error) ||
+      !_attributes.setNode(n, element, *data, {}, places, error))
     return false;
   // Cytoscape labels a node by its name; Cytoscape.js JSON often calls it label.
   const JsonValue* label = element.member(*data, "name");

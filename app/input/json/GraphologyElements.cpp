@@ -9,16 +9,10 @@ GraphologyElements::GraphologyElements(GraphBuilder& builder) : JsonElements(bui
 }
 
 bool GraphologyElements::node(const JsonElement& element, JsonPlaces& places, InputError& error) {
-  const JsonValue* key = element.member(element.root(), "key");
-  if (!JsonElement::isName(key)) {
-    error = {places.placeOf(key ? key->offset : element.root().offset),
-             key ? std::string("a node's key is a string or a number, not ") + describedKind(key->kind)
-                 : std::string("a node without a \"key\"")};
-    return false;
-  }
   vlm::node n;
   const JsonValue* attributes = nullptr;
-  return addNode(element, *key, places, n, error) &&
+  return addNode(element, element.member(element.root(), "key"), "key", "a node without a \"key\"", places, n,
+                 error) &&
          objectMember(element, element.root(), "attributes", attributes, places, error) &&
          (!attributes || _attributes.setNode(n, element, *attributes, {}, places, error));
 }

@@ -5,6 +5,7 @@
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
+#include "JsonBounds.h"
 #include "JsonText.h"
 
 namespace {
@@ -87,7 +88,7 @@ bool JsonDocument::EndArray(unsigned) { return end(); }
 
 bool JsonDocument::withinValueBound(size_t length, const char* what, uint64_t at) {
   if (length <= input_bounds::value_bytes) return true;
-  return fail(at, std::string("the ") + what + " is longer than 16 MiB, the most a value may hold");
+  return fail(at, input_bounds::valueTooLong(std::string("the ") + what));
 }
 
 void JsonDocument::done() {
@@ -290,10 +291,10 @@ bool JsonDocument::notAnArray(std::string_view member, Kind kind, uint64_t at) {
 
 void JsonDocument::failOverrun() {
   if (_in_element)
-    fail(_element.root().offset, "the element takes more than 32 MiB of the file, the most one node, edge or rule "
-                                 "of a style may take");
+    fail(_element.root().offset, "the element takes more than " + input_bounds::inWords(json_bounds::element_bytes) +
+                                     " of the file, the most one node, edge or rule of a style may take");
   else
-    fail(_text.tokenAfter(_last_end), "the value is longer than 16 MiB, the most a value may hold");
+    fail(_text.tokenAfter(_last_end), input_bounds::valueTooLong("the value"));
 }
 
 bool JsonDocument::finish() {

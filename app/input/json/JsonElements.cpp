@@ -94,6 +94,15 @@ bool JsonElements::addNode(const JsonElement& element, const JsonValue& id, Json
   return false;
 }
 
+bool JsonElements::addNode(const JsonElement& element, const JsonValue* id, const char* name, const char* missing,
+                           JsonPlaces& places, vlm::node& n, InputError& error) {
+  if (JsonElement::isName(id)) return addNode(element, *id, places, n, error);
+  error = {places.placeOf(id ? id->offset : element.root().offset),
+           id ? std::string("a node's ") + name + " is a string or a number, not " + describedKind(id->kind)
+              : std::string(missing)};
+  return false;
+}
+
 bool JsonElements::objectMember(const JsonElement& element, const JsonValue& object, std::string_view name,
                                 const JsonValue*& found, JsonPlaces& places, InputError& error) {
   found = element.member(object, name);

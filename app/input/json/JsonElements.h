@@ -63,6 +63,11 @@ protected:
   /// The next node, of that id; false with the fault at the id when it is taken.
   bool addNode(const JsonElement& element, const JsonValue& id, JsonPlaces& places, vlm::node& n,
                InputError& error);
+  /// The same of the member that is the form's id (name: "id", "data.id"),
+  /// a string or a number; the fault is `missing` at the element when it
+  /// has none, and says what it is when it is another value.
+  bool addNode(const JsonElement& element, const JsonValue* id, const char* name, const char* missing,
+               JsonPlaces& places, vlm::node& n, InputError& error);
   /// The member of the object, which must be an object when it is there:
   /// nullptr without one, and false with the fault when it is another value.
   bool objectMember(const JsonElement& element, const JsonValue& object, std::string_view name,

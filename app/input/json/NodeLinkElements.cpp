@@ -11,15 +11,9 @@ NodeLinkElements::NodeLinkElements(GraphBuilder& builder) : JsonElements(builder
 }
 
 bool NodeLinkElements::node(const JsonElement& element, JsonPlaces& places, InputError& error) {
-  const JsonValue* id = element.member(element.root(), "id");
-  if (!JsonElement::isName(id)) {
-    error = {places.placeOf(id ? id->offset : element.root().offset),
-             id ? std::string("a node's id is a string or a number, not ") + describedKind(id->kind)
-                : std::string("a node without an \"id\"")};
-    return false;
-  }
   vlm::node n;
-  return addNode(element, *id, places, n, error) &&
+  return addNode(element, element.member(element.root(), "id"), "id", "a node without an \"id\"", places, n,
+                 error) &&
          _attributes.setNode(n, element, element.root(), {"id"}, places, error);
 }
 

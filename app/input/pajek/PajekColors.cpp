@@ -43,12 +43,6 @@ constexpr Cmyk palette[] = {
 // No name of the palette is longer.
 constexpr size_t longest_name = 16;
 
-std::string foldedName(std::string_view name) {
-  std::string lower;
-  for (const char c : name) lower.push_back(ascii_text::lower(c));
-  return lower;
-}
-
 // PostScript's conversion, which the EPS pictures Pajek writes get: each
 // channel is 1 less its ink and black, at least 0.
 unsigned char channel(double ink, double black) {
@@ -62,12 +56,12 @@ bool pajekColorOfName(std::string_view name, vlm::Color& color) {
   static const std::unordered_map<std::string, vlm::Color> by_name = [] {
     std::unordered_map<std::string, vlm::Color> colors;
     for (const Cmyk& entry : palette)
-      colors.emplace(foldedName(entry.name),
+      colors.emplace(ascii_text::lowered(entry.name),
                      vlm::Color(channel(entry.c, entry.k), channel(entry.m, entry.k), channel(entry.y, entry.k), 255));
     return colors;
   }();
   if (name.size() > longest_name) return false;
-  const auto found = by_name.find(foldedName(name));
+  const auto found = by_name.find(ascii_text::lowered(name));
   if (found == by_name.end()) return false;
   color = found->second;
   return true;

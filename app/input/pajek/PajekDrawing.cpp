@@ -24,7 +24,7 @@ enum class PajekDrawing::Meaning { Fill, Border, LabelColor, BorderWidth, WidthF
 namespace {
 
 struct Parameter {
-  const char* key;
+  std::string_view key;
   PajekDrawing::Meaning meaning;
 };
 
@@ -49,7 +49,7 @@ constexpr Parameter arc_parameters[] = {
 };
 
 struct Shape {
-  const char* name;
+  std::string_view name;
   // nullptr: no figure, the vertex is drawn without fill or border.
   const char* glyph;
 };
@@ -60,25 +60,18 @@ constexpr Shape shapes[] = {
     {"triangle", "2D - Triangle"}, {"cross", "2D - Cross"}, {"empty", nullptr},
 };
 
-bool sameWord(std::string_view word, const char* name) {
-  size_t i = 0;
-  for (; i < word.size() && name[i]; ++i)
-    if (ascii_text::lower(word[i]) != name[i]) return false;
-  return i == word.size() && !name[i];
-}
-
 template <size_t N>
 const Parameter* parameterOf(const PajekWord& word, const Parameter (&table)[N]) {
   if (word.quoted) return nullptr;
   for (const Parameter& parameter : table)
-    if (sameWord(word.text, parameter.key)) return &parameter;
+    if (ascii_text::sameIgnoringCase(word.text, parameter.key)) return &parameter;
   return nullptr;
 }
 
 const Shape* shapeOf(const PajekWord& word) {
   if (word.quoted) return nullptr;
   for (const Shape& shape : shapes)
-    if (sameWord(word.text, shape.name)) return &shape;
+    if (ascii_text::sameIgnoringCase(word.text, shape.name)) return &shape;
   return nullptr;
 }
 

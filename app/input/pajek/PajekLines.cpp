@@ -16,8 +16,6 @@ bool isInQuotes(char byte) {
   return c < 0x80 && c != '\n' && c != '\r' && c != '"';
 }
 
-const std::string too_long =
-    "longer than the " + std::to_string(input_bounds::value_bytes >> 20) + " MiB a value may hold";
 
 }  // namespace
 
@@ -66,15 +64,9 @@ bool PajekLines::readQuoted(PajekWord& word, InputError& error) {
   word.quoted = true;
   _input.take();
   for (;;) {
-    const char* plain = _input.ahead();
-    const char* end = _input.aheadEnd();
-    const char* stop = plain;
-    while (stop < end && isInQuotes(*stop)) ++stop;
-    if (stop > plain) {
-      word.text.append(plain, static_cast<size_t>(stop - plain));
-      _input.skip(static_cast<size_t>(stop - plain));
-    }
-    if (word.text.size() > input_bounds::value_bytes) return fail(error, word.at, "the text is " + too_long);
+    _input.takeRun(isInQuotes, word.text);
+    if (word.text.size() > input_bounds::value_bytes)
+      return fail(error, word.at, input_bounds::valueTooLong("the text"));
     const int c = _input.peek();
     if (c == '"') {
       _input.take();
@@ -91,15 +83,9 @@ bool PajekLines::readQuoted(PajekWord& word, InputError& error) {
 bool PajekLines::readPlain(PajekWord& word, InputError& error) {
   word.quoted = false;
   for (;;) {
-    const char* plain = _input.ahead();
-    const char* end = _input.aheadEnd();
-    const char* stop = plain;
-    while (stop < end && isPlain(*stop)) ++stop;
-    if (stop > plain) {
-      word.text.append(plain, static_cast<size_t>(stop - plain));
-      _input.skip(static_cast<size_t>(stop - plain));
-    }
-    if (word.text.size() > input_bounds::value_bytes) return fail(error, word.at, "the word is " + too_long);
+    _input.takeRun(isPlain, word.text);
+    if (word.text.size() > input_bounds::value_bytes)
+      return fail(error, word.at, input_bounds::valueTooLong("the word"));
     const int c = _input.peek();
     if (c >= 0x80)
       _input.takeCharacter(&word.text);

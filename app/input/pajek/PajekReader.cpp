@@ -18,19 +18,13 @@ namespace {
 constexpr uint64_t free_vertices = uint64_t(1) << 16;
 constexpr uint64_t vertices_per_byte = 4;
 
-std::string lowered(std::string_view text) {
-  std::string lower;
-  for (const char c : text) lower.push_back(ascii_text::lower(c));
-  return lower;
-}
-
 // The section lines a Pajek file starts with.
 constexpr const char* first_sections[] = {"*vertices", "*network", "*arcs", "*edges", "*arcslist", "*edgeslist"};
 
 bool startsWithSection(std::string_view line) {
   for (const char* section : first_sections) {
     const std::string_view name = section;
-    if (line.size() < name.size() || lowered(line.substr(0, name.size())) != name) continue;
+    if (!ascii_text::startsIgnoringCase(line, name)) continue;
     if (line.size() == name.size() || line[name.size()] == ' ' || line[name.size()] == '\t' ||
         line[name.size()] == '\r' || line[name.size()] == '\n')
       return true;
@@ -142,7 +136,7 @@ bool PajekReader::replayQueue(bool at_end) {
 }
 
 bool PajekReader::startSection() {
-  const std::string name = lowered(_line[0].text);
+  const std::string name = ascii_text::lowered(_line[0].text);
   if (name == "*network") {
     if (_network_started) _second_network = true;
     _network_started = true;

@@ -30,11 +30,17 @@ public:
   /// UTF-8 is appended to text when there is one.
   void takeCharacter(std::string* text);
 
-  /// The bytes from the next one on that are at hand, for a quick scan;
-  /// skip() then takes n of them, all ASCII and no line breaks.
-  const char* ahead() const { return _at; }
-  const char* aheadEnd() const { return _end; }
-  void skip(size_t n) { _at += n; }
+  /// Takes the bytes at hand from the next one on for which plain(byte)
+  /// holds, which are ASCII and no line breaks, and appends them to text:
+  /// a quick scan that ends at the first other byte or where the bytes at
+  /// hand end (peek() then reads on).
+  template <typename Plain>
+  void takeRun(Plain plain, std::string& text) {
+    const char* stop = _at;
+    while (stop < _end && plain(*stop)) ++stop;
+    text.append(_at, static_cast<size_t>(stop - _at));
+    _at = stop;
+  }
 
   /// The place of the next character.
   InputPosition here() const {
@@ -55,8 +61,6 @@ private:
   int peekMore();
   // At least n bytes at hand, unless the text ends or fails first.
   bool ensure(size_t n);
-  // How many bytes the UTF-8 character at hand takes; 0 when it is none.
-  size_t utf8Length() const;
 
   ByteSource& _source;
   std::vector<char> _buffer;

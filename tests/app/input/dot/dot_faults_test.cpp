@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"TooDeep", deeplyNested(1001), "2:1001",
               "this subgraph is nested deeper than 1000 subgraphs, more than a drawing may nest"},
         Fault{"TooLong", "digraph { a [label=\"" + std::string((size_t(16) << 20) + 1, 'x') + "\"] }", "1:20",
-              "the ID that starts here is longer than 16 MiB, more than a value may hold"}),
+              "the ID that starts here is longer than 16 MiB, the longest value read"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,15 +21,10 @@ namespace {
 
 using vlm::View;
 
-struct Expected {
-  View view;
-  const char* text;
-};
-
 struct NodeCase {
   const char* name;
   const char* statements;
-  std::vector<Expected> views;
+  std::vector<ViewIs> views;
 };
 
 void PrintTo(const NodeCase& row, std::ostream* os) { *os << row.name; }
@@ -41,8 +36,7 @@ TEST_P(DotNode, TakesItsViewsFromItsAttributes) {
   vlm::Graph graph;
   const std::string text = std::string("digraph G {\n") + GetParam().statements + "\n}\n";
   ASSERT_TRUE(readInto(text, graph)) << text;
-  for (const Expected& expected : GetParam().views)
-    EXPECT_EQ(nodeView(graph, expected.view, vlm::node(0)), expected.text) << vlm::viewProperty(expected.view).name;
+  expectViews(graph, GetParam().views);
 }
 
 INSTANTIATE_TEST_SUITE_P(

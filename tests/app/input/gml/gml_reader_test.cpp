@@ -28,14 +28,7 @@ std::string gml(const std::string& content, const std::string& head = "") {
   return head + "graph [\n" + content + "]\n";
 }
 
-struct Feature {
-  const char* name;
-  std::string text;
-  std::vector<ViewIs> node;
-  std::vector<ViewIs> edge = {};
-};
-
-void PrintTo(const Feature& row, std::ostream* os) { *os << row.name; }
+using Feature = ViewsCase;
 
 class GmlFeature : public testing::TestWithParam<Feature> {};
 
@@ -174,13 +167,7 @@ TEST(GmlReader, Latin1FromTheFirstByteThatIsNotUtf8) {
   EXPECT_EQ(warnings.front(), "the text is not UTF-8 at 3:21; from there on it is read as Latin-1");
 }
 
-struct Fault {
-  const char* name;
-  std::string text;
-  std::string fault;
-};
-
-void PrintTo(const Fault& row, std::ostream* os) { *os << row.name; }
+using Fault = TextFault;
 
 class GmlFault : public testing::TestWithParam<Fault> {};
 
@@ -257,26 +244,10 @@ TEST(GmlReader, IsToldByItsFirstKeys) {
 // Every file above that networkx or igraph reads, and the GML examples:
 // the nodes, their order and the edges we read are what the tool reads.
 TEST(GmlReader, ReadsWhatNetworkxAndIgraphRead) {
-  const std::filesystem::path folder = freshFolder("gml");
-  std::vector<std::string> files;
-  for (const Feature& row : features) {
-    files.push_back((folder / (std::string(row.name) + ".gml")).string());
-    writeFile(files.back(), row.text);
-  }
-  for (const auto& entry : std::filesystem::directory_iterator(VLM_EXAMPLES_DIR))
-    if (entry.path().extension() == ".gml") files.push_back(entry.path().string());
-  std::string problem;
-  const std::vector<JudgeReading> readings = judgeReadings("gml", files, problem);
-  if (readings.empty()) GTEST_SKIP() << problem;
-  size_t compared = 0;
-  for (const JudgeReading& reading : readings) {
-    if (reading.refused) continue;
-    vlm::Graph graph;
-    ASSERT_TRUE(readDrawing(readFile(reading.file), graph)) << reading.file;
-    expectJudgeReadsTheSame(reading, graph);
-    ++compared;
-  }
-  EXPECT_GT(compared, files.size()) << "most files are read by both tools";
+  const std::vector<std::string> files = judgedFiles(freshFolder("gml"), ".gml", features);
+  const JudgeComparison comparison = compareWithJudges("gml", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GT(comparison.compared, files.size()) << "most files are read by both tools";
 }
 
 }  // namespace

@@ -13,17 +13,11 @@ namespace {
 
 using testing_support::faultOf;
 
-struct Fault {
-  const char* name;
-  std::string json;
-  std::string expected;
-};
-
-void PrintTo(const Fault& row, std::ostream* os) { *os << row.name; }
+using Fault = testing_support::TextFault;
 
 class JsonFault : public testing::TestWithParam<Fault> {};
 
-TEST_P(JsonFault, SaysWhatAndWhere) { EXPECT_EQ(faultOf(GetParam().json), GetParam().expected); }
+TEST_P(JsonFault, SaysWhatAndWhere) { EXPECT_EQ(faultOf(GetParam().text), GetParam().fault); }
 
 const char* const none_of_the_forms =
     "this JSON is none of the forms read: Cytoscape's elements (\"elements\", or an array of elements with \"data\"), "
@@ -70,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
               "1:25: expected \",\" or \"}\" after the member"},
         Fault{"ColumnsAfterAByteOrderMark", "\xEF\xBB\xBF{\"nodes\" 1}", "1:10: expected \":\" after the name of the member"},
         Fault{"LinesOfCrLfAndLoneCr", "{\r\n\"nodes\":\r[\r\n\r\n1]}", "5:1: a node is an object, not a number"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+    testing_support::caseName<Fault>);
 
 INSTANTIATE_TEST_SUITE_P(
     Structure, JsonFault,
@@ -117,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CytoscapePositionOfAString",
               "{\"elements\": {\"nodes\": [{\"data\": {\"id\": \"a\"}, \"position\": {\"x\": 1, \"y\": \"2\"}}]}}",
               "1:73: the position's y is a number, not a string"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+    testing_support::caseName<Fault>);
 
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonFault,
@@ -146,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"ValueOfAWaitingEdgeIsPlacedAtTheEdge",
               "{\"edges\": [\n {\"source\": \"a\", \"target\": \"a\", \"color\": \"#zz\"}], \"nodes\": [{\"id\": \"a\"}]}",
               "2:2: the value \"#zz\" of \"color\": a CSS colour in the # form has 3, 4, 6 or 8 hexadecimal digits"}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+    testing_support::caseName<Fault>);
 
 // What grows with the file is bounded: nesting, a value's length, an element's.
 TEST(JsonBounds, NestingBeyondTheBoundIsRefusedAtItsBracket) {
@@ -159,9 +153,9 @@ TEST(JsonBounds, NestingBeyondTheBoundIsRefusedAtItsBracket) {
 TEST(JsonBounds, AValueBeyond16MiBIsRefusedAtItsStart) {
   const std::string label(size_t(16) << 20, 'x');
   EXPECT_EQ(faultOf("{\"nodes\": [{\"id\": \"a\", \"label\": \"" + label + "x\"}]}"),
-            "1:33: the string is longer than 16 MiB, the most a value may hold");
+            "1:33: the string is longer than 16 MiB, the longest value read");
   EXPECT_EQ(faultOf("{\"graph\": \"" + label + label + label + "\"}"),
-            "1:11: the value is longer than 16 MiB, the most a value may hold");
+            "1:11: the value is longer than 16 MiB, the longest value read");
 }
 
 TEST(JsonBounds, AnElementBeyond32MiBIsRefusedAtItsStart) {

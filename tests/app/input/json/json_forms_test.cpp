@@ -17,14 +17,7 @@ namespace {
 using namespace testing_support;
 using vlm::View;
 
-struct FormCase {
-  const char* name;
-  std::string json;
-  std::vector<ViewIs> node_views;
-  std::vector<ViewIs> edge_views;
-};
-
-void PrintTo(const FormCase& row, std::ostream* os) { *os << row.name; }
+using FormCase = ViewsCase;
 
 class JsonForm : public testing::TestWithParam<FormCase> {};
 
@@ -33,9 +26,9 @@ TEST_P(JsonForm, GivesTheViewsOfItsElements) {
   const FormCase& row = GetParam();
   vlm::Graph graph;
   std::vector<std::string> warnings;
-  ASSERT_TRUE(readDrawing(row.json, graph, &warnings));
+  ASSERT_TRUE(readDrawing(row.text, graph, &warnings));
   EXPECT_EQ(warnings, std::vector<std::string>());
-  expectViews(graph, row.node_views, row.edge_views);
+  expectViews(graph, row.node, row.edge);
 }
 
 const char* const two_nodes_and_a_link =
@@ -110,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"id": "0", "value": 0, "name": "0"}, "position": {"x": 0, "y": 0}}, {"data": {"id": "1", "value": 1,)"
                  R"( "name": "1"}}], "edges": [{"data": {"weight": 2, "source": 0, "target": 1}}]}})",
                  {{View::Label, "0"}}, {}}),
-    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+    caseName<FormCase>);
 
 TEST(JsonForms, EachElementChoosesItsOwnStandIns) {
   vlm::Graph graph;

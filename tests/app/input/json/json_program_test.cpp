@@ -1,33 +1,17 @@
 // JSON drawings through the program: a fault is FILE:LINE:COLUMN with exit
 // status 2 and no output; gzip-compressed files read as the text they hold.
-#include <zlib.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "GzipText.h"
 #include "ProgramTests.h"
 
 namespace fs = std::filesystem;
 using namespace testing_support;
 
 namespace {
-
-std::string gzipped(const std::string& text) {
-  z_stream zlib{};
-  // 16: a gzip header and trailer.
-  EXPECT_EQ(deflateInit2(&zlib, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
-  std::string compressed(deflateBound(&zlib, uLong(text.size())) + 64, '\0');
-  zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  zlib.avail_in = uInt(text.size());
-  zlib.next_out = reinterpret_cast<Bytef*>(compressed.data());
-  zlib.avail_out = uInt(compressed.size());
-  EXPECT_EQ(deflate(&zlib, Z_FINISH), Z_STREAM_END);
-  compressed.resize(zlib.total_out);
-  deflateEnd(&zlib);
-  return compressed;
-}
 
 TEST(JsonProgram, AFaultIsFileLineColumnWithExitTwo) {
   const fs::path folder = freshFolder();

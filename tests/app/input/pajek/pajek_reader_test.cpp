@@ -22,14 +22,7 @@ namespace {
 using namespace testing_support;
 using vlm::View;
 
-struct Feature {
-  const char* name;
-  std::string text;
-  std::vector<ViewIs> node;
-  std::vector<ViewIs> edge = {};
-};
-
-void PrintTo(const Feature& row, std::ostream* os) { *os << row.name; }
+using Feature = ViewsCase;
 
 class PajekFeature : public testing::TestWithParam<Feature> {};
 
@@ -163,13 +156,7 @@ TEST(PajekReader, WarnsOfWhatItPassesOver) {
                           "SVG colour names or #RRGGBB"}));
 }
 
-struct Fault {
-  const char* name;
-  std::string text;
-  std::string fault;
-};
-
-void PrintTo(const Fault& row, std::ostream* os) { *os << row.name; }
+using Fault = TextFault;
 
 class PajekFault : public testing::TestWithParam<Fault> {};
 
@@ -221,30 +208,10 @@ TEST(PajekReader, IsToldByItsFirstSection) {
 
 // Every file above that networkx or igraph reads, and the Pajek examples.
 TEST(PajekReader, ReadsWhatNetworkxAndIgraphRead) {
-  const std::filesystem::path folder = freshFolder("pajek");
-  std::vector<std::string> files;
-  for (const Feature& row : features) {
-    files.push_back((folder / (std::string(row.name) + ".net")).string());
-    writeFile(files.back(), row.text);
-  }
-  for (const Structure& row : structures) {
-    files.push_back((folder / (std::string(row.name) + ".net")).string());
-    writeFile(files.back(), row.text);
-  }
-  for (const auto& entry : std::filesystem::directory_iterator(VLM_EXAMPLES_DIR))
-    if (entry.path().extension() == ".net") files.push_back(entry.path().string());
-  std::string problem;
-  const std::vector<JudgeReading> readings = judgeReadings("pajek", files, problem);
-  if (readings.empty()) GTEST_SKIP() << problem;
-  size_t compared = 0;
-  for (const JudgeReading& reading : readings) {
-    if (reading.refused) continue;
-    vlm::Graph graph;
-    ASSERT_TRUE(readDrawing(readFile(reading.file), graph)) << reading.file;
-    expectJudgeReadsTheSame(reading, graph);
-    ++compared;
-  }
-  EXPECT_GT(compared, files.size() / 2) << "most files are read by a tool";
+  const std::vector<std::string> files = judgedFiles(freshFolder("pajek"), ".net", features, structures);
+  const JudgeComparison comparison = compareWithJudges("pajek", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GT(comparison.compared, files.size() / 2) << "most files are read by a tool";
 }
 
 }  // namespace
