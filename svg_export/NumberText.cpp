@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace NumberText {
 
@@ -203,6 +204,18 @@ size_t write(double v, char* out) {
     p = writeRounded(r, p);
   }
   return size_t(p - out);
+}
+
+size_t writeWhole(unsigned int v, char* out) {
+  char digits[max_whole_length];
+  char* first = std::end(digits);
+  do {
+    *--first = char('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  const size_t length = size_t(std::end(digits) - first);
+  std::memcpy(out, first, length);
+  return length;
 }
 
 }  // namespace NumberText

@@ -16,6 +16,12 @@ constexpr size_t max_length = 16;
 /// "0", and infinities and NaN give "inf", "-inf" and "nan".
 size_t write(double v, char* out);
 
+/// Room enough for any unsigned 32-bit number's text.
+constexpr size_t max_whole_length = 10;
+
+/// Writes v in decimal at out, without prefix, and returns its length.
+size_t writeWhole(unsigned int v, char* out);
+
 }  // namespace NumberText
 
 #endif

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QXmlStreamWriter>
 
+#include "AttributeText.h"
+#include "NumberText.h"
 #include "SvgDocument.h"
 #include "SvgText.h"
 #include "SvgWords.h"
@@ -17,43 +19,52 @@
 /// its own.
 class SvgStreamWriter {
 public:
-  using Text = QString;
+  using Text = AttributeText;
 
   explicit SvgStreamWriter(QXmlStreamWriter& writer);
 
   void startDocument() { _writer.writeStartDocument(); }
   void endDocument() { _writer.writeEndDocument(); }
-  void start(Word element) { _writer.writeStartElement(SvgWords::qtext(element)); }
+  void start(Word element) { _writer.writeStartElement(word(element)); }
   void end() { _writer.writeEndElement(); }
 
-  void attribute(Word name, Word value) { _writer.writeAttribute(SvgWords::qtext(name), SvgWords::qtext(value)); }
+  void attribute(Word name, Word value) { _writer.writeAttribute(word(name), word(value)); }
   void attribute(Word name, double number) {
-    _number.resize(0);
-    SvgText::appendNumber(_number, number);
-    _writer.writeAttribute(SvgWords::qtext(name), _number);
+    _number.clear();
+    put(_number, number);
+    _writer.writeAttribute(word(name), _number.string());
   }
-  void attribute(Word name, const QString& text) { _writer.writeAttribute(SvgWords::qtext(name), text); }
+  void attribute(Word name, const AttributeText& text) { _writer.writeAttribute(word(name), text.string()); }
 
-  QString& text(Slot slot, size_t) {
-    QString& t = _texts[size_t(slot)];
-    t.resize(0);
+  AttributeText& text(Slot slot, size_t) {
+    AttributeText& t = _texts[size_t(slot)];
+    t.clear();
     return t;
   }
-  const QString& written(Slot slot) const { return _texts[size_t(slot)]; }
+  const AttributeText& written(Slot slot) const { return _texts[size_t(slot)]; }
 
-  void put(QString& t, double number) { SvgText::appendNumber(t, number); }
-  void put(QString& t, unsigned int whole) { SvgText::appendWhole(t, whole); }
-  void put(QString& t, char ascii) { t.append(QLatin1Char(ascii)); }
-  void put(QString& t, std::string_view ascii) { t.append(QLatin1String(ascii.data(), qsizetype(ascii.size()))); }
+  void put(AttributeText& t, double number) {
+    char digits[NumberText::max_length];
+    t.put(std::string_view(digits, NumberText::write(number, digits)));
+  }
+  void put(AttributeText& t, unsigned int whole) {
+    char digits[NumberText::max_whole_length];
+    t.put(std::string_view(digits, NumberText::writeWhole(whole, digits)));
+  }
+  void put(AttributeText& t, char ascii) { t.put(ascii); }
+  void put(AttributeText& t, std::string_view ascii) { t.put(ascii); }
 
-  void characters(Word text) { _writer.writeCharacters(SvgWords::qtext(text)); }
+  void characters(Word text) { _writer.writeCharacters(word(text)); }
   /// A label, its characters that XML forbids replaced.
   void characters(const QString& label) { _writer.writeCharacters(SvgText::xmlCharacters(label)); }
 
 private:
+  const QString& word(Word w) const { return _words[size_t(w)]; }
+
   QXmlStreamWriter& _writer;
-  QString _number;
-  std::array<QString, size_t(Slot::count)> _texts;
+  const QString* _words;
+  AttributeText _number;
+  std::array<AttributeText, size_t(Slot::count)> _texts;
 };
 
 #endif

@@ -1,7 +1,5 @@
 #include "SvgText.h"
 
-#include <iterator>
-
 #include "NumberText.h"
 
 namespace SvgText {
@@ -18,15 +16,6 @@ void appendNumber(QString& text, double v) {
   text.append(QLatin1String(digits, qsizetype(length)));
 }
 
-void appendWhole(QString& text, unsigned int v) {
-  char digits[10];
-  char* first = std::end(digits);
-  do {
-    *--first = char('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  text.append(QLatin1String(first, std::end(digits)));
-}
 
 namespace {
 

@@ -10,8 +10,6 @@ namespace SvgText {
 QString numberText(double v);
 /// Appends the number text of v, without a string of its own.
 void appendNumber(QString& text, double v);
-/// Appends a whole number in decimal, without prefix.
-void appendWhole(QString& text, unsigned int v);
 /// XML 1.0 forbids most control characters even as references: each becomes U+FFFD.
 QString xmlCharacters(const QString& text);
 

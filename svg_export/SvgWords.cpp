@@ -22,13 +22,15 @@ static_assert(!texts[word_count - 1].empty(), "a word without its text");
 
 std::string_view text(Word word) { return texts[size_t(word)]; }
 
-const QString& qtext(Word word) {
+const QString* qtexts() {
   static const std::array<QString, word_count> strings = [] {
     std::array<QString, word_count> made;
     for (size_t i = 0; i < word_count; ++i) made[i] = QString::fromLatin1(texts[i].data(), qsizetype(texts[i].size()));
     return made;
   }();
-  return strings[size_t(word)];
+  return strings.data();
 }
+
+const QString& qtext(Word word) { return qtexts()[size_t(word)]; }
 
 }  // namespace SvgWords

@@ -26,6 +26,9 @@ namespace SvgWords {
 std::string_view text(Word word);
 /// The same as a QString, made once.
 const QString& qtext(Word word);
+/// Every word's QString, in the order of the words, for writers that look
+/// words up often.
+const QString* qtexts();
 
 }  // namespace SvgWords
 

@@ -31,7 +31,11 @@ std::streamsize DescriptorBuffer::xsputn(const char* data, std::streamsize size)
   }
   if (!drain()) return 0;
   if (size < buffer_size) return xsputn(data, size);
-  return writeOut(data, size_t(size)) ? size : 0;
+  if (!writeOut(data, size_t(size))) return 0;
+  // A large piece is most of a document: its way to the disk overlaps what
+  // the export still does before the file is synced.
+  startWriteback(_fd);
+  return size;
 }
 
 int DescriptorBuffer::sync() { return drain() ? 0 : -1; }

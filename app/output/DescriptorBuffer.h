@@ -6,7 +6,8 @@
 #include "OutputBuffer.h"
 
 /// Buffered writes to a file descriptor, each checked to the last byte;
-/// a large piece goes to the descriptor without being copied.
+/// a large piece goes to the descriptor without being copied, and on to the
+/// disk from then on.
 class DescriptorBuffer : public OutputBuffer {
 public:
   explicit DescriptorBuffer(int fd);

@@ -1,5 +1,6 @@
 #include "DescriptorWrites.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +40,8 @@ int writeAll(int fd, const char* data, size_t size) {
   }
   return 0;
 }
+
+void startWriteback(int fd) { sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
 int syncIfRegular(int fd) {
   struct stat status;

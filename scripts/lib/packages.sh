@@ -25,12 +25,12 @@ ensure_packages() {
 }
 
 # What building and testing need: igraph lays out graphs without
-# positions; help2man, dpkg-dev and file make the Debian package (its
-# manual page, its dependencies, and the files CPack looks at); the Python
-# module and its tests want pybind11 and Python's headers, pytest, and the
-# tools whose graphs it reads.
+# positions; libmimalloc-dev is the program's allocator; help2man, dpkg-dev
+# and file make the Debian package (its manual page, its dependencies, and
+# the files CPack looks at); the Python module and its tests want pybind11
+# and Python's headers, pytest, and the tools whose graphs it reads.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libexpat1-dev zlib1g-dev rapidjson-dev libigraph-dev
-  help2man dpkg-dev file
+  libmimalloc-dev help2man dpkg-dev file
   pybind11-dev python3-dev python3-pytest python3-networkx python3-igraph python3-numpy)
 # What some tests check against; they skip, saying why, without them. The
 # fonts are those labels are measured in; without them a renderer draws

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include <vlm/GlGraphStaticData.h>
@@ -27,6 +29,47 @@ int hexDigit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// Powers of ten that float and double hold exactly.
+constexpr float float_tens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr double double_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The decimals drawings are full of, "2465.50" or "-0.7": when their digits
+// make a whole number and their fraction a power of ten that the type holds
+// exactly, one division rounds as from_chars does, in far less time. False
+// for any other text, which from_chars then reads.
+template <typename Number>
+bool shortDecimal(const char* first, const char* last, Number& value) {
+  static_assert(std::is_same_v<Number, float> || std::is_same_v<Number, double>);
+  constexpr bool single = std::is_same_v<Number, float>;
+  // Whole numbers below 2^24 and 2^53, and the powers above.
+  constexpr int most_digits = single ? 7 : 15;
+  constexpr int most_decimals = single ? 10 : 22;
+  const bool negative = first != last && *first == '-';
+  if (negative) ++first;
+  uint64_t whole = 0;
+  int digits = 0, decimals = 0;
+  bool point = false;
+  for (const char* p = first; p != last; ++p) {
+    if (isDigit(*p)) {
+      whole = whole * 10 + uint64_t(*p - '0');
+      ++digits;
+      decimals += point;
+    } else if (*p == '.' && !point && p != first && p + 1 != last) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > most_digits || decimals > most_decimals) return false;
+  if constexpr (single)
+    value = float(whole) / float_tens[decimals];
+  else
+    value = double(whole) / double_tens[decimals];
+  if (negative) value = -value;
+  return true;
 }
 
 // Consumes a value text from the front; every step either succeeds or
@@ -80,6 +123,7 @@ public:
     if (_pos - start > max_number_length) return failAt(start, "the number is too long");
     const char* first = _text.data() + start + (_text[start] == '+' ? 1 : 0);
     const char* last = _text.data() + _pos;
+    if (shortDecimal(first, last, value)) return true;
     const std::from_chars_result result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) return failAt(start, "the number is out of range");
     if (result.ec != std::errc() || result.ptr != last) return failAt(start, "expected a number");

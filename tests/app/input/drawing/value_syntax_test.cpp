@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,5 +163,45 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"EdgeShapeGlyphName", edge_shape, "2D - Circle", 0, "the host knows no edge shape named \"2D - Circle\""},
         Refused{"EdgeShapeUnknownNumber", edge_shape, "-1", 0, "the host knows no edge shape number -1"}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+// A decimal of up to 18 digits, the point anywhere within them or none,
+// now and then a sign: around the lengths where the short way gives way to
+// from_chars.
+std::string randomDecimal(std::mt19937_64& random) {
+  const int digits = int(random() % 18) + 1;
+  const int point = digits > 1 && random() % 4 != 0 ? int(random() % uint64_t(digits - 1)) + 1 : 0;
+  std::string text = random() % 3 == 0 ? "-" : "";
+  for (int i = 0; i < digits; ++i) {
+    if (i == point && point > 0) text += '.';
+    // Zeros often, so that leading and trailing ones and whole powers of ten come up.
+    text += random() % 3 == 0 ? '0' : char('0' + random() % 10);
+  }
+  return text;
+}
+
+template <typename Number>
+void expectAsFromChars(const std::string& text, bool (*parse)(std::string_view, Number&, ValueError&)) {
+  Number expected{}, got{};
+  ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), expected).ec, std::errc()) << text;
+  ValueError error;
+  ASSERT_TRUE(parse(text, got, error)) << text << ": " << error.message;
+  EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << text << " gave " << got << ", from_chars " << expected;
+}
+
+// Decimal texts are read to the bit as from_chars reads them, whichever
+// way the parser takes for them.
+TEST(DecimalNumbers, ReadAsFromCharsReadsThem) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const std::string text = randomDecimal(random);
+    expectAsFromChars(text, parseFloat);
+    expectAsFromChars(text, parseDouble);
+  }
+  for (const char* text : {"16777215", "16777216", "9999999", "0.0000000001", "1.0000000001", "-0", "0.0", "-0.0",
+                           "999999999999999", "0.0000000000000000000001", "4503599627370497", "2465.50", "106.18"}) {
+    expectAsFromChars(std::string(text), parseFloat);
+    expectAsFromChars(std::string(text), parseDouble);
+  }
+}
 
 }  // namespace
