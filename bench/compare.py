@@ -618,7 +618,7 @@ def main():
                    help="only record the profile, keep the other figures of --results")
     p.add_argument("--sections", help="only these sections (comma-separated NAMEs of SECTION_MODULES), keep the "
                                       "other figures of --results")
-    p.add_argument("--no-sections", action="store_true", help="leave out the sections of SECTION_MODULES")
+    p.add_argument("--no-sections", action="store_true", help="leave out the sections of SECTION_MODULES, keeping their last figures")
     args = p.parse_args()
     args.sizes = [int(s) for s in args.sizes.split(",") if s]
 
@@ -696,6 +696,10 @@ def main():
             results["in_process"] = old["in_process"]
             results["number_check"] = old.get("number_check")
             results["dates"]["in_process"] = old.get("dates", {}).get("in_process")
+    if args.no_sections and os.path.exists(args.results):
+        # Each section carries its own date; one left out keeps its last run.
+        with open(args.results) as f:
+            results["sections"] = json.load(f).get("sections")
     if not args.no_profile and not args.in_process_only:
         results["profiles"] = run_profiles(args, exe, graphgen, work)
     if not args.no_sections and not args.in_process_only:
