@@ -1,6 +1,6 @@
 #include "ExportSvg.h"
 
-#include <QByteArray>
+#include "SvgText.h"
 
 namespace {
 
@@ -30,10 +30,7 @@ void ExportSvg::endGroupNode() { res.writeEndElement(); }
 
 void ExportSvg::endGroupEdge() { res.writeEndElement(); }
 
-void ExportSvg::getData(std::ostream& os) const {
-  const QByteArray bytes = _outs.toUtf8();
-  os.write(bytes.constData(), bytes.size());
-}
+void ExportSvg::getData(std::ostream& os) const { SvgText::writeUtf8(_outs, os); }
 
 SvgFigures::Glyph ExportSvg::glyphOf(const QString& type) {
   const auto known = _glyphs.constFind(type);

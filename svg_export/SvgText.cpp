@@ -1,5 +1,9 @@
 #include "SvgText.h"
 
+#include <algorithm>
+
+#include <QByteArray>
+
 #include "NumberText.h"
 
 namespace SvgText {
@@ -53,6 +57,18 @@ QString xmlCharacters(const QString& text) {
     }
   }
   return clean;
+}
+
+void writeUtf8(QStringView text, std::ostream& os, qsizetype piece) {
+  qsizetype at = 0;
+  while (at < text.size() && os) {
+    qsizetype n = std::min(piece, text.size() - at);
+    // A pair's halves encode as one character: keep them in one piece.
+    if (n > 1 && at + n < text.size() && text[at + n - 1].isHighSurrogate()) --n;
+    const QByteArray bytes = text.mid(at, n).toUtf8();
+    os.write(bytes.constData(), std::streamsize(bytes.size()));
+    at += n;
+  }
 }
 
 }  // namespace SvgText

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "FigureText.h"
@@ -56,6 +57,29 @@ TEST(SvgText, CharactersXmlForbidsBecomeReplacementCharacters) {
   bad += QChar(0xD800);  // a lone surrogate
   bad += QStringLiteral("b");
   EXPECT_EQ(SvgText::xmlCharacters(bad), QString::fromUtf8("a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "b"));
+}
+
+// The document's bytes come out in pieces; whatever the piece, they are the
+// bytes of the whole text at once, pairs of surrogates split or not.
+TEST(SvgText, Utf8InPiecesIsTheWholeTextsUtf8) {
+  const QChar high(char16_t(0xD83C)), low(char16_t(0xDF33));
+  const QString pair = QString(high) + low;
+  const QString texts[] = {
+      QString(),
+      QStringLiteral("plain ascii"),
+      QString::fromUtf8("\xC3\xA9t\xC3\xA9 \xE2\x86\x92 ") + pair + "x" + pair + pair + "yz" + pair,
+      pair + pair + pair + pair,
+      QStringLiteral("ends on a lone half ") + high,
+      QString(low) + "a lone low half, then a high one before a letter" + high + "q",
+  };
+  for (const QString& text : texts) {
+    const QByteArray whole = text.toUtf8();
+    for (const qsizetype piece : {qsizetype(2), qsizetype(3), qsizetype(5), SvgText::utf8_piece}) {
+      std::ostringstream os;
+      SvgText::writeUtf8(text, os, piece);
+      EXPECT_EQ(os.str(), whole.toStdString()) << text.toStdString() << " in pieces of " << piece;
+    }
+  }
 }
 
 }  // namespace
