@@ -37,6 +37,9 @@ def qt_string_work_under(stack, callers):
 
 
 # (share, test on the stack's function names, leaf first); the first that matches takes the sample.
+# getData hands the text to SvgText::writeUtf8 by a tail call, so either frame marks it.
+GET_DATA = ("ExportSvg::getData", "SvgText::writeUtf8")
+
 RULES = [
     ("export: Qt's QXmlStreamWriter (escaping, indentation, appends to the QString)",
      lambda s: any(f.startswith("QXmlStreamWriter") for f in s)),
@@ -45,8 +48,8 @@ RULES = [
      lambda s: any(f.startswith(OUR_READER) for f in s)),
     ("read: expat (XML parsing, decoding, positions)", lambda s: any(f.startswith("XML_") for f in s)),
     ("export: getData, writing the bytes to the file",
-     lambda s: any(f.startswith("ExportSvg::getData") for f in s) and any(f.startswith("std::") for f in s)),
-    ("export: getData, the document's UTF-8 encoding", lambda s: any(f.startswith("ExportSvg::getData") for f in s)),
+     lambda s: any(f.startswith(GET_DATA) for f in s) and any(f.startswith("std::") for f in s)),
+    ("export: getData, the document's UTF-8 encoding", lambda s: any(f.startswith(GET_DATA) for f in s)),
     ("export: number texts (NumberText, QString::number)",
      lambda s: any(f.startswith(("NumberText::", "QString::number")) for f in s)),
     ("export: glyph name tests, case-insensitive QString::contains",
