@@ -189,6 +189,18 @@ def median(values):
     return statistics.median(values) if values else None
 
 
+def tool_figures(runs):
+    """One program's runs and the medians of those that succeeded: time,
+    peak memory and, where the runs kept it, the output's size."""
+    ok = [x for x in runs if x["status"] == 0]
+    figures = {"runs": runs, "wall_s": median([x["wall_s"] for x in ok]),
+               "rss_mb": median([x["rss_kb"] * 1024 / 1e6 for x in ok if x["rss_kb"]])}
+    if any("bytes" in x for x in runs):
+        figures["out_mb"] = median([x["bytes"] / 1e6 for x in ok if x.get("bytes")])
+    figures["failed"] = len(runs) - len(ok)
+    return figures
+
+
 def end_to_end(args, exe, graphgen, work):
     results = []
     for n, drawing in [(n, d) for n in args.sizes for d in DRAWING_KEYS]:
@@ -215,14 +227,7 @@ def end_to_end(args, exe, graphgen, work):
             os.unlink(out)
         row = {"n": n, "drawing": drawing, "nodes": nodes, "edges": edges, "tools": {}}
         for tool in TOOLS:
-            ok = [x for x in runs[tool] if x["status"] == 0]
-            row["tools"][tool] = {
-                "runs": runs[tool],
-                "wall_s": median([x["wall_s"] for x in ok]),
-                "rss_mb": median([x["rss_kb"] * 1024 / 1e6 for x in ok if x["rss_kb"]]),
-                "out_mb": median([x["bytes"] / 1e6 for x in ok if x["bytes"]]),
-                "failed": len(runs[tool]) - len(ok),
-            }
+            row["tools"][tool] = tool_figures(runs[tool])
         results.append(row)
     return results
 
@@ -718,6 +723,7 @@ class Context:
         self.graphgen = os.path.join(bin_dir, "graphgen")
         self.exe = os.path.join(bin_dir, "velmora-export")
         self.log, self.timed, self.median, self.generate = log, timed, median, generate
+        self.tool_figures = tool_figures
 
 
 def sections():

@@ -80,14 +80,7 @@ def measure(ctx):
                         "ok" if status == 0 else "FAILED (%s) %s" % (status, err.strip()[-300:])))
             row = {"n": n, "drawing": drawing, "bytes": os.path.getsize(dot), "tools": {}}
             for tool in commands:
-                ok = [x for x in runs[tool] if x["status"] == 0]
-                row["tools"][tool] = {
-                    "runs": runs[tool],
-                    "wall_s": ctx.median([x["wall_s"] for x in ok]),
-                    "rss_mb": ctx.median([x["rss_kb"] * 1024 / 1e6 for x in ok if x["rss_kb"]]),
-                    "out_mb": ctx.median([x["bytes"] / 1e6 for x in ok if x["bytes"]]),
-                    "failed": len(runs[tool]) - len(ok),
-                }
+                row["tools"][tool] = ctx.tool_figures(runs[tool])
             figures["rows"].append(row)
     if os.path.exists(out):
         os.unlink(out)

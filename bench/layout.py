@@ -159,14 +159,10 @@ def measure(ctx):
                     "ok" if status == 0 else "FAILED (%s) %s" % (status, (err or "").strip()[-300:])))
         row = {"n": n, "edges": len(edges), "layout": chosen, "tools": {}}
         for tool in TOOLS:
-            ok = [x for x in runs[tool] if x["status"] == 0]
-            row["tools"][tool] = {
-                "runs": runs[tool],
-                "wall_s": ctx.median([x["wall_s"] for x in ok]),
-                "rss_mb": ctx.median([x["rss_kb"] * 1024 / 1e6 for x in ok if x["rss_kb"]]),
-                "failed": len(runs[tool]) - len(ok),
-                "legibility": legibility(outs[tool], tool, n, edges) if ok and os.path.exists(outs[tool]) else None,
-            }
+            figures = ctx.tool_figures(runs[tool])
+            done = figures["failed"] < len(runs[tool])
+            figures["legibility"] = legibility(outs[tool], tool, n, edges) if done and os.path.exists(outs[tool]) else None
+            row["tools"][tool] = figures
         for path in list(outs.values()) + [graphml, dot]:
             if os.path.exists(path):
                 os.unlink(path)
