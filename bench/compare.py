@@ -108,6 +108,9 @@ def machine():
 def timed(cmd, timeout):
     """Wall seconds, peak resident kB and exit status of one run under /usr/bin/time -v."""
     stats = os.path.join(os.environ.get("TMPDIR", "/tmp"), "vlm-bench-time.%d" % os.getpid())
+    # What earlier runs and the drawings' generation left to write back is
+    # written now, so that no run pays for another's output.
+    os.sync()
     start = time.perf_counter()
     try:
         proc = subprocess.run(["/usr/bin/time", "-v", "-o", stats] + cmd, stdin=subprocess.DEVNULL,
@@ -512,9 +515,10 @@ def write_markdown(path, info, e2e, inproc, args, plot_rel, reads=None):
     L.append("# Benchmarks\n")
     L.append("Written by `bench/compare` (see *How to reproduce*); do not edit by hand.\n")
     v = info["versions"]
-    L.append("Machine: %s, %s cores, %s GiB memory, Linux %s; run %s. "
+    room = ", %s GiB free on the disk of the outputs" % info["disk_free_gib"] if "disk_free_gib" in info else ""
+    L.append("Machine: %s, %s cores, %s GiB memory, Linux %s%s; run %s. "
              "g++ %s, Qt %s, Graphviz %s, python3-igraph %s.\n"
-             % (info["cpu"], info["cores"], info["memory_gib"], info["kernel"], info["date"], v["g++"],
+             % (info["cpu"], info["cores"], info["memory_gib"], info["kernel"], room, info["date"], v["g++"],
                 v["Qt"], v["graphviz"], v["python3-igraph"]))
     dates = info.get("dates") or {}
     if dates.get("end_to_end") and dates.get("in_process") and dates["end_to_end"] != dates["in_process"]:
@@ -637,6 +641,8 @@ def main():
 
     work = args.work or os.path.join(args.build, "compare")
     os.makedirs(work, exist_ok=True)
+    # A nearly full disk slows the writing of the large outputs: the run says how much room it had.
+    disk_free_gib = round(shutil.disk_usage(work).free / 2**30, 1)
     bin_dir = os.path.join(args.build, "bin")
     graphgen, bench_exe, exe, checker = (os.path.join(bin_dir, x)
                                          for x in ("graphgen", "export_bench", "velmora-export", "number_check"))
@@ -684,6 +690,7 @@ def main():
         reads = readers(args, bin_dir, graphgen, work)
 
     info = machine()
+    info["disk_free_gib"] = disk_free_gib
     results = {"machine": info, "runs": args.runs, "repetitions": args.repetitions, "seed": SEED,
                "end_to_end": e2e, "in_process": inproc, "number_check": numbers, "readers": reads,
                "dates": {"end_to_end": info["date"] if e2e else None, "in_process": info["date"] if inproc else None}}
