@@ -20,7 +20,6 @@ void appendNumber(QString& text, double v) {
   text.append(QLatin1String(digits, qsizetype(length)));
 }
 
-
 namespace {
 
 bool allowedInXml(char32_t c) {
