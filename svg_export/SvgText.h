@@ -15,10 +15,10 @@ void appendNumber(QString& text, double v);
 /// XML 1.0 forbids most control characters even as references: each becomes U+FFFD.
 QString xmlCharacters(const QString& text);
 
-/// Characters of UTF-8 encoded at a time by writeUtf8.
+/// The UTF-16 units of text that writeUtf8 encodes at a time.
 constexpr qsizetype utf8_piece = qsizetype(1) << 20;
 /// Writes text to os as UTF-8, the same bytes as QString::toUtf8, a piece of
-/// at most `piece` characters at a time (never between the halves of a
+/// at most `piece` UTF-16 units at a time (never between the halves of a
 /// surrogate pair, so `piece` is 2 or more), so that a document is not held
 /// a second time whole. Stops once os has failed.
 void writeUtf8(QStringView text, std::ostream& os, qsizetype piece = utf8_piece);
