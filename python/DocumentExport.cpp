@@ -8,7 +8,7 @@
 #include <vlm/PluginProgress.h>
 
 #include "ExportErrors.h"
-#include "ModuleInfo.h"
+#include "modules/ModuleInfo.h"
 #include "ModulePlugins.h"
 #include "ObjectGraphReader.h"
 #include "IgraphGraph.h"

@@ -11,7 +11,7 @@
 #include <vlm/DataSet.h>
 #include <vlm/Graph.h>
 
-#include "ExportParameters.h"
+#include "modules/ExportParameters.h"
 #include "input/drawing/DrawingFit.h"
 
 class Output;

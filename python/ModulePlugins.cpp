@@ -6,7 +6,7 @@
 #include <mutex>
 #include <set>
 
-#include "PluginLoading.h"
+#include "modules/PluginLoading.h"
 
 namespace ModulePlugins {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
+#include "command/Application.h"
 #include "DocumentExport.h"
 #include "ExportErrors.h"
 #include "ModulePlugins.h"

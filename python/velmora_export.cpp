@@ -10,7 +10,7 @@
 #include "ExportErrors.h"
 #include "ModulePlugins.h"
 #include "ProgramJob.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "output/MemoryOutput.h"
 #include "output/OutputChoice.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "DescriptorWrites.h"
-#include "SystemCause.h"
+#include "strings/SystemCause.h"
 
 DescriptorOutput::DescriptorOutput(bool compressed) : Output(compressed) {}
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "SystemCause.h"
+#include "strings/SystemCause.h"
 
 InPlaceFile::InPlaceFile(std::string path, bool compressed) : DescriptorOutput(compressed), _path(std::move(path)) {}
 

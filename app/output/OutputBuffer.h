@@ -5,7 +5,7 @@
 #include <streambuf>
 #include <string>
 
-#include "SystemCause.h"
+#include "strings/SystemCause.h"
 
 /// A stream buffer that keeps the cause of its first failed write, so that
 /// a failed export can say why (the stream itself only knows that it failed).

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "SystemCause.h"
+#include "strings/SystemCause.h"
 #include "TemporaryFile.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "SystemCause.h"
+#include "strings/SystemCause.h"
 
 StandardOutput::StandardOutput(int fd, std::string where, bool compressed)
     : DescriptorOutput(compressed), _fd(fd), _where(std::move(where)) {}

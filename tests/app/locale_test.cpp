@@ -17,11 +17,11 @@
 
 #include <QCoreApplication>
 
-#include "CommandLine.h"
-#include "ExportJob.h"
-#include "ExportPlan.h"
-#include "JobReports.h"
-#include "PluginLoading.h"
+#include "command/CommandLine.h"
+#include "jobs/ExportJob.h"
+#include "plan/ExportPlan.h"
+#include "jobs/JobReports.h"
+#include "modules/PluginLoading.h"
 #include "ProgramTests.h"
 
 #include <vlm/PluginProgress.h>

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "SystemCause.h"
+#include "strings/SystemCause.h"
 
 ByteSource::~ByteSource() = default;
 

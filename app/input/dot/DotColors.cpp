@@ -7,7 +7,7 @@
 #include <string>
 
 #include "DotColorTable.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/drawing/MessageText.h"
 
 using ValueSyntax::ValueError;

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "DotEntityTable.h"
-#include "HtmlText.h"
+#include "strings/HtmlText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
-#include "input/text/Utf8Text.h"
+#include "strings/Utf8Text.h"
 
 namespace {
 

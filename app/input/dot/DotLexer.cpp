@@ -5,7 +5,7 @@
 #include "input/bytes/ByteSource.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
-#include "input/text/Utf8Text.h"
+#include "strings/Utf8Text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "DotGraphHandler.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 

@@ -3,7 +3,7 @@
 #include "DotDrawing.h"
 #include "DotLexer.h"
 #include "DotParser.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/drawing/GraphBuilder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DotShapes.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 
 using ValueSyntax::ValueError;
 

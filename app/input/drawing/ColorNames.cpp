@@ -4,7 +4,7 @@
 #include <array>
 #include <iterator>
 
-#include "AsciiText.h"
+#include "strings/AsciiText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <vlm/Property.h>
 
-#include "AsciiText.h"
+#include "strings/AsciiText.h"
 #include "ColorNames.h"
 #include "DrawingViews.h"
 

@@ -12,7 +12,7 @@
 #include <vlm/GlGraphStaticData.h>
 #include <vlm/GlyphManager.h>
 
-#include "AsciiText.h"
+#include "strings/AsciiText.h"
 
 namespace ValueSyntax {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GmlElement.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 
 namespace {
 

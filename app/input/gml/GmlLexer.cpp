@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "GmlEntities.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 #include "input/text/TextInput.h"
-#include "input/text/Utf8Text.h"
+#include "strings/Utf8Text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "GmlParser.h"
 
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
 #include "input/text/TextInput.h"

@@ -5,7 +5,7 @@
 
 #include <vlm/GlyphManager.h>
 
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/yworks/YfilesDrawing.h"
 
 namespace {

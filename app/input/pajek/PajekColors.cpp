@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 
 namespace {
 

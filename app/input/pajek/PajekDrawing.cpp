@@ -8,7 +8,7 @@
 #include <vlm/ViewProperties.h>
 
 #include "PajekColors.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/drawing/DrawingViews.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "PajekDrawing.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
 #include "input/drawing/ValueSyntax.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Utf8Text.h"
+#include "strings/Utf8Text.h"
 #include "input/bytes/ByteSource.h"
 
 namespace {

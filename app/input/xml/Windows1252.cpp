@@ -1,6 +1,6 @@
 #include "Windows1252.h"
 
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vlm/GlGraphStaticData.h>
 #include <vlm/GlyphManager.h>
 
-#include "input/drawing/AsciiText.h"
+#include "strings/AsciiText.h"
 
 namespace YfilesDrawing {
 

@@ -8,10 +8,10 @@
 
 #include <vlm/PluginLister.h>
 
-#include "Application.h"
-#include "CommandLine.h"
-#include "ExportParameters.h"
-#include "SystemCause.h"
+#include "command/Application.h"
+#include "command/CommandLine.h"
+#include "modules/ExportParameters.h"
+#include "strings/SystemCause.h"
 #include "input/DrawingReader.h"
 
 namespace fs = std::filesystem;

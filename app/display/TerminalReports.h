@@ -7,7 +7,7 @@
 
 #include <vlm/PluginProgress.h>
 
-#include "JobReports.h"
+#include "jobs/JobReports.h"
 
 class TerminalProgress;
 

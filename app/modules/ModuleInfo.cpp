@@ -7,8 +7,8 @@
 #include <vlm/PluginLister.h>
 #include <vlm/WithParameter.h>
 
-#include "HtmlText.h"
-#include "input/drawing/AsciiText.h"
+#include "strings/HtmlText.h"
+#include "strings/AsciiText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "FilesDisplay.h"
+#include "display/FilesDisplay.h"
 
 namespace {
 

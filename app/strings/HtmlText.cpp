@@ -4,8 +4,8 @@
 #include <iterator>
 #include <utility>
 
-#include "input/drawing/AsciiText.h"
-#include "input/text/Utf8Text.h"
+#include "AsciiText.h"
+#include "Utf8Text.h"
 
 namespace {
 

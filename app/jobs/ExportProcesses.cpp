@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "Application.h"
-#include "FilesDisplay.h"
+#include "command/Application.h"
+#include "display/FilesDisplay.h"
 #include "JobChannel.h"
 #include "ProcessReports.h"
-#include "SystemCause.h"
+#include "strings/SystemCause.h"
 
 using job_channel::Record;
 

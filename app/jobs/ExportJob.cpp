@@ -11,9 +11,9 @@
 #include <vlm/PluginLister.h>
 #include <vlm/PluginProgress.h>
 
-#include "Application.h"
-#include "CommandLine.h"
-#include "ExportParameters.h"
+#include "command/Application.h"
+#include "command/CommandLine.h"
+#include "modules/ExportParameters.h"
 #include "JobReports.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "CommandLine.h"
-#include "ExportJob.h"
-#include "ExportPlan.h"
-#include "ExportProcesses.h"
-#include "FilesDisplay.h"
-#include "ModuleInfo.h"
-#include "PluginLoading.h"
-#include "TerminalReports.h"
+#include "jobs/ExportJob.h"
+#include "plan/ExportPlan.h"
+#include "jobs/ExportProcesses.h"
+#include "display/FilesDisplay.h"
+#include "modules/ModuleInfo.h"
+#include "modules/PluginLoading.h"
+#include "display/TerminalReports.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ExportPlan.h"
+#include "plan/ExportPlan.h"
 
 struct Options;
 class DrawingReader;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "HtmlText.h"
+#include "strings/HtmlText.h"
 
 namespace {
 

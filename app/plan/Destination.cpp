@@ -5,8 +5,8 @@
 
 #include <vlm/ExportModule.h>
 
-#include "ModuleInfo.h"
-#include "input/drawing/AsciiText.h"
+#include "modules/ModuleInfo.h"
+#include "strings/AsciiText.h"
 
 namespace {
 

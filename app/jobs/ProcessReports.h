@@ -7,7 +7,7 @@
 #include <vlm/PluginProgress.h>
 
 #include "JobReports.h"
-#include "ProgressPacing.h"
+#include "display/ProgressPacing.h"
 
 /// The reports of a job running in a process of its own, sent over the
 /// pipe fd to the program that shows them: every message, and the module's

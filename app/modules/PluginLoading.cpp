@@ -8,7 +8,7 @@
 
 #include <vlm/PluginLister.h>
 
-#include "SystemCause.h"
+#include "strings/SystemCause.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "TerminalProgress.h"
+#include "display/TerminalProgress.h"
 
 namespace {
 
