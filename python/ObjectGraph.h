@@ -25,6 +25,9 @@ struct ObjectGraph {
   /// Colours of any property read as other tools' colour texts (names,
   /// tuples), as plain data give them.
   bool colour_texts = false;
+  /// Other tools' names are the views' own, as plain data name them: a
+  /// value that is none of its view is refused, not passed over.
+  bool stand_ins_given = false;
   /// How a message names node or edge i: "node 'a'", "edge 3".
   std::function<std::string(bool of_nodes, size_t i)> described;
 

@@ -11,7 +11,7 @@
 #include "input/drawing/PropertyKinds.h"
 
 using ValueSyntax::ValueError;
-using Role = OtherToolKeys::Role;
+using Role = AttributeTable::Role;
 
 namespace {
 
@@ -26,18 +26,24 @@ void setHexText(const vlm::Color& color, std::string& text) {
   }
 }
 
+AttributeRules stand_ins(const ObjectGraph& graph) {
+  AttributeRules rules;
+  rules.stand_ins_given = graph.stand_ins_given;
+  return rules;
+}
+
 }  // namespace
 
-ObjectGraphReader::ObjectGraphReader(ObjectGraph& graph, GraphBuilder& builder) : _graph(graph), _builder(builder) {}
+ObjectGraphReader::ObjectGraphReader(ObjectGraph& graph, GraphBuilder& builder)
+    : _graph(graph), _builder(builder), _table(builder, stand_ins(graph)) {}
 
 bool ObjectGraphReader::read(InputError& error) {
   addElements();
-  if (!resolveKeys(error)) return false;
+  if (!declareKeys(error)) return false;
   for (const Key& key : _keys)
     if (!setValues(key, error)) return false;
   if (!setPositions(error)) return false;
-  const std::string shapes = _other_tools.warning();
-  if (!shapes.empty()) _builder.warn(shapes);
+  _table.finish();
   return true;
 }
 
@@ -48,43 +54,31 @@ void ObjectGraphReader::addElements() {
   for (const auto& edge : _graph.edges) _builder.addEdge(vlm::node(edge.first), vlm::node(edge.second));
 }
 
-bool ObjectGraphReader::hasKey(const std::string& name, bool of_nodes) const {
-  // Positions given as pairs stand where our own layout key would.
-  if (of_nodes && _graph.positions && name == vlm::viewProperty(vlm::View::Layout).name) return true;
-  for (const auto& column : _graph.columns)
-    if (column->ofNodes() == of_nodes && column->anyValue() && column->name() == name) return true;
-  return false;
-}
-
-// As the GraphML reader resolves its keys: properties, the views our own
-// names keep, then the other tools' names that stand in for the rest.
-bool ObjectGraphReader::resolveKeys(InputError& error) {
-  DrawingViews& views = _builder.views();
+// Each attribute a key of its tool's GraphML; positions given as pairs
+// stand where our own layout key would.
+bool ObjectGraphReader::declareKeys(InputError& error) {
   for (const auto& column : _graph.columns) {
     if (!column->anyValue()) continue;
+    const std::string& name = column->name();
+    const bool of_nodes = column->ofNodes();
     Key key{column.get()};
     ValueKind declared;
     // Our own view names take their view's class whatever the values are.
-    if (column->declaredKind(declared) || PropertyKinds::viewKind(column->name(), declared)) {
-      key.kind = _builder.kinds().kindFor(column->name(), declared);
+    if (column->declaredKind(declared) || PropertyKinds::viewKind(name, declared)) {
       std::string problem;
-      key.property = _builder.column(column->name(), key.kind, problem);
-      if (!key.property) {
-        error.message = "the attribute " + quoted(column->name()) + " of the " +
-                        (column->ofNodes() ? "nodes " : "edges ") + problem;
+      key.attribute = _table.declare(name, of_nodes, !of_nodes, declared, problem);
+      if (!key.attribute) {
+        error.message = "the attribute " + quoted(name) + " of the " + (of_nodes ? "nodes " : "edges ") + problem;
         return false;
       }
-      for (const vlm::ViewProperty& view : vlm::view_properties)
-        if (column->name() == view.name) views.keepOwn(view.view, column->ofNodes());
+      key.kind = key.attribute->column->kind();
+    } else {
+      key.attribute = _table.declareStandIn(name, of_nodes, !of_nodes);
     }
     _keys.push_back(key);
   }
-  _other_tools.choose([this](const std::string& name, bool of_nodes) { return hasKey(name, of_nodes); }, views);
-  if (_graph.drawn_by_igraph) {
-    _other_tools.setYDown(true);
-    if (_other_tools.hasSquareSize()) views.hints().sizes_in_picture_units = true;
-  }
-  for (Key& key : _keys) key.role = _other_tools.roleOf(key.column->name(), key.column->ofNodes());
+  if (_graph.positions) _table.viewGivenOtherwise(vlm::View::Layout, true);
+  _table.chooseStandIns(_graph.drawn_by_igraph ? igraph_conventions : ToolConventions());
   std::string problem;
   if (!_builder.requirementsMet(problem)) {
     error.message = problem;
@@ -97,7 +91,7 @@ bool ObjectGraphReader::setValues(const Key& key, InputError& error) {
   const AttributeColumn& column = *key.column;
   const bool of_nodes = column.ofNodes();
   const size_t count = of_nodes ? _graph.nodes : _graph.edges.size();
-  const bool colour = _graph.colour_texts && key.property && key.kind == ValueKind::Color;
+  const bool colour = _graph.colour_texts && key.attribute->column && key.kind == ValueKind::Color;
   for (size_t i = 0; i < count; ++i) {
     if (!column.text(i, key.kind, _text)) {
       if (!PyErr_Occurred()) continue;
@@ -110,17 +104,13 @@ bool ObjectGraphReader::setValues(const Key& key, InputError& error) {
       if (!parseColorText(_text, value, fault)) return fail(error, of_nodes, i, _text, column.name(), fault.message);
       setHexText(value, _text);
     }
-    bool ok = true;
-    if (of_nodes) {
-      const vlm::node n(static_cast<uint32_t>(i));
-      ok = (!key.property || _builder.setValue(*key.property, n, _text, fault)) &&
-           (key.role == Role::None || _other_tools.set(key.role, &n, _text, fault));
-    } else {
-      const vlm::edge e(static_cast<uint32_t>(i));
-      ok = (!key.property || _builder.setValue(*key.property, e, _text, fault)) &&
-           (key.role == Role::None || _other_tools.set(key.role, e, _text, fault));
+    const auto where = [&](size_t) { return _graph.described(of_nodes, i); };
+    const bool set = of_nodes ? _table.set(*key.attribute, vlm::node(uint32_t(i)), _text, fault, where)
+                              : _table.set(*key.attribute, vlm::edge(uint32_t(i)), _text, fault, where);
+    if (!set) {
+      error.message = _graph.described(of_nodes, i) + ": " + fault.message;
+      return false;
     }
-    if (!ok) return fail(error, of_nodes, i, _text, column.name(), fault.message);
   }
   return true;
 }
@@ -131,9 +121,8 @@ bool ObjectGraphReader::setPositions(InputError& error) {
     if (!_graph.positions->texts(i, _text, _y_text)) continue;
     const vlm::node n(static_cast<uint32_t>(i));
     ValueError fault;
-    if (!_other_tools.set(Role::LayoutX, &n, _text, fault))
-      return fail(error, true, i, _text, "pos", fault.message);
-    if (!_other_tools.set(Role::LayoutY, &n, _y_text, fault))
+    if (!_table.setRole(Role::LayoutX, n, _text, fault)) return fail(error, true, i, _text, "pos", fault.message);
+    if (!_table.setRole(Role::LayoutY, n, _y_text, fault))
       return fail(error, true, i, _y_text, "pos", fault.message);
   }
   return true;

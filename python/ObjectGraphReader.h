@@ -8,10 +8,9 @@
 
 #include "ObjectGraph.h"
 #include "input/drawing/InputError.h"
-#include "input/drawing/OtherToolKeys.h"
+#include "input/drawing/AttributeTable.h"
 
 class GraphBuilder;
-class PropertyColumn;
 
 /// Builds the host graph of a graph held by Python objects as the GraphML
 /// reader builds it from the tool's file: each attribute the property of
@@ -27,14 +26,12 @@ public:
 private:
   struct Key {
     AttributeColumn* column;
-    PropertyColumn* property = nullptr;
+    AttributeTable::Attribute* attribute = nullptr;
     ValueKind kind = ValueKind::String;
-    OtherToolKeys::Role role = OtherToolKeys::Role::None;
   };
 
   void addElements();
-  bool resolveKeys(InputError& error);
-  bool hasKey(const std::string& name, bool of_nodes) const;
+  bool declareKeys(InputError& error);
   bool setValues(const Key& key, InputError& error);
   bool setPositions(InputError& error);
   bool fail(InputError& error, bool of_nodes, size_t i, const std::string& value, const std::string& what,
@@ -42,7 +39,7 @@ private:
 
   ObjectGraph& _graph;
   GraphBuilder& _builder;
-  OtherToolKeys _other_tools;
+  AttributeTable _table;
   std::vector<Key> _keys;
   std::string _text;
   std::string _y_text;

@@ -36,15 +36,9 @@ def plain(**views):
 
 
 BAD_VALUES = {
-    "colour name": (lambda: two_nodes(color="blau"), {},
-                    "node 'b': the value \"blau\" of \"color\": expected a colour"),
-    "not a number": (lambda: two_nodes(width="wide", height=1.0), {},
-                     "node 'b': the value \"wide\" of \"width\": expected a number"),
     "NaN position": (lambda: two_nodes(x=float("nan")), {}, "node 'b': the value \"nan\" of \"x\""),
     "position no pair": (lambda: two_nodes(), {"pos": {"a": (0, 0), "b": "far"}},
                          "node 'b': the position 'far' is no pair of numbers"),
-    "colour of two": (lambda: two_nodes(color=(0.5, 0.5)), {}, "a colour has 3 or 4 components"),
-    "igraph edge colour": (lambda: igraph_with_edge_colour("nope"), {}, "edge 0: the value \"nope\" of \"color\""),
     "channel beyond 255": (lambda: plain(colors=[(0, 0, 0), (300, 0, 0), (0, 0, 0)]), {},
                            "node 1: the value \"(300, 0, 0)\" of \"color\": the components of a colour of integers"),
     "fraction beyond 1": (lambda: plain(label_colors=[(0.5, 0.5, 0.5), (0.5, 1.5, 0.5), (0, 0, 0)]), {},
@@ -71,13 +65,34 @@ def test_a_bad_value_names_what_is_wrong(tmp_path, case):
     assert os.listdir(tmp_path) == []
 
 
+# Another tool's attribute of a view's name is a guess at the view: one
+# that holds something else stays an attribute, with one warning.
+STAND_INS = {
+    "colour name": (lambda: two_nodes(color="blau"),
+                    "the first \"blau\" of \"color\" at node 'b', which stands in for a view: expected a colour"),
+    "not a number": (lambda: two_nodes(width="wide", height=1.0),
+                     "the first \"wide\" of \"width\" at node 'b', which stands in for a view: expected a number"),
+    "colour of two": (lambda: two_nodes(color=(0.5, 0.5)), "a colour has 3 or 4 components"),
+    "igraph edge colour": (lambda: igraph_with_edge_colour("nope"), "the first \"nope\" of \"color\" at edge 0"),
+}
+
+
+@pytest.mark.parametrize("case", STAND_INS, ids=list(STAND_INS))
+def test_a_stand_in_of_another_kind_is_passed_over_with_a_warning(tmp_path, case):
+    make, message = STAND_INS[case]
+    with pytest.warns(UserWarning, match="1 value passed over in the drawing") as warned:
+        velmora_export.write_svg(make(), tmp_path / "g.svg")
+    assert any(message in str(warning.message) for warning in warned)
+    assert os.listdir(tmp_path) == ["g.svg"]
+
+
 def test_what_is_no_graph_is_a_type_error():
     with pytest.raises(TypeError, match="expected a networkx graph, an igraph Graph or a dict of plain data"):
         velmora_export.to_svg([(0, 0), (1, 1)])
 
 
 def test_a_shape_of_no_glyph_is_passed_over_with_a_warning():
-    with pytest.warns(UserWarning, match="one node has a shape that names no glyph"):
+    with pytest.warns(UserWarning, match="1 node shape that names no glyph passed over"):
         document = velmora_export.to_svg(two_nodes(shape="blob"))
     assert document == velmora_export.to_svg(two_nodes())
 

@@ -39,8 +39,6 @@ DotKeyword keywordOf(std::string_view name) {
   return DotKeyword::None;
 }
 
-std::string placeText(InputPosition at) { return std::to_string(at.line) + ":" + std::to_string(at.column); }
-
 }  // namespace
 
 DotLexer::DotLexer(ByteSource& source) : _source(source) { _buffer.resize(2 * piece_size); }

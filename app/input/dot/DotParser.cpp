@@ -27,8 +27,6 @@ bool startsSubgraph(const DotToken& token) {
   return token.kind == Kind::LeftBrace || (token.kind == Kind::Id && token.keyword == DotKeyword::Subgraph);
 }
 
-std::string placeText(InputPosition at) { return std::to_string(at.line) + ":" + std::to_string(at.column); }
-
 }  // namespace
 
 void DotParser::Id::assign(const Id& other) {

@@ -55,6 +55,17 @@ void DrawingViews::setNodeDefault(typename vlm::ViewClass<V>::type::NodeType val
   if (!view) return;
   view->setAllNodeValue(std::move(value));
   ++given.nodes;
+  if (V == vlm::View::Size) _size_default_given = true;
+}
+
+template <vlm::View V>
+void DrawingViews::setEdgeDefault(typename vlm::ViewClass<V>::type::EdgeType value) {
+  Given& given = _given[index(V)];
+  if (given.own_edges) return;
+  auto* view = property<V>();
+  if (!view) return;
+  view->setAllEdgeValue(std::move(value));
+  ++given.edges;
 }
 
 template <vlm::View V>
@@ -67,6 +78,7 @@ typename vlm::ViewClass<V>::type::NodeType DrawingViews::nodeValue(vlm::node n) 
   template void DrawingViews::setNode<vlm::View::view>(vlm::node, vlm::ViewClass<vlm::View::view>::type::NodeType); \
   template void DrawingViews::setEdge<vlm::View::view>(vlm::edge, vlm::ViewClass<vlm::View::view>::type::EdgeType); \
   template void DrawingViews::setNodeDefault<vlm::View::view>(vlm::ViewClass<vlm::View::view>::type::NodeType); \
+  template void DrawingViews::setEdgeDefault<vlm::View::view>(vlm::ViewClass<vlm::View::view>::type::EdgeType); \
   template vlm::ViewClass<vlm::View::view>::type::NodeType DrawingViews::nodeValue<vlm::View::view>(vlm::node); \
   template vlm::ViewClass<vlm::View::view>::type* DrawingViews::property<vlm::View::view>();
 VLM_VIEW_PROPERTIES(DRAWING_VIEWS_SETTERS)

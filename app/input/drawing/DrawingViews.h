@@ -49,9 +49,11 @@ public:
   void setNode(vlm::node n, typename vlm::ViewClass<V>::type::NodeType value);
   template <vlm::View V>
   void setEdge(vlm::edge e, typename vlm::ViewClass<V>::type::EdgeType value);
-  /// The value of every node without one of its own; before any node has one.
+  /// The value of every node, or edge, without one of its own; before any has one.
   template <vlm::View V>
   void setNodeDefault(typename vlm::ViewClass<V>::type::NodeType value);
+  template <vlm::View V>
+  void setEdgeDefault(typename vlm::ViewClass<V>::type::EdgeType value);
   /// The node's value, or the view's default.
   template <vlm::View V>
   typename vlm::ViewClass<V>::type::NodeType nodeValue(vlm::node n);
@@ -60,8 +62,10 @@ public:
   /// default for every node counts as one.
   uint64_t givenForNodes(vlm::View view) const { return _given[index(view)].nodes; }
   uint64_t givenForEdges(vlm::View view) const { return _given[index(view)].edges; }
-  /// Whether a reader of another tool set the node's size.
-  bool sizeGiven(vlm::node n) const { return n.id < _size_given.size() && _size_given[n.id]; }
+  /// Whether a reader of another tool set the node's size, its own or the default of every node.
+  bool sizeGiven(vlm::node n) const {
+    return _size_default_given || (n.id < _size_given.size() && _size_given[n.id]);
+  }
 
   DrawingHints& hints() { return _hints; }
   const DrawingHints& hints() const { return _hints; }
@@ -84,6 +88,7 @@ private:
   vlm::PropertyInterface* _properties[9] = {};
   Given _given[9];
   std::vector<bool> _size_given;
+  bool _size_default_given = false;
   DrawingHints _hints;
 };
 

@@ -93,6 +93,10 @@ PropertyColumn* GraphBuilder::existingColumn(const std::string& name) const {
   return found == _columns.end() ? nullptr : found->second.get();
 }
 
+bool GraphBuilder::valuesWithinBound(std::string& problem) const {
+  return !_bytes_read || valuesWithinBound(_bytes_read(), problem);
+}
+
 bool GraphBuilder::valuesWithinBound(uint64_t input_bytes, std::string& problem) const {
   if (_value_slots <= free_value_slots + value_slots_per_byte * input_bytes) return true;
   problem = "the values are spread too thinly: their properties would take more memory than a file of this size may "

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include <vlm/Elements.h>
@@ -59,12 +58,18 @@ public:
   /// The column of that name if one is made; nullptr otherwise.
   PropertyColumn* existingColumn(const std::string& name) const;
 
-  /// Sets the element's value; false with the fault of the text.
-  template <typename Element>
-  bool setValue(PropertyColumn& column, Element element, std::string_view text, ValueSyntax::ValueError& error);
+  /// Sets the target's value; false with the fault of the text.
+  bool setValue(PropertyColumn& column, ValueTarget target, std::string_view text, ValueSyntax::ValueError& error) {
+    if (!column.set(target, text, error)) return false;
+    _value_slots += column.growthFor(target);
+    return true;
+  }
 
-  /// Whether the values set so far take no more memory than a file of
-  /// that many bytes may ask for; the reason in problem when they take more.
+  /// Whether the values set so far take no more memory than the input read
+  /// so far may ask for; the reason in problem when they take more. Values
+  /// of a graph that is no input (the Python module's) are not bounded.
+  bool valuesWithinBound(std::string& problem) const;
+  /// The same against an input of that many bytes.
   bool valuesWithinBound(uint64_t input_bytes, std::string& problem) const;
 
   /// False with the reason when a property the export is asked to draw
@@ -95,17 +100,5 @@ private:
   size_t _node_room = 0;
   size_t _edge_room = 0;
 };
-
-template <typename Element>
-bool GraphBuilder::setValue(PropertyColumn& column, Element element, std::string_view text,
-                            ValueSyntax::ValueError& error) {
-  bool ok;
-  if constexpr (std::is_same_v<Element, vlm::node>)
-    ok = column.setNode(element, text, error);
-  else
-    ok = column.setEdge(element, text, error);
-  if (ok) _value_slots += column.growthFor(element);
-  return ok;
-}
 
 #endif

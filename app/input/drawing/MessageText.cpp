@@ -39,3 +39,5 @@ std::string alternatives(const std::vector<std::string>& words) {
 std::string valueFault(std::string_view value, std::string_view property, const std::string& message) {
   return "the value " + quoted(value) + " of \"" + shown(property) + "\": " + message;
 }
+
+std::string placeText(InputPosition at) { return std::to_string(at.line) + ":" + std::to_string(at.column); }

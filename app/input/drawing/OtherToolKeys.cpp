@@ -161,8 +161,9 @@ bool parseColorText(std::string_view text, vlm::Color& value, ValueError& error)
 }
 
 void OtherToolKeys::choose(const std::function<bool(const std::string& name, bool of_nodes)>& hasKey,
-                           DrawingViews& views) {
+                           DrawingViews& views, const ToolConventions& conventions) {
   _views = &views;
+  _conventions = conventions;
   std::vector<std::pair<vlm::View, bool>> stood_in;
   for (const StandIn& stand_in : stand_ins) {
     const std::pair<vlm::View, bool> view(stand_in.view, stand_in.of_nodes);
@@ -175,6 +176,12 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
     stood_in.push_back(view);
     for (const auto& key : stand_in.keys) _chosen.push_back(Chosen{key.first, stand_in.of_nodes, key.second});
   }
+  if (conventions.square_sizes_in_picture_units && hasSquareSize()) views.hints().sizes_in_picture_units = true;
+}
+
+void OtherToolKeys::chooseForEach(DrawingViews& views, const ToolConventions& conventions) {
+  _views = &views;
+  _conventions = conventions;
 }
 
 void OtherToolKeys::rolesAmong(const std::vector<std::string_view>& names, bool of_nodes,
@@ -195,22 +202,10 @@ void OtherToolKeys::rolesAmong(const std::vector<std::string_view>& names, bool 
   }
 }
 
-void OtherToolKeys::chooseFor(bool of_nodes, const std::function<bool(const std::string& name)>& hasKey,
-                              DrawingViews& views) {
-  choose([&](const std::string& name, bool nodes) { return nodes == of_nodes && hasKey(name); }, views);
-}
-
 Role OtherToolKeys::roleOf(const std::string& name, bool of_nodes) const {
   for (const Chosen& chosen : _chosen)
     if (chosen.of_nodes == of_nodes && chosen.name == name) return chosen.role;
   return Role::None;
-}
-
-std::string OtherToolKeys::warning() const {
-  if (_unknown_shapes == 0) return std::string();
-  return _unknown_shapes == 1 ? std::string("one node has a shape that names no glyph; it keeps the glyph it has")
-                              : std::to_string(_unknown_shapes) +
-                                    " nodes have a shape that names no glyph; they keep the glyph they have";
 }
 
 bool OtherToolKeys::hasSquareSize() const {
@@ -219,46 +214,62 @@ bool OtherToolKeys::hasSquareSize() const {
   return false;
 }
 
-// Changes the node's value of a view, or without a node the default of all nodes.
+// Changes the node's value of a view, or for a default that of all nodes.
 template <vlm::View V, typename Change>
-void OtherToolKeys::update(const vlm::node* n, typename vlm::ViewClass<V>::type::NodeType& default_value,
+void OtherToolKeys::update(ValueTarget target, typename vlm::ViewClass<V>::type::NodeType& default_value,
                            Change change) {
-  if (!n) {
+  if (target.isDefault()) {
     change(default_value);
     _views->setNodeDefault<V>(default_value);
     return;
   }
-  auto value = _views->nodeValue<V>(*n);
+  auto value = _views->nodeValue<V>(target.node());
   change(value);
-  _views->setNode<V>(*n, value);
+  _views->setNode<V>(target.node(), value);
 }
 
-bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, ValueError& error) {
+bool OtherToolKeys::parseColor(std::string_view text, vlm::Color& color, ValueError& error) const {
+  return _conventions.css_colors ? parseCssColorText(text, color, error) : parseColorText(text, color, error);
+}
+
+bool OtherToolKeys::set(Role role, ValueTarget target, std::string_view text, ValueError& error) {
+  _no_glyph = false;
+  if (role == Role::None) return true;
+  vlm::Color color;
+  if (!target.ofNodes()) {
+    // Of edges only the colour stands in.
+    if (role != Role::ColorText) return true;
+    if (!parseColor(text, color, error)) return false;
+    if (target.isDefault())
+      _views->setEdgeDefault<vlm::View::Color>(color);
+    else
+      _views->setEdge<vlm::View::Color>(target.edge(), color);
+    return true;
+  }
   float number = 0;
   unsigned char channel = 0;
-  vlm::Color color;
   switch (role) {
     case Role::None:
       return true;
     case Role::LayoutX:
     case Role::LayoutY:
       if (!ValueSyntax::parseDrawingNumber(text, number, error)) return false;
-      if (role == Role::LayoutY && _y_down) number = -number;
-      update<vlm::View::Layout>(n, _default_position,
+      if (role == Role::LayoutY && _conventions.y_down) number = -number;
+      update<vlm::View::Layout>(target, _default_position,
                                 [&](vlm::Coord& c) { role == Role::LayoutX ? c.setX(number) : c.setY(number); });
       return true;
     case Role::Position: {
       vlm::Coord position;
       if (!ValueSyntax::parseCoord(text, position, error)) return false;
-      if (_y_down) position.setY(-position.getY());
-      update<vlm::View::Layout>(n, _default_position, [&](vlm::Coord& c) { c = position; });
+      if (_conventions.y_down) position.setY(-position.getY());
+      update<vlm::View::Layout>(target, _default_position, [&](vlm::Coord& c) { c = position; });
       return true;
     }
     case Role::SquareSize:
     case Role::Width:
     case Role::Height:
       if (!ValueSyntax::parseDrawingNumber(text, number, error)) return false;
-      update<vlm::View::Size>(n, _default_size, [&](vlm::Size& s) {
+      update<vlm::View::Size>(target, _default_size, [&](vlm::Size& s) {
         if (role != Role::Height) s.setW(number);
         if (role != Role::Width) s.setH(number);
       });
@@ -267,7 +278,7 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
     case Role::Green:
     case Role::Blue:
       if (!ValueSyntax::parseChannel(text, channel, error)) return false;
-      update<vlm::View::Color>(n, _default_color, [&](vlm::Color& c) {
+      update<vlm::View::Color>(target, _default_color, [&](vlm::Color& c) {
         if (role == Role::Red)
           c.setR(channel);
         else if (role == Role::Green)
@@ -277,35 +288,27 @@ bool OtherToolKeys::set(Role role, const vlm::node* n, std::string_view text, Va
       });
       return true;
     case Role::ColorText:
-      if (!(_css_colors ? parseCssColorText(text, color, error) : parseColorText(text, color, error))) return false;
-      update<vlm::View::Color>(n, _default_color, [&](vlm::Color& c) { c = color; });
+      if (!parseColor(text, color, error)) return false;
+      update<vlm::View::Color>(target, _default_color, [&](vlm::Color& c) { c = color; });
       return true;
     case Role::ShapeName: {
       int glyph = 0;
       if (!glyphOfShapeName(ValueSyntax::trimmed(text), glyph)) {
-        ++_unknown_shapes;
+        _no_glyph = true;
         return true;
       }
-      if (n)
-        _views->setNode<vlm::View::Shape>(*n, glyph);
-      else
+      if (target.isDefault())
         _views->setNodeDefault<vlm::View::Shape>(glyph);
+      else
+        _views->setNode<vlm::View::Shape>(target.node(), glyph);
       return true;
     }
     case Role::Label:
-      if (n)
-        _views->setNode<vlm::View::Label>(*n, std::string(text));
-      else
+      if (target.isDefault())
         _views->setNodeDefault<vlm::View::Label>(std::string(text));
+      else
+        _views->setNode<vlm::View::Label>(target.node(), std::string(text));
       return true;
   }
-  return true;
-}
-
-bool OtherToolKeys::set(Role role, vlm::edge e, std::string_view text, ValueError& error) {
-  vlm::Color color;
-  if (role != Role::ColorText) return true;
-  if (!(_css_colors ? parseCssColorText(text, color, error) : parseColorText(text, color, error))) return false;
-  _views->setEdge<vlm::View::Color>(e, color);
   return true;
 }

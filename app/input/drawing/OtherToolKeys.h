@@ -14,8 +14,25 @@
 #include <vlm/ViewProperties.h>
 
 #include "ValueSyntax.h"
+#include "ValueTarget.h"
 
 class DrawingViews;
+
+/// How a tool writes the attributes that stand in for the views.
+struct ToolConventions {
+  /// Larger y is lower: y is read negated, so that the export, which
+  /// draws y upwards, shows what the tool showed.
+  bool y_down = false;
+  /// A node's square size is in pixels of the tool's picture, not in the
+  /// units of its layout.
+  bool square_sizes_in_picture_units = false;
+  /// Colours as CSS writes them (parseCssColorText), as tools of the web do.
+  bool css_colors = false;
+};
+
+/// igraph's: its plot grows downwards, fitted into 600 pixels, and a
+/// node's size is in those pixels.
+constexpr ToolConventions igraph_conventions{true, true, false};
 
 /// Files of other tools give positions in x and y, sizes, colours by
 /// components or by name, and labels under names of their own: such
@@ -27,11 +44,10 @@ public:
   enum class Role { None, LayoutX, LayoutY, SquareSize, Width, Height, Red, Green, Blue, ColorText, Label, ShapeName, Position };
 
   /// Decides which of the file's properties stand in for a view property;
-  /// hasKey tells whether the file has a key of a name for nodes, or for edges.
-  void choose(const std::function<bool(const std::string& name, bool of_nodes)>& hasKey, DrawingViews& views);
-  /// The same for a format that declares no keys, from the keys of one of
-  /// its nodes, or of its edges: only the stand-ins of that kind of element.
-  void chooseFor(bool of_nodes, const std::function<bool(const std::string& name)>& hasKey, DrawingViews& views);
+  /// hasKey tells whether the file has a key of a name for nodes, or for
+  /// edges. Values are then read by the tool's conventions.
+  void choose(const std::function<bool(const std::string& name, bool of_nodes)>& hasKey, DrawingViews& views,
+              const ToolConventions& conventions);
 
   /// What the property of that name stands in for, on nodes or on edges.
   Role roleOf(const std::string& name, bool of_nodes) const;
@@ -40,30 +56,18 @@ public:
   /// of their own types (JSON): no choice for the whole file, rolesAmong
   /// decides for each element, and the sets of typed values (a position
   /// as a list) stand in too.
-  void chooseForEach(DrawingViews& views) { _views = &views; }
+  void chooseForEach(DrawingViews& views, const ToolConventions& conventions);
   /// The role of each of one element's attribute names, in roles: the
   /// first complete set of each view among the names, as choose() makes it
   /// among the keys of a file.
   void rolesAmong(const std::vector<std::string_view>& names, bool of_nodes, std::vector<Role>& roles) const;
 
-  /// Sets the share of the view property that the role stands for, of node
-  /// n or, without one, the default of every node.
-  bool set(Role role, const vlm::node* n, std::string_view text, ValueSyntax::ValueError& error);
-  bool set(Role role, vlm::edge e, std::string_view text, ValueSyntax::ValueError& error);
-
-  /// The tool draws larger y lower, as igraph does: y is read negated, so
-  /// that the export, which draws y upwards, shows what the tool showed.
-  void setYDown(bool y_down) { _y_down = y_down; }
-  /// The tool writes colours as CSS does (parseCssColorText), as tools of
-  /// the web do.
-  void setCssColors(bool css) { _css_colors = css; }
-
-  /// Whether a node property stands in for a square size.
-  bool hasSquareSize() const;
-
-  /// What the reader should tell the user once every value is set: the
-  /// shapes that name no glyph, which were passed over; empty when none.
-  std::string warning() const;
+  /// Sets the share of the view property that the role stands for, of the
+  /// target; false with the fault of a text that is no value of the view.
+  /// A shape that names no glyph is no fault: shapeNamesNoGlyph() says so.
+  bool set(Role role, ValueTarget target, std::string_view text, ValueSyntax::ValueError& error);
+  /// Whether the last set() passed over a shape that names no glyph.
+  bool shapeNamesNoGlyph() const { return _no_glyph; }
 
 private:
   struct Chosen {
@@ -72,14 +76,15 @@ private:
     Role role;
   };
 
+  bool hasSquareSize() const;
   template <vlm::View V, typename Change>
-  void update(const vlm::node* n, typename vlm::ViewClass<V>::type::NodeType& default_value, Change change);
+  void update(ValueTarget target, typename vlm::ViewClass<V>::type::NodeType& default_value, Change change);
+  bool parseColor(std::string_view text, vlm::Color& color, ValueSyntax::ValueError& error) const;
 
   std::vector<Chosen> _chosen;
   DrawingViews* _views = nullptr;
-  bool _y_down = false;
-  uint64_t _unknown_shapes = 0;
-  bool _css_colors = false;
+  ToolConventions _conventions;
+  bool _no_glyph = false;
   // What the keys' defaults give every node, component by component.
   vlm::Coord _default_position;
   vlm::Size _default_size{1, 1, 1};

@@ -21,33 +21,31 @@ public:
   vlm::PropertyInterface* property() const override { return _property; }
   ValueKind kind() const override { return _kind; }
 
-  bool setNode(vlm::node n, std::string_view text, ValueError& error) override {
-    typename P::NodeType value{};
-    if (!parse_node(text, value, error)) return false;
-    _property->setNodeValue(n, std::move(value));
-    return true;
-  }
-  bool setEdge(vlm::edge e, std::string_view text, ValueError& error) override {
-    typename P::EdgeType value{};
-    if (!parse_edge(text, value, error)) return false;
-    _property->setEdgeValue(e, std::move(value));
-    return true;
+  bool set(ValueTarget target, std::string_view text, ValueError& error) override {
+    return target.ofNodes() ? setNode(target, text, error) : setEdge(target, text, error);
   }
   void reserve(size_t nodes, size_t edges) override { _property->reserve(nodes, edges); }
-  bool setNodeDefault(std::string_view text, ValueError& error) override {
+
+private:
+  bool setNode(ValueTarget target, std::string_view text, ValueError& error) {
     typename P::NodeType value{};
     if (!parse_node(text, value, error)) return false;
-    _property->setAllNodeValue(std::move(value));
+    if (target.isDefault())
+      _property->setAllNodeValue(std::move(value));
+    else
+      _property->setNodeValue(target.node(), std::move(value));
     return true;
   }
-  bool setEdgeDefault(std::string_view text, ValueError& error) override {
+  bool setEdge(ValueTarget target, std::string_view text, ValueError& error) {
     typename P::EdgeType value{};
     if (!parse_edge(text, value, error)) return false;
-    _property->setAllEdgeValue(std::move(value));
+    if (target.isDefault())
+      _property->setAllEdgeValue(std::move(value));
+    else
+      _property->setEdgeValue(target.edge(), std::move(value));
     return true;
   }
 
-private:
   P* _property;
   ValueKind _kind;
 };

@@ -10,6 +10,7 @@
 #include <vlm/Elements.h>
 
 #include "ValueSyntax.h"
+#include "ValueTarget.h"
 
 namespace vlm {
 class Graph;
@@ -37,17 +38,18 @@ public:
   virtual ~PropertyColumn();
   virtual vlm::PropertyInterface* property() const = 0;
   virtual ValueKind kind() const = 0;
-  virtual bool setNode(vlm::node n, std::string_view text, ValueSyntax::ValueError& error) = 0;
-  virtual bool setEdge(vlm::edge e, std::string_view text, ValueSyntax::ValueError& error) = 0;
-  virtual bool setNodeDefault(std::string_view text, ValueSyntax::ValueError& error) = 0;
-  virtual bool setEdgeDefault(std::string_view text, ValueSyntax::ValueError& error) = 0;
+  /// Reads the text into the target's value; false with the fault of the text.
+  virtual bool set(ValueTarget target, std::string_view text, ValueSyntax::ValueError& error) = 0;
   /// Room in the property for values of that many nodes and edges.
   virtual void reserve(size_t /*nodes*/, size_t /*edges*/) {}
 
   /// How many more element slots the property's dense store takes once
   /// that element has a value: the highest id with a value, plus one.
-  uint64_t growthFor(vlm::node n) { return grow(_node_slots, n.id); }
-  uint64_t growthFor(vlm::edge e) { return grow(_edge_slots, e.id); }
+  /// A default takes no slot of its own.
+  uint64_t growthFor(ValueTarget target) {
+    if (target.isDefault()) return 0;
+    return target.ofNodes() ? grow(_node_slots, target.node().id) : grow(_edge_slots, target.edge().id);
+  }
 
 private:
   static uint64_t grow(uint64_t& taken, uint32_t id) {

@@ -108,6 +108,10 @@ public:
   }
 
   bool fail(const std::string& message) { return failAt(_pos, message); }
+  bool failBeyondBound(size_t offset, const std::string& message) {
+    _error.beyond_bound = true;
+    return failAt(offset, message);
+  }
   bool failAt(size_t offset, const std::string& message) {
     _error.offset = offset;
     _error.message = message;
@@ -125,9 +129,9 @@ public:
     const char* last = _text.data() + _pos;
     if (shortDecimal(first, last, value)) return true;
     const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ec == std::errc::result_out_of_range) return failAt(start, "the number is out of range");
+    if (result.ec == std::errc::result_out_of_range) return failBeyondBound(start, "the number is out of range");
     if (result.ec != std::errc() || result.ptr != last) return failAt(start, "expected a number");
-    if (!std::isfinite(value)) return failAt(start, "the number is out of range");
+    if (!std::isfinite(value)) return failBeyondBound(start, "the number is out of range");
     return true;
   }
 
@@ -188,9 +192,16 @@ constexpr float max_drawing_number = 1e36f;
 bool drawingNumber(Cursor& cursor, float& value) {
   cursor.skipBlanks();
   const size_t start = cursor.position();
-  if (!cursor.number(value)) return false;
+  if (!cursor.number(value)) {
+    // A finite number beyond single precision is beyond the bound too.
+    double wide = 0;
+    ValueError ignored;
+    cursor.rewind(start);
+    if (!Cursor(cursor.rest(), ignored).number(wide)) return cursor.number(value);
+    return cursor.failBeyondBound(start, "coordinates and sizes are within -1e+36 to 1e+36");
+  }
   if (std::fabs(value) > max_drawing_number)
-    return cursor.failAt(start, "coordinates and sizes are within -1e+36 to 1e+36");
+    return cursor.failBeyondBound(start, "coordinates and sizes are within -1e+36 to 1e+36");
   return true;
 }
 

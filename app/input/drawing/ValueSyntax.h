@@ -17,6 +17,10 @@ namespace ValueSyntax {
 struct ValueError {
   size_t offset = 0;
   std::string message;
+  /// The text is a number, but one that no drawing can hold: beyond the
+  /// bound of its coordinates and sizes, beyond double precision, or no
+  /// finite number (nan, inf).
+  bool beyond_bound = false;
 };
 
 /// "x,y" or "x,y,z", each within the bound of parseDrawingNumber.

@@ -98,7 +98,8 @@ constexpr float largest_length = 5e35f;
 
 }  // namespace
 
-GexfReader::GexfReader(XmlEventReader& xml, GraphBuilder& builder) : _xml(xml), _builder(builder) {}
+GexfReader::GexfReader(XmlEventReader& xml, GraphBuilder& builder)
+    : _xml(xml), _builder(builder), _table(builder, {"the viz elements give", false}) {}
 
 bool GexfReader::isRoot(const XmlName& name) {
   return name.local() == "gexf" && (name.uri().empty() || isGexfNamespace(name.uri(), ""));
@@ -252,14 +253,11 @@ void GexfReader::startAttValue(const XmlAttributes& attributes) {
   if (!attribute)
     return _xml.fail(std::string("no <attribute> for ") + (_values_of_nodes ? "nodes" : "edges") + " has the id " +
                      quoted(named));
-  if (!attribute->column) return;
-  const std::string_view text = attributes.value("value");
   ValueError error;
-  const bool ok = _values_of_nodes ? _builder.setValue(*attribute->column, _nodes.back(), text, error)
-                                   : _builder.setValue(*attribute->column, _edge, text, error);
-  if (!ok) return _xml.fail(valueFault(text, attribute->name, error.message));
-  std::string problem;
-  if (!_builder.valuesWithinBound(_xml.byteOffset(), problem)) _xml.fail(problem);
+  const ValueTarget target = _values_of_nodes ? ValueTarget(_nodes.back()) : ValueTarget(_edge);
+  if (!_table.set(*attribute->declared, target, attributes.value("value"), error,
+                  [this](size_t) { return placeText(_xml.here()); }))
+    _xml.fail(error.message);
 }
 
 GexfReader::Attribute* GexfReader::findAttribute(std::string_view id) {
@@ -348,42 +346,18 @@ void GexfReader::endElement(const XmlName&) {
 }
 
 void GexfReader::endAttribute() {
-  _attribute.column = columnFor(_attribute);
-  if (_attribute.column && _has_default && !applyDefault(_attribute)) return;
+  _attribute.declared = &_table.declareOrPassOver(_attribute.name, _declaring_for_nodes, _attribute.kind);
+  if (_has_default && !applyDefault(_attribute)) return;
   attributesOf(_declaring_for_nodes).push_back(std::move(_attribute));
-}
-
-// The property of the attribute's title; none, with a warning, when the
-// title is taken.
-PropertyColumn* GexfReader::columnFor(const Attribute& attribute) {
-  const std::string passed_over = std::string("the ") + (_declaring_for_nodes ? "node" : "edge") + " attribute \"" +
-                                  shown(attribute.name) + "\" is passed over: ";
-  ValueKind kind;
-  if (PropertyKinds::viewKind(attribute.name, kind)) {
-    _builder.warn(passed_over + "its title names a view property, which the viz elements give");
-    return nullptr;
-  }
-  kind = _builder.kinds().kindFor(attribute.name, attribute.kind);
-  const PropertyColumn* earlier = _builder.existingColumn(attribute.name);
-  if (earlier && earlier->kind() != kind) {
-    _builder.warn(passed_over + "an earlier attribute of that title has another type");
-    return nullptr;
-  }
-  std::string problem;
-  PropertyColumn* column = _builder.column(attribute.name, kind, problem);
-  if (!column) _builder.warn(passed_over + "its title " + problem);
-  return column;
 }
 
 bool GexfReader::applyDefault(const Attribute& attribute) {
   ValueError error;
-  const std::string_view text = _default.text();
-  const bool ok = _declaring_for_nodes ? attribute.column->setNodeDefault(text, error)
-                                       : attribute.column->setEdgeDefault(text, error);
-  if (!ok)
-    _xml.failAt(_default.placeOf(error.offset),
-                "the default " + quoted(text) + " of \"" + shown(attribute.name) + "\": " + error.message);
-  return ok;
+  if (_table.set(*attribute.declared, ValueTarget::defaultOf(_declaring_for_nodes), _default.text(), error,
+                 [this](size_t offset) { return placeText(_default.placeOf(offset)); }))
+    return true;
+  _xml.failAt(_default.placeOf(error.offset), error.message);
+  return false;
 }
 
 void GexfReader::endGraph() {
@@ -401,6 +375,7 @@ void GexfReader::endGraph() {
 
 void GexfReader::endGexf() {
   if (!_graph_seen) return _xml.fail("the file holds no <graph>");
+  _table.finish();
   warnOfShapes();
 }
 

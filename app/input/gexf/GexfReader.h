@@ -11,7 +11,7 @@
 #include <vlm/Elements.h>
 
 #include "input/drawing/InputError.h"
-#include "input/drawing/PropertyColumn.h"
+#include "input/drawing/AttributeTable.h"
 #include "input/xml/ValueText.h"
 #include "input/xml/XmlEvents.h"
 
@@ -39,13 +39,12 @@ public:
 private:
   enum class State { Document, Gexf, Graph, Attributes, Attribute, Default, Nodes, Node, Edges, Edge, AttValues, Done };
 
-  // An <attribute> declared for nodes or for edges; without a column its
-  // values are passed over.
+  // An <attribute> declared for nodes or for edges, by its id.
   struct Attribute {
     std::string id;
     std::string name;
     ValueKind kind = ValueKind::String;
-    PropertyColumn* column = nullptr;
+    AttributeTable::Attribute* declared = nullptr;
   };
   // A node that an edge names before the node is declared.
   struct Awaited {
@@ -75,7 +74,6 @@ private:
   vlm::node endOfEdge(std::string_view id, const char* end);
   std::vector<Attribute>& attributesOf(bool of_nodes) { return of_nodes ? _node_attributes : _edge_attributes; }
   Attribute* findAttribute(std::string_view id);
-  PropertyColumn* columnFor(const Attribute& attribute);
   bool applyDefault(const Attribute& attribute);
   bool readColor(std::string_view element, const XmlAttributes& attributes, vlm::Color& color);
   bool readNumber(std::string_view element, const XmlAttributes& attributes, const char* attribute, float& value);
@@ -88,6 +86,7 @@ private:
 
   XmlEventReader& _xml;
   GraphBuilder& _builder;
+  AttributeTable _table;
   // The namespaces of the file's GEXF elements and of its viz elements.
   std::string _gexf_namespace;
   std::string _viz_namespace;

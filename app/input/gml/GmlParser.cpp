@@ -36,7 +36,7 @@ bool GmlParser::parse(GmlHandler& handler, InputError& error) {
         if (_depth == 0) return true;
         return fail(error, _key.at,
                     "the file ends inside the list of \"" + shown(_open[_depth - 1].key) + "\" that starts at " +
-                        std::to_string(_open[_depth - 1].at.line) + ":" + std::to_string(_open[_depth - 1].at.column));
+                        placeText(_open[_depth - 1].at));
       case GmlToken::Kind::ListEnd:
         if (_depth == 0) return fail(error, _key.at, "a \"]\" that closes no list");
         --_depth;

@@ -59,7 +59,7 @@ bool GmlReader::startsFile(std::string_view head) {
 bool GmlReader::read(ByteSource& text, InputError& error) {
   _error = &error;
   _input = std::make_unique<TextInput>(text);
-  _attributes = std::make_unique<GmlAttributes>(_builder, *_input);
+  _attributes = std::make_unique<GmlAttributes>(_builder);
   _drawing = std::make_unique<GmlDrawing>(_builder, _dialect);
   _states.assign(1, State::Top);
   GmlLexer lexer(*_input);
@@ -240,6 +240,6 @@ bool GmlReader::fail(InputPosition at, const std::string& message) {
 void GmlReader::warnOfEncoding() {
   if (!_input->isLatin1()) return;
   const InputPosition at = _input->latin1From();
-  _builder.warn("the text is not UTF-8 at " + std::to_string(at.line) + ":" + std::to_string(at.column) +
+  _builder.warn("the text is not UTF-8 at " + placeText(at) +
                 "; from there on it is read as Latin-1");
 }

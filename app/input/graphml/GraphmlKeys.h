@@ -10,8 +10,7 @@
 
 #include "GraphmlDataContent.h"
 #include "input/drawing/InputError.h"
-#include "input/drawing/OtherToolKeys.h"
-#include "input/drawing/PropertyColumn.h"
+#include "input/drawing/AttributeTable.h"
 #include "input/xml/ValueText.h"
 
 /// The elements a GraphML key serves, from its for attribute.
@@ -30,10 +29,8 @@ struct GraphmlKey {
   ValueText default_text;
   // Every attribute of the <key> as it stands, for readers of other tools' keys.
   std::vector<std::pair<std::string, std::string>> attributes;
-  PropertyColumn* column = nullptr;
-  // What its data stand in for on nodes and on edges, as another tool's names.
-  OtherToolKeys::Role node_role = OtherToolKeys::Role::None;
-  OtherToolKeys::Role edge_role = OtherToolKeys::Role::None;
+  // What its data fill: a property, and a view they may stand in for.
+  AttributeTable::Attribute* attribute = nullptr;
   // The reader of another tool that reads this key's data instead.
   GraphmlDataContent* content = nullptr;
 

@@ -7,7 +7,6 @@
 
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
-#include "input/drawing/PropertyKinds.h"
 #include "input/xml/XmlEventReader.h"
 
 using ValueSyntax::ValueError;
@@ -26,7 +25,7 @@ std::string_view graphmlName(const XmlName& name) {
 }  // namespace
 
 GraphmlReader::GraphmlReader(XmlEventReader& xml, GraphBuilder& builder, std::vector<GraphmlDataContent*> contents)
-    : _xml(xml), _builder(builder), _contents(std::move(contents)) {}
+    : _xml(xml), _builder(builder), _table(builder), _contents(std::move(contents)) {}
 
 bool GraphmlReader::isRoot(const XmlName& name) { return graphmlName(name) == "graphml"; }
 
@@ -280,21 +279,15 @@ void GraphmlReader::endData() {
 
 // Sets the value of the node or edge being read; false, failing, on a fault.
 bool GraphmlReader::setValue(const GraphmlKey& key, const ValueText& value) {
+  return _in_node ? set(key, _node, value) : set(key, _edge, value);
+}
+
+bool GraphmlReader::set(const GraphmlKey& key, ValueTarget target, const ValueText& value) {
   ValueError error;
-  const std::string_view text = value.text();
-  using Role = OtherToolKeys::Role;
-  const bool ok =
-      _in_node ? _builder.setValue(*key.column, _node, text, error) &&
-                     (key.node_role == Role::None || _other_tools.set(key.node_role, &_node, text, error))
-               : _builder.setValue(*key.column, _edge, text, error) &&
-                     (key.edge_role == Role::None || _other_tools.set(key.edge_role, _edge, text, error));
-  if (!ok) {
-    failInValue(value, error, key.name);
-    return false;
-  }
-  std::string problem;
-  if (_builder.valuesWithinBound(_xml.byteOffset(), problem)) return true;
-  _xml.fail(problem);
+  if (_table.set(*key.attribute, target, value.text(), error,
+                 [&value](size_t offset) { return placeText(value.placeOf(offset)); }))
+    return true;
+  _xml.failAt(value.placeOf(error.offset), error.message);
   return false;
 }
 
@@ -347,8 +340,7 @@ void GraphmlReader::endGraphml() {
                       ? std::string("one data element uses a key declared for other elements; it is read as given")
                       : std::to_string(_data_of_other_domains) +
                             " data elements use a key declared for other elements; they are read as given");
-  const std::string shapes = _other_tools.warning();
-  if (!shapes.empty()) _builder.warn(shapes);
+  _table.finish();
   for (GraphmlDataContent* content : _contents) content->finish();
   _state = State::Done;
 }
@@ -365,27 +357,9 @@ void GraphmlReader::claim(GraphmlKey& key) {
 // Once all keys are known: their properties, the view properties that
 // keys of other tools stand in for, and the defaults.
 bool GraphmlReader::resolveKeys() {
-  DrawingViews& views = _builder.views();
-  for (GraphmlKey& key : _keys.all()) {
-    if (!key.isRead()) continue;
-    if (!attachColumn(key)) return false;
-    for (const vlm::ViewProperty& view : vlm::view_properties)
-      if (key.name == view.name) {
-        if (key.servesNodes()) views.keepOwn(view.view, true);
-        if (key.servesEdges()) views.keepOwn(view.view, false);
-      }
-  }
-  _other_tools.choose([this](const std::string& name, bool of_nodes) { return _keys.hasKey(name, of_nodes); },
-                      views);
-  if (writtenByIgraph()) {
-    _other_tools.setYDown(true);
-    if (_other_tools.hasSquareSize()) views.hints().sizes_in_picture_units = true;
-  }
-  for (GraphmlKey& key : _keys.all()) {
-    if (!key.isRead()) continue;
-    if (key.servesNodes()) key.node_role = _other_tools.roleOf(key.name, true);
-    if (key.servesEdges()) key.edge_role = _other_tools.roleOf(key.name, false);
-  }
+  for (GraphmlKey& key : _keys.all())
+    if (key.isRead() && !declare(key)) return false;
+  _table.chooseStandIns(writtenByIgraph() ? igraph_conventions : ToolConventions());
   std::string problem;
   if (!_builder.requirementsMet(problem)) {
     _xml.fail(problem);
@@ -408,7 +382,7 @@ bool GraphmlReader::writtenByIgraph() {
   return any;
 }
 
-bool GraphmlReader::attachColumn(GraphmlKey& key) {
+bool GraphmlReader::declare(GraphmlKey& key) {
   ValueKind declared;
   if (!GraphmlKeys::declaredKind(key.type, declared)) {
     _xml.failAt(key.at, "the key " + quoted(key.id) + " has the attr.type " + quoted(key.type) +
@@ -416,22 +390,14 @@ bool GraphmlReader::attachColumn(GraphmlKey& key) {
     return false;
   }
   std::string problem;
-  key.column = _builder.column(key.name, _builder.kinds().kindFor(key.name, declared), problem);
-  if (!key.column) _xml.failAt(key.at, "the key " + quoted(key.id) + " " + problem);
-  return key.column != nullptr;
+  key.attribute = _table.declare(key.name, key.servesNodes(), key.servesEdges(), declared, problem);
+  if (!key.attribute) _xml.failAt(key.at, "the key " + quoted(key.id) + " " + problem);
+  return key.attribute != nullptr;
 }
 
+// A default serves every element of the key's domain that has no data of it.
 bool GraphmlReader::applyDefault(GraphmlKey& key) {
   if (!key.has_default || !key.isRead()) return true;
-  ValueError error;
-  const std::string_view text = key.default_text.text();
-  const bool ok = (!key.servesNodes() || key.column->setNodeDefault(text, error)) &&
-                  (!key.servesEdges() || key.column->setEdgeDefault(text, error)) &&
-                  _other_tools.set(key.node_role, nullptr, text, error);
-  if (!ok) failInValue(key.default_text, error, key.name);
-  return ok;
-}
-
-void GraphmlReader::failInValue(const ValueText& value, const ValueError& error, const std::string& what) {
-  _xml.failAt(value.placeOf(error.offset), valueFault(value.text(), what, error.message));
+  return (!key.servesNodes() || set(key, ValueTarget::defaultOf(true), key.default_text)) &&
+         (!key.servesEdges() || set(key, ValueTarget::defaultOf(false), key.default_text));
 }

@@ -10,7 +10,7 @@
 
 #include "GraphmlDataContent.h"
 #include "GraphmlKeys.h"
-#include "input/drawing/OtherToolKeys.h"
+#include "input/drawing/AttributeTable.h"
 #include "PendingEdges.h"
 #include "input/xml/ValueText.h"
 #include "input/xml/XmlEvents.h"
@@ -66,14 +66,14 @@ private:
   void claim(GraphmlKey& key);
   bool resolveKeys();
   bool writtenByIgraph();
-  bool attachColumn(GraphmlKey& key);
+  bool declare(GraphmlKey& key);
   bool applyDefault(GraphmlKey& key);
-  void failInValue(const ValueText& value, const ValueSyntax::ValueError& error, const std::string& what);
+  bool set(const GraphmlKey& key, ValueTarget target, const ValueText& value);
 
   XmlEventReader& _xml;
   GraphBuilder& _builder;
   GraphmlKeys _keys;
-  OtherToolKeys _other_tools;
+  AttributeTable _table;
   State _state = State::Document;
   // The state a passed-over element returns to, and how deep it nests.
   State _after_skip = State::Document;

@@ -16,7 +16,7 @@ bool CytoscapeElements::node(const JsonElement& element, JsonPlaces& places, Inp
   vlm::node n;
   if (!addNode(element, data ? element.member(*data, "id") : nullptr, "data.id", "a node without data.id", places, n,
                error) ||
-      !_attributes.setNode(n, element, *data, {}, places, error))
+      !_attributes.set(n, element, *data, {}, places, error))
     return false;
   // Cytoscape labels a node by its name; Cytoscape.js JSON often calls it label.
   const JsonValue* label = element.member(*data, "name");
@@ -70,7 +70,7 @@ bool CytoscapeElements::endsOf(const JsonElement& element, Ends& ends, JsonPlace
 
 bool CytoscapeElements::edgeValues(vlm::edge e, const JsonElement& element, JsonPlaces& places, InputError& error) {
   const JsonValue* data = element.member(element.root(), "data");
-  if (!_attributes.setEdge(e, element, *data, {"source", "target"}, places, error)) return false;
+  if (!_attributes.set(e, element, *data, {"source", "target"}, places, error)) return false;
   styleOf(false, e.id, element);
   return true;
 }

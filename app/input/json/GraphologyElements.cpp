@@ -14,7 +14,7 @@ bool GraphologyElements::node(const JsonElement& element, JsonPlaces& places, In
   return addNode(element, element.member(element.root(), "key"), "key", "a node without a \"key\"", places, n,
                  error) &&
          objectMember(element, element.root(), "attributes", attributes, places, error) &&
-         (!attributes || _attributes.setNode(n, element, *attributes, {}, places, error));
+         (!attributes || _attributes.set(n, element, *attributes, {}, places, error));
 }
 
 bool GraphologyElements::endsOf(const JsonElement& element, Ends& ends, JsonPlaces&, InputError&) {
@@ -27,5 +27,5 @@ bool GraphologyElements::edgeValues(vlm::edge e, const JsonElement& element, Jso
                                     InputError& error) {
   const JsonValue* attributes = nullptr;
   return objectMember(element, element.root(), "attributes", attributes, places, error) &&
-         (!attributes || _attributes.setEdge(e, element, *attributes, {}, places, error));
+         (!attributes || _attributes.set(e, element, *attributes, {}, places, error));
 }

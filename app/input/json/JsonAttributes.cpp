@@ -1,10 +1,6 @@
 #include "JsonAttributes.h"
 
-#include <type_traits>
-
-#include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
-#include "input/drawing/PropertyKinds.h"
 #include "JsonPlaces.h"
 
 using ValueSyntax::ValueError;
@@ -36,12 +32,9 @@ bool sameNames(const std::vector<std::string>& names, const std::vector<std::str
   return true;
 }
 
-// A position given as a list: its numbers as "x,y" or "x,y,z".
-bool positionText(const JsonElement& element, const JsonValue& list, std::string& text) {
-  if (list.kind != JsonValue::Kind::Array) {
-    text.assign(element.text(list));
-    return true;
-  }
+// A list's numbers as "x,y" or "x,y,z", the text a position is read from;
+// another list as JSON writes it, which no position reads.
+void listText(const JsonElement& element, const JsonValue& list, std::string& text) {
   size_t count = 0;
   bool numbers = true;
   text.clear();
@@ -50,39 +43,40 @@ bool positionText(const JsonElement& element, const JsonValue& list, std::string
     if (count++) text += ',';
     text += element.text(item);
   });
-  return numbers && (count == 2 || count == 3);
+  if (numbers && count >= 2 && count <= 3) return;
+  text = "[";
+  count = 0;
+  element.forEachChild(list, [&](const JsonValue& item) {
+    if (count++) text += ", ";
+    if (item.kind == JsonValue::Kind::String)
+      text += "\"" + std::string(element.text(item)) + "\"";
+    else if (item.kind == JsonValue::Kind::Number)
+      text += element.text(item);
+    else
+      text += describedKind(item.kind);
+  });
+  text += "]";
 }
 
 }  // namespace
 
-JsonAttributes::JsonAttributes(GraphBuilder& builder) : _builder(builder) {}
+JsonAttributes::JsonAttributes(GraphBuilder& builder)
+    : _table(builder, {"the file's form gives in its own way", false}) {}
 
 void JsonAttributes::standIn(bool y_down) {
   _stand_in = true;
-  _other_tools.chooseForEach(_builder.views());
-  _other_tools.setYDown(y_down);
-  _other_tools.setCssColors(true);
+  _table.chooseStandInsForEach(ToolConventions{y_down, false, true});
 }
 
-bool JsonAttributes::setNode(vlm::node n, const JsonElement& element, const JsonValue& object, Excluded excluded,
-                             JsonPlaces& places, InputError& error) {
-  return set(_nodes, n, element, object, excluded, places, error);
-}
-
-bool JsonAttributes::setEdge(vlm::edge e, const JsonElement& element, const JsonValue& object, Excluded excluded,
-                             JsonPlaces& places, InputError& error) {
-  return set(_edges, e, element, object, excluded, places, error);
-}
-
-template <typename Element>
-bool JsonAttributes::set(Domain& domain, Element element, const JsonElement& json, const JsonValue& object,
-                         Excluded excluded, JsonPlaces& places, InputError& error) {
+bool JsonAttributes::set(ValueTarget target, const JsonElement& element, const JsonValue& object, Excluded excluded,
+                         JsonPlaces& places, InputError& error) {
+  Domain& domain = target.ofNodes() ? _nodes : _edges;
   _members.clear();
   _member_names.clear();
-  json.forEachChild(object, [&](const JsonValue& member) {
+  element.forEachChild(object, [&](const JsonValue& member) {
     if (member.kind == JsonValue::Kind::Null || member.kind == JsonValue::Kind::Object) return;
     if (member.kind == JsonValue::Kind::Array && !_stand_in) return;
-    const std::string_view name = json.nameOf(member);
+    const std::string_view name = element.nameOf(member);
     for (const std::string_view left_out : excluded)
       if (name == left_out) return;
     _members.push_back(&member);
@@ -92,12 +86,10 @@ bool JsonAttributes::set(Domain& domain, Element element, const JsonElement& jso
   const Shape& shape = domain.shape;
   for (size_t i = 0; i < _members.size(); ++i) {
     const JsonValue& value = *_members[i];
-    Attribute& attribute = *shape.attributes[i];
-    if (value.kind != JsonValue::Kind::Array) {
-      if (!attribute.typed) typeAttribute(domain, attribute, value.kind);
-      if (attribute.column && !setValue(attribute, element, json, value, places, error)) return false;
-    }
-    if (shape.roles[i] != Role::None && !setRole(shape.roles[i], element, json, value, places, error)) return false;
+    const bool set = value.kind == JsonValue::Kind::Array
+                         ? standInList(*shape.attributes[i], shape.roles[i], target, element, value, places, error)
+                         : setMember(*shape.attributes[i], shape.roles[i], target, element, value, places, error);
+    if (!set) return false;
   }
   return true;
 }
@@ -108,7 +100,7 @@ void JsonAttributes::takeShape(Domain& domain) {
   shape.attributes.clear();
   for (const std::string& name : shape.names) shape.attributes.push_back(&attribute(domain, name));
   if (_stand_in)
-    _other_tools.rolesAmong(_member_names, domain.of_nodes, shape.roles);
+    _table.rolesAmong(_member_names, domain.of_nodes, shape.roles);
   else
     shape.roles.assign(shape.names.size(), Role::None);
 }
@@ -119,71 +111,48 @@ JsonAttributes::Attribute& JsonAttributes::attribute(Domain& domain, const std::
   return found;
 }
 
-// The property of an attribute, of the class of its first value; none,
-// with a warning, when the name is taken.
-void JsonAttributes::typeAttribute(Domain& domain, Attribute& attribute, JsonValue::Kind kind) {
-  attribute.typed = true;
-  attribute.first_kind = kind;
-  const std::string passed_over = std::string("the ") + (domain.of_nodes ? "node" : "edge") + " attribute \"" +
-                                  shown(attribute.name) + "\" is passed over: ";
-  ValueKind view_kind;
-  if (PropertyKinds::viewKind(attribute.name, view_kind)) {
-    _builder.warn(passed_over + "its name is a view property's, which the file's form gives in its own way");
-    return;
+// The attribute as the table has it, declared with the kind of its first value.
+const AttributeTable::Attribute& JsonAttributes::declared(bool of_nodes, Attribute& attribute, JsonValue::Kind kind) {
+  if (!attribute.declared) {
+    attribute.first_kind = kind;
+    attribute.declared = &_table.meet(attribute.name, of_nodes, declaredKind(kind));
   }
-  const ValueKind declared = _builder.kinds().kindFor(attribute.name, declaredKind(kind));
-  const PropertyColumn* earlier = _builder.existingColumn(attribute.name);
-  if (earlier && earlier->kind() != declared) {
-    _builder.warn(passed_over + "an attribute of that name of the " + (domain.of_nodes ? "edges" : "nodes") +
-                  " has values of another type");
-    return;
-  }
-  std::string problem;
-  attribute.column = _builder.column(attribute.name, declared, problem);
-  if (!attribute.column) _builder.warn(passed_over + "its name " + problem);
+  return *attribute.declared;
 }
 
-template <typename Element>
-bool JsonAttributes::setValue(const Attribute& attribute, Element element, const JsonElement& json,
-                              const JsonValue& value, JsonPlaces& places, InputError& error) {
+bool JsonAttributes::setMember(Attribute& attribute, Role role, ValueTarget target, const JsonElement& json,
+                               const JsonValue& value, JsonPlaces& places, InputError& error) {
+  const AttributeTable::Attribute& declared = this->declared(target.ofNodes(), attribute, value.kind);
   const std::string_view text = json.text(value);
-  ValueError fault;
-  if (_builder.setValue(*attribute.column, element, text, fault)) return true;
+  auto where = [&](size_t offset) { return placeText(places.placeOf(offsetIn(value, offset))); };
   // A value of another type than the attribute's first is passed over, not refused.
-  if (familyOf(value.kind) != familyOf(attribute.first_kind)) {
-    if (_passed_over++ == 0) _first_passed_over = attribute.name;
-    return true;
-  }
-  error = {places.placeOf(offsetIn(value, fault.offset)), valueFault(text, attribute.name, fault.message)};
-  return false;
-}
-
-template <typename Element>
-bool JsonAttributes::setRole(Role role, Element element, const JsonElement& json, const JsonValue& value,
-                             JsonPlaces& places, InputError& error) {
-  const std::string_view name = json.nameOf(value);
-  std::string position;
-  if (role == Role::Position && !positionText(json, value, position)) {
-    error = {places.placeOf(value.offset),
-             "the value of \"" + shown(name) + "\" is a position: an array of two or three numbers"};
+  if (declared.column && familyOf(value.kind) != familyOf(attribute.first_kind)) {
+    _table.passOverValue([&] {
+      return AttributeTable::passedOverText(text, attribute.name, where(0),
+                                            AttributeTable::heldBy(declared) + ", not " + describedKind(value.kind));
+    });
+    ValueError fault;
+    if (_table.standIn(declared, role, target, text, fault, where)) return true;
+    error = {places.placeOf(offsetIn(value, fault.offset)), valueFault(text, attribute.name, fault.message)};
     return false;
   }
-  const std::string_view text = role == Role::Position ? std::string_view(position) : json.text(value);
   ValueError fault;
-  bool ok;
-  if constexpr (std::is_same_v<Element, vlm::node>)
-    ok = _other_tools.set(role, &element, text, fault);
-  else
-    ok = _other_tools.set(role, element, text, fault);
-  if (ok) return true;
-  const uint64_t at = value.kind == JsonValue::Kind::Array ? value.offset : offsetIn(value, fault.offset);
-  error = {places.placeOf(at), valueFault(text, name, fault.message)};
+  if (_table.set(declared, role, target, text, fault, where)) return true;
+  error = {places.placeOf(offsetIn(value, fault.offset)), fault.message};
   return false;
 }
 
-void JsonAttributes::warn() {
-  if (_passed_over == 0) return;
-  _builder.warn(std::to_string(_passed_over) + (_passed_over == 1 ? " value" : " values") +
-                " of another type than the first value of its attribute passed over, the first of \"" +
-                shown(_first_passed_over) + "\"");
+// A list has no property of its own: it only stands in, a position as a list of its numbers.
+bool JsonAttributes::standInList(Attribute& attribute, Role role, ValueTarget target, const JsonElement& json,
+                                 const JsonValue& list, JsonPlaces& places, InputError& error) {
+  if (role == Role::None) return true;
+  if (!attribute.stand_in)
+    attribute.stand_in = _table.declareStandIn(attribute.name, target.ofNodes(), !target.ofNodes());
+  listText(json, list, _list_text);
+  ValueError fault;
+  if (_table.standIn(*attribute.stand_in, role, target, _list_text, fault,
+                     [&](size_t) { return placeText(places.placeOf(list.offset)); }))
+    return true;
+  error = {places.placeOf(list.offset), valueFault(_list_text, attribute.name, fault.message)};
+  return false;
 }

@@ -1,22 +1,18 @@
 #ifndef JSONATTRIBUTES_H
 #define JSONATTRIBUTES_H
 
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include <vlm/Elements.h>
-
+#include "input/drawing/AttributeTable.h"
 #include "input/drawing/InputError.h"
-#include "input/drawing/OtherToolKeys.h"
 #include "JsonElement.h"
 
 class GraphBuilder;
 class JsonPlaces;
-class PropertyColumn;
 
 /// The attributes of JSON elements as graph properties, element by
 /// element: each member that holds a string, a number, true or false is a
@@ -35,25 +31,23 @@ public:
   /// The names of members that are not attributes.
   using Excluded = std::initializer_list<std::string_view>;
 
-  /// Sets node n's properties from the members of object but the excluded;
-  /// false with the fault, at the value that has it.
-  bool setNode(vlm::node n, const JsonElement& element, const JsonValue& object, Excluded excluded,
-               JsonPlaces& places, InputError& error);
-  bool setEdge(vlm::edge e, const JsonElement& element, const JsonValue& object, Excluded excluded,
-               JsonPlaces& places, InputError& error);
+  /// Sets the properties of the node or edge from the members of object
+  /// but the excluded; false with the fault, at the value that has it.
+  bool set(ValueTarget target, const JsonElement& element, const JsonValue& object, Excluded excluded,
+           JsonPlaces& places, InputError& error);
 
   /// What was passed over, for the user, once the file is read.
-  void warn();
+  void warn() { _table.finish(); }
 
 private:
-  using Role = OtherToolKeys::Role;
+  using Role = AttributeTable::Role;
 
-  // One attribute name of nodes or of edges; without a column its values
-  // are passed over.
+  // One attribute name of nodes or of edges, declared to the table once its
+  // first value tells its kind; an array only stands in.
   struct Attribute {
     std::string name;
-    PropertyColumn* column = nullptr;
-    bool typed = false;
+    AttributeTable::Attribute* declared = nullptr;
+    AttributeTable::Attribute* stand_in = nullptr;
     JsonValue::Kind first_kind = JsonValue::Kind::Null;
   };
   // The attributes of the last element: most elements of a file name the
@@ -69,29 +63,22 @@ private:
     Shape shape;
   };
 
-  template <typename Element>
-  bool set(Domain& domain, Element element, const JsonElement& json, const JsonValue& object, Excluded excluded,
-           JsonPlaces& places, InputError& error);
   void takeShape(Domain& domain);
   Attribute& attribute(Domain& domain, const std::string& name);
-  void typeAttribute(Domain& domain, Attribute& attribute, JsonValue::Kind kind);
-  template <typename Element>
-  bool setValue(const Attribute& attribute, Element element, const JsonElement& json, const JsonValue& value,
-                JsonPlaces& places, InputError& error);
-  template <typename Element>
-  bool setRole(Role role, Element element, const JsonElement& json, const JsonValue& value, JsonPlaces& places,
-               InputError& error);
+  const AttributeTable::Attribute& declared(bool of_nodes, Attribute& attribute, JsonValue::Kind kind);
+  bool setMember(Attribute& attribute, Role role, ValueTarget target, const JsonElement& json,
+                 const JsonValue& value, JsonPlaces& places, InputError& error);
+  bool standInList(Attribute& attribute, Role role, ValueTarget target, const JsonElement& json,
+                   const JsonValue& list, JsonPlaces& places, InputError& error);
 
-  GraphBuilder& _builder;
-  OtherToolKeys _other_tools;
+  AttributeTable _table;
   bool _stand_in = false;
   Domain _nodes{true, {}, {}};
   Domain _edges{false, {}, {}};
   // The members of the element at hand that may be attributes.
   std::vector<const JsonValue*> _members;
   std::vector<std::string_view> _member_names;
-  uint64_t _passed_over = 0;
-  std::string _first_passed_over;
+  std::string _list_text;
 };
 
 #endif

@@ -14,7 +14,7 @@ bool NodeLinkElements::node(const JsonElement& element, JsonPlaces& places, Inpu
   vlm::node n;
   return addNode(element, element.member(element.root(), "id"), "id", "a node without an \"id\"", places, n,
                  error) &&
-         _attributes.setNode(n, element, element.root(), {"id"}, places, error);
+         _attributes.set(n, element, element.root(), {"id"}, places, error);
 }
 
 bool NodeLinkElements::endsOf(const JsonElement& element, Ends& ends, JsonPlaces&, InputError&) {
@@ -25,7 +25,7 @@ bool NodeLinkElements::endsOf(const JsonElement& element, Ends& ends, JsonPlaces
 
 // A multigraph's links have a key besides their ends.
 bool NodeLinkElements::edgeValues(vlm::edge e, const JsonElement& element, JsonPlaces& places, InputError& error) {
-  return _attributes.setEdge(e, element, element.root(), {"source", "target", "key"}, places, error);
+  return _attributes.set(e, element, element.root(), {"source", "target", "key"}, places, error);
 }
 
 vlm::node NodeLinkElements::byIndex(const JsonValue& end, std::string_view text) const {

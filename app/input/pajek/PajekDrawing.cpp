@@ -82,7 +82,6 @@ bool looksNumeric(const PajekWord& word) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
 }
 
-std::string place(InputPosition at) { return std::to_string(at.line) + ":" + std::to_string(at.column); }
 
 bool fail(InputError& error, InputPosition at, const std::string& message) {
   error = {at, message};
@@ -96,7 +95,8 @@ bool numberFault(const PajekWord& word, const ValueError& value_error, InputErro
 
 }  // namespace
 
-PajekDrawing::PajekDrawing(GraphBuilder& builder, TextInput& input) : _builder(builder), _input(input) {
+PajekDrawing::PajekDrawing(GraphBuilder& builder, TextInput& input)
+    : _builder(builder), _input(input), _table(builder, {"the drawing parameters give", false}) {
   builder.views().hints().sizes_are_factors = true;
 }
 
@@ -151,12 +151,18 @@ bool PajekDrawing::applyArc(vlm::edge e, const PajekLine& line, size_t from, Inp
 bool PajekDrawing::setWeight(vlm::edge e, const PajekWord& word, InputError& error) {
   if (!_weight) {
     std::string problem;
-    _weight = _builder.column("weight", _builder.kinds().kindFor("weight", ValueKind::Double), problem);
+    _weight = _table.declare("weight", false, true, ValueKind::Double, problem);
     if (!_weight) return fail(error, word.at, "the weight " + problem);
   }
+  return set(*_weight, e, word, error);
+}
+
+bool PajekDrawing::set(const AttributeTable::Attribute& attribute, ValueTarget target, const PajekWord& value,
+                       InputError& error) {
+  auto at = [&value](size_t offset) { return InputPosition{value.at.line, value.at.column + int64_t(offset)}; };
   ValueError value_error;
-  if (!_builder.setValue(*_weight, e, word.text, value_error)) return numberFault(word, value_error, error);
-  return withinBound(word, error);
+  return _table.set(attribute, target, value.text, value_error, [&](size_t offset) { return placeText(at(offset)); }) ||
+         fail(error, at(value_error.offset), value_error.message);
 }
 
 template <typename Element>
@@ -176,7 +182,7 @@ bool PajekDrawing::applyParameters(Element element, const PajekLine& line, size_
     i += 2;
     const Parameter* parameter = of_nodes ? parameterOf(key, vertex_parameters) : parameterOf(key, arc_parameters);
     if (!parameter) {
-      if (!setExtra(element, key, value, of_nodes, error)) return false;
+      if (!setExtra(element, key, value, error)) return false;
     } else if constexpr (std::is_same_v<Element, vlm::node>) {
       if (!applyVertexParameter(element, parameter->meaning, value, error)) return false;
     } else if (parameter->meaning == Meaning::EdgeColor) {
@@ -226,42 +232,15 @@ bool PajekDrawing::readColor(const PajekWord& value, vlm::Color& color) {
   if (pajekColorOfName(value.text, color)) return true;
   ValueError ignored;
   if (parseColorText(value.text, color, ignored)) return true;
-  if (_unknown_colors++ == 0) _first_unknown_color = quoted(value.text) + " at " + place(value.at);
+  _unknown_colors.add([&value] { return quoted(value.text) + " at " + placeText(value.at); });
   return false;
 }
 
-template <typename Element>
-bool PajekDrawing::setExtra(Element element, const PajekWord& key, const PajekWord& value, bool of_nodes,
-                            InputError& error) {
-  Extra* extra = nullptr;
-  for (Extra& known : _extras)
-    if (known.of_nodes == of_nodes && known.name == key.text) extra = &known;
-  if (!extra) {
-    PropertyColumn* column = nullptr;
-    ValueKind view_kind;
-    std::string problem;
-    if (PropertyKinds::viewKind(key.text, view_kind))
-      _builder.warn("the parameter " + quoted(key.text) + " is passed over: it names a view property");
-    else if (!(column = _builder.column(key.text, _builder.kinds().kindFor(key.text, ValueKind::String), problem)))
-      _builder.warn("the parameter " + quoted(key.text) + " is passed over: it " + problem);
-    _extras.push_back(Extra{key.text, of_nodes, column});
-    extra = &_extras.back();
-  }
-  if (!extra->column) return true;
-  ValueError value_error;
-  if (!_builder.setValue(*extra->column, element, value.text, value_error))
-    return fail(error, value.at, valueFault(value.text, key.text, value_error.message));
-  return withinBound(value, error);
-}
-
-bool PajekDrawing::withinBound(const PajekWord& word, InputError& error) {
-  std::string problem;
-  return _builder.valuesWithinBound(_input.offset(), problem) || fail(error, word.at, problem);
+bool PajekDrawing::setExtra(ValueTarget target, const PajekWord& key, const PajekWord& value, InputError& error) {
+  return set(_table.meet(key.text, target.ofNodes(), ValueKind::String), target, value, error);
 }
 
 void PajekDrawing::finish() {
-  if (_unknown_colors == 0) return;
-  _builder.warn(std::to_string(_unknown_colors) + (_unknown_colors == 1 ? " colour" : " colours") +
-                " passed over, the first " + _first_unknown_color +
-                ": colours are names of Pajek's palette, SVG colour names or #RRGGBB");
+  _unknown_colors.warn(_builder, ": colours are names of Pajek's palette, SVG colour names or #RRGGBB");
+  _table.finish();
 }

@@ -10,10 +10,10 @@
 #include <vlm/Elements.h>
 
 #include "PajekLines.h"
+#include "input/drawing/AttributeTable.h"
 #include "input/drawing/InputError.h"
 
 class GraphBuilder;
-class PropertyColumn;
 class TextInput;
 
 /// What a Pajek vertex line or arc line says beyond its vertices' numbers,
@@ -40,31 +40,24 @@ public:
   enum class Meaning;
 
 private:
-  struct Extra {
-    std::string name;
-    bool of_nodes;
-    PropertyColumn* column;
-  };
-
   template <typename Element>
   bool applyParameters(Element element, const PajekLine& line, size_t from, bool of_nodes, InputError& error);
   bool applyVertexParameter(vlm::node n, Meaning meaning, const PajekWord& value, InputError& error);
   bool readColor(const PajekWord& value, vlm::Color& color);
   bool readNumber(const PajekWord& word, float& value, InputError& error);
-  template <typename Element>
-  bool setExtra(Element element, const PajekWord& key, const PajekWord& value, bool of_nodes, InputError& error);
-  bool withinBound(const PajekWord& word, InputError& error);
+  bool setExtra(ValueTarget target, const PajekWord& key, const PajekWord& value, InputError& error);
+  bool set(const AttributeTable::Attribute& attribute, ValueTarget target, const PajekWord& value,
+           InputError& error);
 
   GraphBuilder& _builder;
   TextInput& _input;
-  PropertyColumn* _weight = nullptr;
-  std::vector<Extra> _extras;
+  AttributeTable _table;
+  AttributeTable::Attribute* _weight = nullptr;
   // Width and height factors of the vertex being read.
   float _x_fact = 1, _y_fact = 1;
   bool _fact_given = false;
   bool _empty = false;
-  uint64_t _unknown_colors = 0;
-  std::string _first_unknown_color;
+  PassedOver _unknown_colors{"colour", "colours"};
 };
 
 #endif

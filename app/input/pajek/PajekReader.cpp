@@ -270,7 +270,7 @@ bool PajekReader::finish() {
   if (_second_network) _builder.warn("the file holds more than one network; only the first is read");
   if (_input->isLatin1()) {
     const InputPosition at = _input->latin1From();
-    _builder.warn("the text is not UTF-8 at " + std::to_string(at.line) + ":" + std::to_string(at.column) +
+    _builder.warn("the text is not UTF-8 at " + placeText(at) +
                   "; from there on it is read as Latin-1");
   }
   _drawing->finish();

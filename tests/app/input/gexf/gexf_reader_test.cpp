@@ -291,10 +291,10 @@ TEST(GexfReader, AttributesWhoseTitleIsTakenArePassedOverWithAWarning) {
                                 "</attvalues></edge></edges>\n"),
                        graph, reader));
   EXPECT_EQ(warningsBesidesNoPositions(reader), (std::vector<std::string>{
-                                   "the node attribute \"viewColor\" is passed over: its title names a view property, "
+                                   "the node attribute \"viewColor\" is passed over: it names a view property, "
                                    "which the viz elements give",
-                                   "the edge attribute \"weight\" is passed over: an earlier attribute of that title "
-                                   "has another type"}));
+                                   "the edge attribute \"weight\" is passed over: it gives \"weight\" another type than an "
+                                   "earlier key of that name"}));
   EXPECT_EQ(view<vlm::View::Color>(graph).getNodeValue(vlm::node(0)), black);
   EXPECT_EQ(property<vlm::DoubleProperty>(graph, "weight").getNodeValue(vlm::node(0)), 2.0);
 }
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BadDefault",
                 "<attributes class=\"edge\"><attribute id=\"0\" title=\"w\" type=\"double\">\n"
                 "<default>  heavy</default></attribute></attributes>\n",
-                "5:12: the default \"  heavy\" of \"w\": expected a number"},
+                "5:12: the value \"  heavy\" of \"w\": expected a number"},
         Refusal{"AttributeIdTwice",
                 "<attributes class=\"node\"><attribute id=\"0\" title=\"a\"/>\n<attribute id=\"0\" title=\"b\"/>"
                 "</attributes>\n",

@@ -137,7 +137,7 @@ TEST(GmlReader, OtherKeysArePropertiesOfTheTypeOfTheirFirstValue) {
   EXPECT_FALSE(graph.existProperty("pos"));
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_EQ(warnings[0],
-            "3 values passed over, the first the value \"4.5\" at 3:19, as \"count\" holds integers: unexpected "
+            "3 values passed over, the first \"4.5\" of \"count\" at 3:19: \"count\" holds integers: unexpected "
             "text after the value");
 }
 
@@ -148,7 +148,7 @@ TEST(GmlReader, UnknownTypesAndViewKeysArePassedOverWithAWarning) {
                               "node [ id 1 graphics [ type \"cloud\" ] ]\n"),
                           graph, &warnings));
   EXPECT_EQ(warnings, (std::vector<std::string>{
-                          "the key \"viewColor\" is passed over: it names a view property, which graphics give",
+                          "the node attribute \"viewColor\" is passed over: it names a view property, which graphics give",
                           "2 node types of graphics passed over, the first \"blob\"; such nodes keep the default glyph",
                           "the file holds no node positions; every node is drawn at the origin"}));
 }
@@ -224,7 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BadLabelColour", gml("node [ id 1 LabelGraphics [ color \"nocolour\" ] ]\n"),
               "2:35: the value \"nocolour\" of \"color\" in LabelGraphics: expected a colour: an SVG colour name, "
               "#RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a"},
-        Fault{"PlainXNotANumber", gml("node [ id 1 x \"a\" y 2 ]\n"), "2:15: the value \"a\" of \"x\": expected a number"},
         Fault{"PointWithoutY", gml(two_nodes + "edge [ source 1 target 2 graphics [ Line [\n  point [ x 1 ] ] ] ]\n"),
               "5:3: the point 1 of the edge's Line has no y"},
         Fault{"SecondGraph", "graph [ ]\n graph [ ]\n", "2:2: the file holds a second graph; only one is read"},

@@ -519,16 +519,6 @@ INSTANTIATE_TEST_SUITE_P(
                 [](vlm::Graph& g) { EXPECT_EQ(property<vlm::IntegerProperty>(g, "viewShape").getNodeValue(n0), 10); }}),
     [](const testing::TestParamInfo<StandIn>& info) { return std::string(info.param.name); });
 
-TEST(GraphmlReader, ColourNameOfNoColourIsAFaultWithItsPlace) {
-  vlm::Graph graph;
-  DrawingReader reader;
-  EXPECT_FALSE(readInto(document(key("c", "node", "color"), "<node id=\"n0\"><data key=\"c\"> blau</data></node>"),
-                        graph, reader));
-  EXPECT_EQ(reader.error().position.column, 30);
-  EXPECT_EQ(reader.error().message,
-            "the value \" blau\" of \"color\": expected a colour: an SVG colour name, #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a");
-}
-
 TEST(GraphmlReader, ShapeOfNoGlyphIsPassedOverWithOneWarning) {
   vlm::Graph graph;
   DrawingReader reader;
@@ -537,24 +527,32 @@ TEST(GraphmlReader, ShapeOfNoGlyphIsPassedOverWithOneWarning) {
                                                             "<node id=\"c\"><data key=\"s\">s</data></node>"),
                        graph, reader));
   EXPECT_EQ(reader.warnings(), (std::vector<std::string>{
-                                   "2 nodes have a shape that names no glyph; they keep the glyph they have",
+                                   "2 node shapes that name no glyph passed over, the first \"blob\" of \"shape\" at "
+                                   "5:28; they keep the glyph they have",
                                    "the file holds no node positions; every node is drawn at the origin"}));
   EXPECT_EQ(property<vlm::IntegerProperty>(graph, "viewShape").getNodeValue(vlm::node(2)), 8);
 }
 
-TEST(GraphmlReader, ColourTupleFaultsHaveTheirPlace) {
+// A stand-in is a guess at what another tool's attribute means: a value
+// that is none of its view stays the attribute's, with its place in the warning.
+TEST(GraphmlReader, ColourTextsOfNoColourArePassedOverInTheDrawingWithTheirPlace) {
   for (const auto& [text, column, message] :
        std::vector<std::tuple<std::string, int, std::string>>{
-           {"(1.0, 2.0, 0)", 35, "the components of a colour of fractions are within 0 to 1"},
+           {" blau", 29, "expected a colour: an SVG colour name, #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a"},
+           {"(1.0, 2.0, 0)", 29, "the components of a colour of fractions are within 0 to 1"},
            {"(1, 2)", 29, "a colour has 3 or 4 components"},
-           {"(1, x, 3)", 33, "expected a number"},
-           {"(1, 2, 3", 36, "expected \")\" at the end of the colour"}}) {
+           {"(1, x, 3)", 29, "expected a number"},
+           {"(1, 2, 3", 29, "expected \")\" at the end of the colour"}}) {
     vlm::Graph graph;
     DrawingReader reader;
-    EXPECT_FALSE(readInto(document(key("c", "node", "color"), "<node id=\"n0\"><data key=\"c\">" + text + "</data></node>"),
-                          graph, reader));
-    EXPECT_EQ(reader.error().position.column, column) << text;
-    EXPECT_EQ(reader.error().message, "the value \"" + text + "\" of \"color\": " + message);
+    ASSERT_TRUE(readInto(document(key("c", "node", "color"), "<node id=\"n0\"><data key=\"c\">" + text + "</data></node>"),
+                         graph, reader));
+    EXPECT_EQ(reader.warnings().front(),
+              "1 value passed over in the drawing, the first \"" + text + "\" of \"color\" at 5:" +
+                  std::to_string(column) + ", which stands in for a view: " + message +
+                  "; each stays its attribute's value, and its element keeps the view's default")
+        << text;
+    EXPECT_EQ(property<vlm::StringProperty>(graph, "color").getNodeValue(vlm::node(0)), text);
   }
 }
 

@@ -116,30 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonFault,
     testing::Values(
-        Fault{"CoordinateNotANumber", "{\"nodes\": [{\"id\": \"a\", \"x\": \"abc\", \"y\": 1}]}",
-              "1:30: the value \"abc\" of \"x\": expected a number"},
         Fault{"CoordinateBeyondTheBound", "{\"nodes\": [{\"id\": \"a\", \"x\": 0,\n \"y\": -2e36}]}",
               "2:7: the value \"-2e36\" of \"y\": coordinates and sizes are within -1e+36 to 1e+36"},
-        Fault{"CharacterOfAColourThatDoesNotParse", "{\"nodes\": [{\"id\": \"a\", \"color\": \"#12345G\"}]}",
-              "1:40: the value \"#12345G\" of \"color\": expected a hexadecimal digit"},
-        Fault{"AStringWithEscapesIsPlacedAtItsQuote",
-              "{\"nodes\": [{\"id\": \"a\", \"color\": \"\\u0023\\u0031x\"}]}",
-              "1:33: the value \"#1x\" of \"color\": a CSS colour in the # form has 3, 4, 6 or 8 hexadecimal digits"},
-        Fault{"ColourOfNoName", "{\"nodes\": [{\"id\": \"a\", \"colour\": \"nope\"}]}",
-              "1:35: the value \"nope\" of \"colour\": expected a colour: a CSS colour name, #rgb, #rrggbb, rgb(), "
-              "rgba(), hsl() or hsla()"},
-        Fault{"ChannelAbove255", "{\"nodes\": [{\"id\": \"a\", \"r\": 0, \"g\": 300, \"b\": 0}]}",
-              "1:37: the value \"300\" of \"g\": a colour channel is within 0 to 255"},
-        Fault{"PosNotOfNumbers", "{\"nodes\": [{\"id\": \"a\",\n  \"pos\": [1, \"2\"]}]}",
-              "2:10: the value of \"pos\" is a position: an array of two or three numbers"},
-        Fault{"PosOfOneNumber", "{\"nodes\": [{\"id\": \"a\", \"pos\": [1]}]}",
-              "1:31: the value of \"pos\" is a position: an array of two or three numbers"},
         Fault{"CytoscapePositionBeyondTheBound",
               "{\"elements\": {\"nodes\": [{\"data\": {\"id\": \"a\"}, \"position\": {\"x\": 1e37}}]}}",
-              "1:65: the value \"1e37\" of \"position.x\": coordinates and sizes are within -1e+36 to 1e+36"},
-        Fault{"ValueOfAWaitingEdgeIsPlacedAtTheEdge",
-              "{\"edges\": [\n {\"source\": \"a\", \"target\": \"a\", \"color\": \"#zz\"}], \"nodes\": [{\"id\": \"a\"}]}",
-              "2:2: the value \"#zz\" of \"color\": a CSS colour in the # form has 3, 4, 6 or 8 hexadecimal digits"}),
+              "1:65: the value \"1e37\" of \"position.x\": coordinates and sizes are within -1e+36 to 1e+36"}),
     testing_support::caseName<Fault>);
 
 // What grows with the file is bounded: nesting, a value's length, an element's.

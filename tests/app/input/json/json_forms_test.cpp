@@ -133,16 +133,16 @@ TEST(JsonForms, AttributesArePropertiesOfTheirValuesTypes) {
   EXPECT_EQ(property<vlm::DoubleProperty>(graph, "weight").getEdgeValue(vlm::edge(0)), 2.5);
   for (const char* not_a_property : {"id", "source", "target", "pos", "extra", "none"})
     EXPECT_FALSE(graph.existProperty(not_a_property)) << not_a_property;
-  EXPECT_EQ(warnings, std::vector<std::string>{"1 value of another type than the first value of its attribute "
-                                               "passed over, the first of \"degree\""});
+  EXPECT_EQ(warnings, std::vector<std::string>{"1 value passed over, the first \"many\" of \"degree\" at 1:145: "
+                                               "\"degree\" holds numbers, not a string"});
 }
 
 TEST(JsonForms, AttributesNamedAsViewPropertiesArePassedOver) {
   vlm::Graph graph;
   std::vector<std::string> warnings;
   ASSERT_TRUE(readDrawing(R"({"nodes": [{"id": "a", "viewColor": "#000000", "x": 0, "y": 0}]})", graph, &warnings));
-  EXPECT_EQ(warnings, std::vector<std::string>{"the node attribute \"viewColor\" is passed over: its name is a view "
-                                               "property's, which the file's form gives in its own way"});
+  EXPECT_EQ(warnings, std::vector<std::string>{"the node attribute \"viewColor\" is passed over: it names a view "
+                                               "property, which the file's form gives in its own way"});
   EXPECT_EQ(nodeView(graph, View::Color, vlm::node(0)), "#6699CCFF");
 }
 

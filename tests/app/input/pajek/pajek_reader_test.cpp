@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"LineBeforeAnySection", "*Network n\n1 2\n",
               "2:1: a line before any section: a network starts with *Vertices, *Arcs or *Edges"},
         Fault{"ArcOfOneVertex", "*Vertices 3\n*Arcs\n  1\n", "3:3: an arc or an edge names two vertices"},
-        Fault{"BadWeight", "*Vertices 3\n*Arcs\n1 2 1.5.1\n", "3:8: the number \"1.5.1\": unexpected text after the value"},
+        Fault{"BadWeight", "*Vertices 3\n*Arcs\n1 2 1.5.1\n", "3:8: the value \"1.5.1\" of \"weight\": unexpected text after the value"},
         Fault{"MatrixTooLarge", "*Vertices 2\n*Matrix\n0 1\n1 0\n1\n", "5:1: the matrix holds more than its 2 rows of 2 numbers"},
         Fault{"MatrixNotANumber", "*Vertices 2\n*Matrix\n0 x\n", "3:3: the number \"x\": expected a number"},
         Fault{"MatrixWithoutVertices", "*Edges\n1 2\n*Matrix\n", "3:1: a *Matrix without *Vertices before it"},
