@@ -1,0 +1,100 @@
+// Shape names to the host's glyphs: the readers look them up side by side,
+// as export jobs run.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <vlm/Graph.h>
+#include <vlm/ViewProperties.h>
+
+#include "OtherToolReading.h"
+
+namespace {
+
+using testing_support::nodeView;
+using testing_support::readDrawing;
+
+// A drawing of each format that names shapes, and the glyphs of its nodes in order.
+struct ShapedDrawing {
+  const char* format;
+  std::string text;
+  std::vector<std::string> glyphs;
+};
+
+const std::vector<ShapedDrawing> shaped_drawings = {
+    {"DOT",
+     "digraph { a [pos=\"0,0\", shape=circle]; b [pos=\"1,1\", shape=box, style=rounded];\n"
+     "c [pos=\"2,2\", shape=polygon, sides=5]; d [pos=\"3,3\", shape=cylinder] }\n",
+     {"2D - Circle", "2D - Rounded Box", "2D - Pentagone", "3D - Cylinder"}},
+    {"GML",
+     "graph [\nnode [ id 1 graphics [ x 0 y 0 type \"Round_Rect\" ] ]\n"
+     "node [ id 2 graphics [ x 1 y 1 type \"hexagon\" ] ]\nnode [ id 3 graphics [ x 2 y 2 type \"VEE\" ] ]\n]\n",
+     {"2D - Rounded Box", "2D - Hexagone", "2D - Triangle"}},
+    {"GEXF",
+     "<?xml version=\"1.0\"?>\n<gexf xmlns=\"http://www.gexf.net/1.2draft\" "
+     "xmlns:viz=\"http://www.gexf.net/1.2draft/viz\" version=\"1.2\"><graph><nodes>\n"
+     "<node id=\"a\"><viz:position x=\"0\" y=\"0\"/><viz:shape value=\"diamond\"/></node>\n"
+     "<node id=\"b\"><viz:position x=\"1\" y=\"1\"/><viz:shape value=\"triangle\"/></node>\n"
+     "</nodes></graph></gexf>\n",
+     {"2D - Diamond", "2D - Triangle"}},
+    {"yEd",
+     "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\" "
+     "xmlns:y=\"http://www.yworks.com/xml/graphml\">\n<key id=\"g\" for=\"node\" yfiles.type=\"nodegraphics\"/>\n"
+     "<graph edgedefault=\"directed\">\n"
+     "<node id=\"a\"><data key=\"g\"><y:ShapeNode><y:Shape type=\"star5\"/></y:ShapeNode></data></node>\n"
+     "<node id=\"b\"><data key=\"g\"><y:GenericNode configuration=\"com.yworks.flowchart.decision\"/></data></node>\n"
+     "<node id=\"c\"><data key=\"g\"><y:GenericNode configuration=\"com.yworks.bpmn.Gateway.withShadow\"/>"
+     "</data></node>\n</graph></graphml>\n",
+     {"2D - Star", "2D - Diamond", "2D - Diamond"}},
+    {"OtherTools",
+     "<?xml version=\"1.0\"?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+     "<key id=\"s\" for=\"node\" attr.name=\"shape\" attr.type=\"string\"/>\n<graph edgedefault=\"undirected\">\n"
+     "<node id=\"a\"><data key=\"s\">^</data></node><node id=\"b\"><data key=\"s\">Rectangle</data></node>\n"
+     "<node id=\"c\"><data key=\"s\">2D - Hexagone</data></node>\n</graph></graphml>\n",
+     {"2D - Triangle", "2D - Square", "2D - Hexagone"}},
+};
+
+// What a reading gave, as text, so that a thread reports it rather than asserts.
+std::string glyphsRead(const ShapedDrawing& drawing) {
+  vlm::Graph graph;
+  const testing::AssertionResult read = readDrawing(drawing.text, graph);
+  if (!read) return read.message();
+  std::string glyphs;
+  for (const vlm::node n : graph.nodes()) glyphs += nodeView(graph, vlm::View::Shape, n) + ";";
+  return glyphs;
+}
+
+std::string expectedGlyphs(const ShapedDrawing& drawing) {
+  std::string glyphs;
+  for (const std::string& glyph : drawing.glyphs) glyphs += glyph + ";";
+  return glyphs;
+}
+
+// Each thread makes the first look-ups of every format at once with the
+// others: under ThreadSanitizer, a table filled lazily shows as a race.
+TEST(ShapeNames, ReadersLookGlyphsUpFromSeveralThreadsAtOnce) {
+  constexpr size_t thread_count = 8, rounds = 4;
+  const std::vector<ShapedDrawing>& drawings = shaped_drawings;
+  std::promise<void> start;
+  const std::shared_future<void> started = start.get_future().share();
+  std::vector<std::vector<std::string>> read(thread_count);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < thread_count; ++t)
+    threads.emplace_back([&, t] {
+      started.wait();
+      for (size_t round = 0; round < rounds; ++round)
+        for (size_t i = 0; i < drawings.size(); ++i) read[t].push_back(glyphsRead(drawings[(i + t) % drawings.size()]));
+    });
+  start.set_value();
+  for (std::thread& thread : threads) thread.join();
+  for (size_t t = 0; t < thread_count; ++t)
+    for (size_t k = 0; k < read[t].size(); ++k) {
+      const ShapedDrawing& drawing = drawings[(k % drawings.size() + t) % drawings.size()];
+      EXPECT_EQ(read[t][k], expectedGlyphs(drawing)) << drawing.format << " in thread " << t;
+    }
+}
+
+}  // namespace
