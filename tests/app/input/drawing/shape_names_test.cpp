@@ -1,5 +1,5 @@
-// Shape names to the host's glyphs: the readers look them up side by side,
-// as export jobs run.
+// Shape names to the host's glyphs: other tools' plain shape names, and
+// the readers looking glyphs up side by side, as export jobs run.
 #include <gtest/gtest.h>
 
 #include <future>
@@ -7,15 +7,46 @@
 #include <thread>
 #include <vector>
 
+#include <vlm/GlyphManager.h>
 #include <vlm/Graph.h>
 #include <vlm/ViewProperties.h>
 
 #include "OtherToolReading.h"
+#include "input/drawing/OtherToolKeys.h"
 
 namespace {
 
 using testing_support::nodeView;
 using testing_support::readDrawing;
+
+// Other tools' plain shape attribute: a name and its glyph, or none.
+struct OtherToolShape {
+  const char* name;
+  const char* shape;
+  const char* glyph;
+};
+
+class OtherToolShapeName : public testing::TestWithParam<OtherToolShape> {};
+
+TEST_P(OtherToolShapeName, GivesItsGlyph) {
+  int glyph = -1;
+  const bool known = glyphOfShapeName(GetParam().shape, glyph);
+  EXPECT_EQ(known ? vlm::GlyphManager::getInst().glyphName(glyph) : std::string("none"), GetParam().glyph);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OtherToolShapeName,
+    testing::Values(OtherToolShape{"MarkerLetter", "o", "2D - Circle"},
+                    OtherToolShape{"ThinDiamondMarker", "d", "2D - Diamond"},
+                    OtherToolShape{"MarkerLettersAreExact", "O", "none"},
+                    OtherToolShape{"MarkerDigit", "8", "2D - Hexagone"},
+                    OtherToolShape{"WordInAnyCase", "Triangle-DOWN", "2D - Triangle"},
+                    OtherToolShape{"WordsKeepTheirDashes", "triangledown", "none"},
+                    OtherToolShape{"HostsOwnName", "2D - Window", "2D - Window"},
+                    OtherToolShape{"NumberIsNoName", "10", "none"},
+                    OtherToolShape{"SignedNumberIsNoName", "+3", "none"},
+                    OtherToolShape{"UnknownName", "blob", "none"}),
+    testing_support::caseName<OtherToolShape>);
 
 // A drawing of each format that names shapes, and the glyphs of its nodes in order.
 struct ShapedDrawing {
