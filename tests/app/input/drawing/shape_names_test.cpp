@@ -1,8 +1,11 @@
-// Shape names to the host's glyphs: other tools' plain shape names, and
-// the readers looking glyphs up side by side, as export jobs run.
+// Shape names to the host's glyphs: the shared glyphs against the host's,
+// the ways dialects compare names, the first row that matches, other
+// tools' plain shape names, and the readers looking glyphs up side by
+// side, as export jobs run.
 #include <gtest/gtest.h>
 
 #include <future>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,11 +16,106 @@
 
 #include "OtherToolReading.h"
 #include "input/drawing/OtherToolKeys.h"
+#include "input/drawing/ShapeNames.h"
 
 namespace {
 
+using ShapeNames::Comparison;
+using ShapeNames::Glyph;
 using testing_support::nodeView;
 using testing_support::readDrawing;
+
+TEST(ShapeNames, EveryGlyphIsADistinctGlyphOfTheHost) {
+  std::set<int> numbers;
+  for (size_t i = 0; i < ShapeNames::glyph_count; ++i) {
+    const Glyph glyph = Glyph(i);
+    const int number = ShapeNames::glyphNumber(glyph);
+    EXPECT_TRUE(vlm::GlyphManager::getInst().isGlyph(number)) << ShapeNames::hostName(glyph);
+    EXPECT_EQ(vlm::GlyphManager::getInst().glyphName(number), ShapeNames::hostName(glyph));
+    numbers.insert(number);
+  }
+  EXPECT_EQ(numbers.size(), ShapeNames::glyph_count);
+}
+
+// A file's name, a dialect's name, the comparison and whether they are the same.
+struct NameCase {
+  const char* name;
+  std::string file_name;
+  const char* known;
+  Comparison comparison;
+  bool same;
+};
+
+class NameComparison : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NameComparison, TellsTheSameNames) {
+  EXPECT_EQ(ShapeNames::sameName(GetParam().file_name, GetParam().known, GetParam().comparison), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comparisons, NameComparison,
+    testing::Values(
+        NameCase{"ExactIsExact", "Mdiamond", "Mdiamond", Comparison::Exact, true},
+        NameCase{"ExactKeepsLetterCase", "mdiamond", "Mdiamond", Comparison::Exact, false},
+        NameCase{"ExactKeepsDashes", "box-3d", "box3d", Comparison::Exact, false},
+        NameCase{"CaseAside", "Triangle-DOWN", "triangle-down", Comparison::IgnoringCase, true},
+        NameCase{"CaseAsideKeepsDashes", "triangledown", "triangle-down", Comparison::IgnoringCase, false},
+        NameCase{"CaseAsideOfAsciiAlone", "\xC3\x89toile", "\xC3\xA9toile", Comparison::IgnoringCase, false},
+        NameCase{"DashesAside", "ROUND_RECTANGLE", "roundrectangle", Comparison::IgnoringCaseAndDashes, true},
+        NameCase{"DashesAsideAnywhere", "-round-rectangle_", "roundrectangle", Comparison::IgnoringCaseAndDashes, true},
+        NameCase{"DashesAsideOnBothSides", "RoundRectangle", "round-rectangle", Comparison::IgnoringCaseAndDashes,
+                 true},
+        NameCase{"DashesAsideKeepsSpaces", "round rectangle", "roundrectangle", Comparison::IgnoringCaseAndDashes,
+                 false},
+        NameCase{"DashesAsideKeepsOtherLetters", "roundrectangle2", "roundrectangle", Comparison::IgnoringCaseAndDashes,
+                 false},
+        NameCase{"DashesAsideNotANameOfDashesAlone", "_-_", "star", Comparison::IgnoringCaseAndDashes, false},
+        NameCase{"SpacesAside", "Round Rect", "roundrect", Comparison::IgnoringCaseDashesAndSpaces, true},
+        NameCase{"SpacesAsideAndDashes", " round_-rect ", "roundrect", Comparison::IgnoringCaseDashesAndSpaces, true},
+        NameCase{"SpacesAsideKeepsTabs", "round\trect", "roundrect", Comparison::IgnoringCaseDashesAndSpaces, false},
+        NameCase{"StartOfTheName", "com.yworks.bpmn.Gateway.withShadow", "com.yworks.bpmn.Gateway", Comparison::Start,
+                 true},
+        NameCase{"StartIsTheWholeName", "BevelNode", "BevelNode", Comparison::Start, true},
+        NameCase{"StartKeepsLetterCase", "com.yworks.BPMN.Gateway", "com.yworks.bpmn.", Comparison::Start, false},
+        NameCase{"StartLongerThanTheName", "com.yworks.", "com.yworks.bpmn.", Comparison::Start, false},
+        NameCase{"EmptyNameIsNoName", "", "circle", Comparison::IgnoringCaseDashesAndSpaces, false}),
+    testing_support::caseName<NameCase>);
+
+// A format's own row, which keeps more of a shape than its glyph.
+struct TracedShape {
+  const char* name;
+  Glyph glyph;
+  int trait;
+};
+
+constexpr TracedShape traced_shapes[] = {
+    {"com.example.", Glyph::Square, 1},
+    {"com.example.round", Glyph::Circle, 2},
+    {"com.", Glyph::Star, 3},
+};
+constexpr ShapeNames::Dialect<TracedShape> traced(traced_shapes, Comparison::Start);
+
+TEST(ShapeNames, TheFirstRowThatMatchesGivesTheGlyph) {
+  const TracedShape* found = ShapeNames::find(traced, "com.example.round.big");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->trait, 1);
+  EXPECT_EQ(ShapeNames::find(traced, "com.other")->trait, 3);
+  EXPECT_EQ(ShapeNames::glyphOf(traced, "com.example.round"), ShapeNames::glyphNumber(Glyph::Square));
+}
+
+TEST(ShapeNames, ANameTheDialectLacksHasNoGlyph) {
+  EXPECT_EQ(ShapeNames::find(traced, "org.example."), nullptr);
+  EXPECT_EQ(ShapeNames::glyphOf(traced, "org.example."), std::nullopt);
+  EXPECT_EQ(ShapeNames::glyphOf(traced, ""), std::nullopt);
+}
+
+TEST(ShapeNames, TheSameNamesComparedAnotherWay) {
+  constexpr ShapeNames::Name words[] = {{"roundrect", Glyph::RoundedBox}};
+  const ShapeNames::Dialect<ShapeNames::Name> without_dashes(words, Comparison::IgnoringCaseAndDashes);
+  EXPECT_EQ(ShapeNames::glyphOf(without_dashes, "Round Rect"), std::nullopt);
+  EXPECT_EQ(ShapeNames::glyphOf(without_dashes.comparedAs(Comparison::IgnoringCaseDashesAndSpaces), "Round Rect"),
+            ShapeNames::glyphNumber(Glyph::RoundedBox));
+}
 
 // Other tools' plain shape attribute: a name and its glyph, or none.
 struct OtherToolShape {
