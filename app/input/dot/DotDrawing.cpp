@@ -71,10 +71,10 @@ bool isCluster(std::string_view name) { return name.substr(0, 7) == "cluster"; }
 // orientation into the node's box: a triangle or a pentagon turned upside
 // down is the glyph turned, any other orientation keeps the glyph upright
 // in the box.
-double glyphTurn(std::string_view glyph, float shape_turn, float orientation) {
+double glyphTurn(ShapeNames::Glyph glyph, float shape_turn, float orientation) {
   double turn = shape_turn;
   const bool upside_down = std::fabs(std::fmod(std::fabs(double(orientation)), 360) - 180) < 1e-6;
-  if (upside_down && (glyph == "2D - Triangle" || glyph == "2D - Pentagone")) turn += 180;
+  if (upside_down && (glyph == ShapeNames::Glyph::Triangle || glyph == ShapeNames::Glyph::Pentagon)) turn += 180;
   turn = std::fmod(turn, 360);
   return turn < 0 ? turn + 360 : turn;
 }
@@ -439,9 +439,9 @@ bool DotDrawing::nodeLabel(vlm::node n, const DotText& name, const Look& look, c
 void DotDrawing::drawNode(vlm::node n, const Look& look) {
   const DotShape& shape = *look.shape;
   const bool point = shape.has(DotShape::point);
-  const char* glyph = shape.has(DotShape::by_sides) ? DotShapes::polygonGlyph(look.sides) : shape.glyph;
-  if ((look.style & rounded) && shape.has(DotShape::box_like)) glyph = "2D - Rounded Box";
-  _views.setNode<vlm::View::Shape>(n, DotShapes::glyphNumber(glyph));
+  ShapeNames::Glyph glyph = shape.has(DotShape::by_sides) ? DotShapes::polygonGlyph(look.sides) : shape.glyph;
+  if ((look.style & rounded) && shape.has(DotShape::box_like)) glyph = ShapeNames::Glyph::RoundedBox;
+  _views.setNode<vlm::View::Shape>(n, ShapeNames::glyphNumber(glyph));
 
   // The size: width and height in inches, as Graphviz has them.
   const bool width_given = look.width >= 0, height_given = look.height >= 0;
@@ -466,7 +466,7 @@ void DotDrawing::drawNode(vlm::node n, const Look& look) {
     // A node the file gives no size grows to hold its label, as Graphviz grows it.
     const auto& extent = _label_extent[n.id];
     double need_w = extent.first + label_margin_x, need_h = extent.second + label_margin_y;
-    if (std::string_view(glyph) == "2D - Circle") {
+    if (glyph == ShapeNames::Glyph::Circle) {
       need_w *= std::sqrt(2.0);
       need_h *= std::sqrt(2.0);
     }
@@ -559,7 +559,8 @@ bool DotDrawing::drawCluster(Cluster& cluster) {
   const float* box = cluster.box;
   _views.setNode<vlm::View::Layout>(n, vlm::Coord((box[0] + box[2]) / 2, (box[1] + box[3]) / 2, 0));
   _views.setNode<vlm::View::Size>(n, vlm::Size(std::fabs(box[2] - box[0]), std::fabs(box[3] - box[1]), 1));
-  _views.setNode<vlm::View::Shape>(n, DotShapes::glyphNumber((look.style & rounded) ? "2D - Rounded Box" : "2D - Square"));
+  const ShapeNames::Glyph glyph = (look.style & rounded) ? ShapeNames::Glyph::RoundedBox : ShapeNames::Glyph::Square;
+  _views.setNode<vlm::View::Shape>(n, ShapeNames::glyphNumber(glyph));
   bool is_filled = (look.style & filled) != 0;
   const ColorSpec* fill = look.color.given ? &look.color : nullptr;
   const ColorSpec* pen = fill;

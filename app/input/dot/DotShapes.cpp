@@ -1,20 +1,17 @@
 #include "DotShapes.h"
 
 #include <iterator>
-#include <map>
-#include <string>
-
-#include <vlm/GlyphManager.h>
 
 namespace {
 
-constexpr const char* circle = "2D - Circle";
-constexpr const char* square = "2D - Square";
-constexpr const char* rounded = "2D - Rounded Box";
-constexpr const char* triangle = "2D - Triangle";
-constexpr const char* diamond = "2D - Diamond";
-constexpr const char* pentagon = "2D - Pentagone";
-constexpr const char* hexagon = "2D - Hexagone";
+using ShapeNames::Glyph;
+constexpr Glyph circle = Glyph::Circle;
+constexpr Glyph square = Glyph::Square;
+constexpr Glyph rounded = Glyph::RoundedBox;
+constexpr Glyph triangle = Glyph::Triangle;
+constexpr Glyph diamond = Glyph::Diamond;
+constexpr Glyph pentagon = Glyph::Pentagon;
+constexpr Glyph hexagon = Glyph::Hexagon;
 
 using T = DotShape::Trait;
 constexpr uint8_t box_traits = T::box_like;
@@ -52,14 +49,14 @@ constexpr DotShape shapes[] = {
     {"rect", square, 0, box_traits},
     {"rectangle", square, 0, box_traits},
     {"square", square, 0, T::regular | box_traits},
-    {"star", "2D - Star", 0, 0},
+    {"star", Glyph::Star, 0, 0},
     {"none", square, 0, T::no_border | box_traits},
     {"underline", square, 0, box_traits},
-    {"cylinder", "3D - Cylinder", 0, 0},
+    {"cylinder", Glyph::Cylinder, 0, 0},
     {"note", square, 0, box_traits},
     {"tab", square, 0, box_traits},
     {"folder", square, 0, box_traits},
-    {"box3d", "3D - Cube", 0, 0},
+    {"box3d", Glyph::Cube, 0, 0},
     {"component", square, 0, box_traits},
     {"promoter", square, 0, 0},
     {"cds", square, 0, 0},
@@ -85,15 +82,14 @@ constexpr DotShape shapes[] = {
     {"Mrecord", rounded, 0, T::record},
 };
 
+// Names are exact, as Graphviz takes them.
+constexpr ShapeNames::Dialect<DotShape> dot_shapes(shapes, ShapeNames::Comparison::Exact);
+
 }  // namespace
 
 namespace DotShapes {
 
-const DotShape* find(std::string_view name) {
-  for (const DotShape& shape : shapes)
-    if (name == shape.name) return &shape;
-  return nullptr;
-}
+const DotShape* find(std::string_view name) { return ShapeNames::find(dot_shapes, name); }
 
 const DotShape& box() { return shapes[0]; }
 const DotShape& ellipse() { return shapes[2]; }
@@ -103,22 +99,13 @@ const DotShape* table(size_t& count) {
   return shapes;
 }
 
-const char* polygonGlyph(int sides) {
+Glyph polygonGlyph(int sides) {
   if (sides < 3) return circle;
   if (sides == 3) return triangle;
   if (sides == 4) return square;
   if (sides == 5) return pentagon;
   if (sides <= 8) return hexagon;
   return circle;
-}
-
-int glyphNumber(const char* glyph) {
-  static std::map<std::string, int> numbers;
-  const auto found = numbers.find(glyph);
-  if (found != numbers.end()) return found->second;
-  const int number = vlm::GlyphManager::getInst().glyphId(glyph);
-  numbers.emplace(glyph, number);
-  return number;
 }
 
 }  // namespace DotShapes

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "input/drawing/ShapeNames.h"
+
 /// Graphviz's node shapes and the glyph of the host nearest to each.
 struct DotShape {
   /// What draws a shape apart from its glyph.
@@ -26,7 +28,7 @@ struct DotShape {
   };
 
   const char* name;
-  const char* glyph;
+  ShapeNames::Glyph glyph;
   /// The glyph turned by this many degrees (invtriangle, invhouse).
   float rotation;
   uint8_t traits;
@@ -45,9 +47,7 @@ const DotShape& ellipse();
 /// The shapes, in the order of the table.
 const DotShape* table(size_t& count);
 /// The glyph of a polygon of that many sides.
-const char* polygonGlyph(int sides);
-/// The host's number of a glyph name.
-int glyphNumber(const char* glyph);
+ShapeNames::Glyph polygonGlyph(int sides);
 
 }  // namespace DotShapes
 

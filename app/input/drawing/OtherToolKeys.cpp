@@ -10,6 +10,7 @@
 #include "strings/AsciiText.h"
 #include "ColorNames.h"
 #include "DrawingViews.h"
+#include "ShapeNames.h"
 
 using ValueSyntax::ValueError;
 using Role = OtherToolKeys::Role;
@@ -44,22 +45,30 @@ const StandIn stand_ins[] = {
     {vlm::View::Color, false, {{"colour", Role::ColorText}}},
 };
 
+using ShapeNames::Glyph;
+
 // Node shapes by the names networkx's drawing (matplotlib's marker letters,
 // exact) and igraph (words, in any letter case; the numbers of its
 // write_svg) give them, as the nearest glyph.
-const std::pair<const char*, const char*> shape_names[] = {
-    {"o", "2D - Circle"},     {".", "2D - Circle"},     {",", "2D - Circle"},      {"s", "2D - Square"},
-    {"D", "2D - Diamond"},    {"d", "2D - Diamond"},    {"^", "2D - Triangle"},    {"v", "2D - Triangle"},
-    {"<", "2D - Triangle"},   {">", "2D - Triangle"},   {"h", "2D - Hexagone"},    {"H", "2D - Hexagone"},
-    {"8", "2D - Hexagone"},   {"p", "2D - Pentagone"},  {"*", "2D - Star"},        {"+", "2D - Cross"},
-    {"P", "2D - Cross"},      {"x", "2D - Cross"},      {"X", "2D - Cross"},
-    {"1", "2D - Circle"},     {"2", "2D - Square"},     {"3", "2D - Square"},
-    {"circle", "2D - Circle"}, {"circular", "2D - Circle"}, {"rectangle", "2D - Square"},
-    {"rect", "2D - Square"},  {"rectangular", "2D - Square"}, {"square", "2D - Square"}, {"box", "2D - Square"},
-    {"triangle", "2D - Triangle"}, {"triangle-up", "2D - Triangle"}, {"up-triangle", "2D - Triangle"},
-    {"arrow", "2D - Triangle"}, {"arrow-up", "2D - Triangle"}, {"up-arrow", "2D - Triangle"},
-    {"triangle-down", "2D - Triangle"}, {"down-triangle", "2D - Triangle"}, {"arrow-down", "2D - Triangle"},
-    {"down-arrow", "2D - Triangle"}, {"diamond", "2D - Diamond"}, {"rhombus", "2D - Diamond"},
+const ShapeNames::Name shape_letters[] = {
+    {"o", Glyph::Circle},   {".", Glyph::Circle},   {",", Glyph::Circle},   {"s", Glyph::Square},
+    {"D", Glyph::Diamond},  {"d", Glyph::Diamond},  {"^", Glyph::Triangle}, {"v", Glyph::Triangle},
+    {"<", Glyph::Triangle}, {">", Glyph::Triangle}, {"h", Glyph::Hexagon},  {"H", Glyph::Hexagon},
+    {"8", Glyph::Hexagon},  {"p", Glyph::Pentagon}, {"*", Glyph::Star},     {"+", Glyph::Cross},
+    {"P", Glyph::Cross},    {"x", Glyph::Cross},    {"X", Glyph::Cross},
+    {"1", Glyph::Circle},   {"2", Glyph::Square},   {"3", Glyph::Square},
+};
+const ShapeNames::Name shape_words[] = {
+    {"circle", Glyph::Circle}, {"circular", Glyph::Circle}, {"rectangle", Glyph::Square},
+    {"rect", Glyph::Square},  {"rectangular", Glyph::Square}, {"square", Glyph::Square}, {"box", Glyph::Square},
+    {"triangle", Glyph::Triangle}, {"triangle-up", Glyph::Triangle}, {"up-triangle", Glyph::Triangle},
+    {"arrow", Glyph::Triangle}, {"arrow-up", Glyph::Triangle}, {"up-arrow", Glyph::Triangle},
+    {"triangle-down", Glyph::Triangle}, {"down-triangle", Glyph::Triangle}, {"arrow-down", Glyph::Triangle},
+    {"down-arrow", Glyph::Triangle}, {"diamond", Glyph::Diamond}, {"rhombus", Glyph::Diamond},
+};
+const ShapeNames::Dialect<ShapeNames::Name> shape_names[] = {
+    {shape_letters, ShapeNames::Comparison::Exact},
+    {shape_words, ShapeNames::Comparison::IgnoringCase},
 };
 
 // "(r, g, b)" or "[r, g, b, a]" as Python writes a tuple or a list; the
@@ -119,12 +128,12 @@ bool parseColorTuple(std::string_view text, size_t at, vlm::Color& value, ValueE
 }  // namespace
 
 bool glyphOfShapeName(std::string_view name, int& glyph) {
+  for (const auto& dialect : shape_names)
+    if (const auto found = ShapeNames::glyphOf(dialect, name)) {
+      glyph = *found;
+      return true;
+    }
   ValueError ignored;
-  for (const auto& entry : shape_names) {
-    const std::string_view known = entry.first;
-    const bool letter = known.size() == 1;
-    if (letter ? name == known : ascii_text::sameIgnoringCase(name, known)) return ValueSyntax::parseGlyph(entry.second, glyph, ignored);
-  }
   // The host's own names; a number is none (its glyph numbers are our own shape view's).
   const bool number = !name.empty() && name.find_first_not_of("+-0123456789") == std::string_view::npos;
   return !number && ValueSyntax::parseGlyph(name, glyph, ignored);

@@ -1,10 +1,10 @@
 #include "GexfReader.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <vlm/Color.h>
-#include <vlm/GlyphManager.h>
 #include <vlm/Vec3f.h>
 #include <vlm/ViewProperties.h>
 
@@ -13,6 +13,7 @@
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
 #include "input/drawing/PropertyKinds.h"
+#include "input/drawing/ShapeNames.h"
 #include "input/drawing/ValueSyntax.h"
 #include "input/xml/XmlEventReader.h"
 
@@ -59,33 +60,24 @@ ValueKind kindOfType(std::string_view type) {
   return ValueKind::String;
 }
 
-struct ShapeGlyph {
-  const char* shape;
-  // nullptr: the node keeps the glyph it would have without a shape.
-  const char* glyph;
+using ShapeNames::Glyph;
+
+struct GexfShape {
+  const char* name;
+  // None: the node keeps the glyph it would have without a shape.
+  std::optional<Glyph> glyph;
 };
 
 // The node shapes of viz:shape and the glyph that draws each.
-constexpr ShapeGlyph shape_glyphs[] = {
-    {"disc", "2D - Circle"},     {"square", "2D - Square"}, {"triangle", "2D - Triangle"},
-    {"diamond", "2D - Diamond"}, {"image", nullptr},
+constexpr GexfShape shape_table[] = {
+    {"disc", Glyph::Circle},     {"square", Glyph::Square}, {"triangle", Glyph::Triangle},
+    {"diamond", Glyph::Diamond}, {"image", std::nullopt},
 };
-constexpr size_t shape_count = sizeof shape_glyphs / sizeof shape_glyphs[0];
-
-// The host's number of the glyph of shape_glyphs[index], looked up once.
-int glyphNumber(size_t index) {
-  static const auto numbers = [] {
-    std::vector<int> found;
-    for (const ShapeGlyph& entry : shape_glyphs)
-      found.push_back(entry.glyph ? vlm::GlyphManager::getInst().glyphId(entry.glyph) : -1);
-    return found;
-  }();
-  return numbers[index];
-}
+constexpr ShapeNames::Dialect<GexfShape> gexf_shapes(shape_table, ShapeNames::Comparison::Exact);
 
 std::string shapeNames() {
   std::vector<std::string> names;
-  for (const ShapeGlyph& entry : shape_glyphs) names.push_back(entry.shape);
+  for (const GexfShape& shape : gexf_shapes) names.push_back(shape.name);
   return alternatives(names);
 }
 
@@ -442,11 +434,10 @@ bool GexfReader::readLength(std::string_view element, const XmlAttributes& attri
 // A shape that is no glyph is counted, for one warning at the end.
 void GexfReader::readShape(const XmlAttributes& attributes) {
   const std::string_view shape = attributes.value("value");
-  for (size_t i = 0; i < shape_count; ++i)
-    if (shape == shape_glyphs[i].shape) {
-      if (shape_glyphs[i].glyph) _builder.views().setNode<vlm::View::Shape>(_nodes.back(), glyphNumber(i));
-      return;
-    }
+  if (const GexfShape* known = ShapeNames::find(gexf_shapes, shape)) {
+    if (known->glyph) _builder.views().setNode<vlm::View::Shape>(_nodes.back(), ShapeNames::glyphNumber(*known->glyph));
+    return;
+  }
   if (_unknown_shapes++ == 0) _first_unknown_shape = std::string(shape);
 }
 

@@ -1,48 +1,28 @@
 #include "GmlShapes.h"
 
-#include <string>
-#include <vector>
-
-#include <vlm/GlyphManager.h>
-
-#include "strings/AsciiText.h"
+#include "input/drawing/ShapeNames.h"
 #include "input/yworks/YfilesDrawing.h"
 
 namespace {
 
-struct TypeGlyph {
-  const char* type;
-  const char* glyph;
-};
+using ShapeNames::Glyph;
+
+// Letter case, '_', '-' and spaces aside, yEd's types as well as the others.
+constexpr ShapeNames::Comparison gml_comparison = ShapeNames::Comparison::IgnoringCaseDashesAndSpaces;
 
 // The types that yEd's table of shapes lacks, by their name in lower case
 // without '_', '-' and blanks; yEd's own types are read by that table.
-constexpr TypeGlyph gml_types[] = {
-    {"oval", "2D - Circle"},       {"circle", "2D - Circle"},       {"rect", "2D - Square"},
-    {"box", "2D - Square"},        {"square", "2D - Square"},       {"roundrect", "2D - Rounded Box"},
-    {"pentagon", "2D - Pentagone"}, {"vee", "2D - Triangle"},        {"star", "2D - Star"},
-    {"cross", "2D - Cross"},
+constexpr ShapeNames::Name gml_type_names[] = {
+    {"oval", Glyph::Circle},          {"circle", Glyph::Circle},        {"rect", Glyph::Square},
+    {"box", Glyph::Square},           {"square", Glyph::Square},        {"roundrect", Glyph::RoundedBox},
+    {"pentagon", Glyph::Pentagon},    {"vee", Glyph::Triangle},         {"star", Glyph::Star},
+    {"cross", Glyph::Cross},
 };
-
-std::string folded(std::string_view type) {
-  std::string name;
-  for (const char c : type) {
-    if (c == '_' || c == '-' || c == ' ') continue;
-    name.push_back(ascii_text::lower(c));
-  }
-  return name;
-}
+constexpr ShapeNames::Dialect<ShapeNames::Name> gml_types(gml_type_names, gml_comparison);
 
 }  // namespace
 
 int gmlGlyphOfType(std::string_view type) {
-  static const std::vector<int> glyphs = [] {
-    std::vector<int> found;
-    for (const TypeGlyph& row : gml_types) found.push_back(vlm::GlyphManager::getInst().glyphId(row.glyph));
-    return found;
-  }();
-  const std::string name = folded(type);
-  for (size_t i = 0; i < glyphs.size(); ++i)
-    if (name == gml_types[i].type) return glyphs[i];
-  return YfilesDrawing::glyphOfShape(name);
+  if (const auto glyph = ShapeNames::glyphOf(gml_types, type)) return *glyph;
+  return ShapeNames::glyphOf(YfilesDrawing::node_shapes.comparedAs(gml_comparison), type).value_or(-1);
 }

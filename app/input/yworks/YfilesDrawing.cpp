@@ -5,13 +5,13 @@
 #include <vector>
 
 #include <vlm/GlGraphStaticData.h>
-#include <vlm/GlyphManager.h>
-
-#include "strings/AsciiText.h"
 
 namespace YfilesDrawing {
 
 namespace {
+
+using ShapeNames::Comparison;
+using ShapeNames::Glyph;
 
 struct Mapping {
   const char* name;
@@ -19,86 +19,89 @@ struct Mapping {
 };
 
 // Node shapes, by their name in lower case without '_' and '-'.
-const Mapping node_shapes[] = {
-    {"rectangle", "2D - Square"},
-    {"roundrectangle", "2D - Rounded Box"},
-    {"pill", "2D - Rounded Box"},
-    {"ellipse", "2D - Circle"},
-    {"triangle", "2D - Triangle"},
-    {"triangle2", "2D - Triangle"},
-    {"diamond", "2D - Diamond"},
-    {"hexagon", "2D - Hexagone"},
-    {"hexagon2", "2D - Hexagone"},
-    {"octagon", "2D - Hexagone"},
-    {"parallelogram", "2D - Square"},
-    {"parallelogram2", "2D - Square"},
-    {"shearedrectangle", "2D - Square"},
-    {"shearedrectangle2", "2D - Square"},
-    {"trapezoid", "2D - Square"},
-    {"trapezoid2", "2D - Square"},
-    {"trapez", "2D - Square"},
-    {"trapez2", "2D - Square"},
-    {"fatarrow", "2D - Square"},
-    {"fatarrow2", "2D - Square"},
-    {"rectangle3d", "3D - Cube"},
-    {"star5", "2D - Star"},
-    {"star6", "2D - Star"},
-    {"star8", "2D - Star"},
+constexpr ShapeNames::Name node_shape_names[] = {
+    {"rectangle", Glyph::Square},
+    {"roundrectangle", Glyph::RoundedBox},
+    {"pill", Glyph::RoundedBox},
+    {"ellipse", Glyph::Circle},
+    {"triangle", Glyph::Triangle},
+    {"triangle2", Glyph::Triangle},
+    {"diamond", Glyph::Diamond},
+    {"hexagon", Glyph::Hexagon},
+    {"hexagon2", Glyph::Hexagon},
+    {"octagon", Glyph::Hexagon},
+    {"parallelogram", Glyph::Square},
+    {"parallelogram2", Glyph::Square},
+    {"shearedrectangle", Glyph::Square},
+    {"shearedrectangle2", Glyph::Square},
+    {"trapezoid", Glyph::Square},
+    {"trapezoid2", Glyph::Square},
+    {"trapez", Glyph::Square},
+    {"trapez2", Glyph::Square},
+    {"fatarrow", Glyph::Square},
+    {"fatarrow2", Glyph::Square},
+    {"rectangle3d", Glyph::Cube},
+    {"star5", Glyph::Star},
+    {"star6", Glyph::Star},
+    {"star8", Glyph::Star},
 };
 
 // The shapes of flowcharts, by their name in lower case without '_' and
 // '-': yEd's GenericNode configurations "com.yworks.flowchart.<type>" and
 // the type of yFiles for HTML's flowchart style.
-const Mapping flowchart_types[] = {
-    {"start1", "2D - Circle"},
-    {"start2", "2D - Circle"},
-    {"terminator", "2D - Rounded Box"},
-    {"decision", "2D - Diamond"},
-    {"preparation", "2D - Hexagone"},
-    {"delay", "2D - Rounded Box"},
-    {"cloud", "2D - Circle"},
-    {"sequentialdata", "2D - Circle"},
-    {"onpagereference", "2D - Circle"},
-    {"offpagereference", "2D - Pentagone"},
-    {"database", "3D - Cylinder"},
-    {"directdata", "3D - Cylinder"},
-    {"process", "2D - Square"},
-    {"predefinedprocess", "2D - Square"},
-    {"data", "2D - Square"},
-    {"document", "2D - Square"},
-    {"storeddata", "2D - Square"},
-    {"internalstorage", "2D - Square"},
-    {"manualinput", "2D - Square"},
-    {"manualoperation", "2D - Square"},
-    {"card", "2D - Square"},
-    {"papertype", "2D - Square"},
-    {"display", "2D - Square"},
-    {"looplimit", "2D - Square"},
-    {"looplimitend", "2D - Square"},
-    {"usermessage", "2D - Square"},
-    {"networkmessage", "2D - Square"},
-    {"annotation", "2D - Square"},
+constexpr ShapeNames::Name flowchart_type_names[] = {
+    {"start1", Glyph::Circle},
+    {"start2", Glyph::Circle},
+    {"terminator", Glyph::RoundedBox},
+    {"decision", Glyph::Diamond},
+    {"preparation", Glyph::Hexagon},
+    {"delay", Glyph::RoundedBox},
+    {"cloud", Glyph::Circle},
+    {"sequentialdata", Glyph::Circle},
+    {"onpagereference", Glyph::Circle},
+    {"offpagereference", Glyph::Pentagon},
+    {"database", Glyph::Cylinder},
+    {"directdata", Glyph::Cylinder},
+    {"process", Glyph::Square},
+    {"predefinedprocess", Glyph::Square},
+    {"data", Glyph::Square},
+    {"document", Glyph::Square},
+    {"storeddata", Glyph::Square},
+    {"internalstorage", Glyph::Square},
+    {"manualinput", Glyph::Square},
+    {"manualoperation", Glyph::Square},
+    {"card", Glyph::Square},
+    {"papertype", Glyph::Square},
+    {"display", Glyph::Square},
+    {"looplimit", Glyph::Square},
+    {"looplimitend", Glyph::Square},
+    {"usermessage", Glyph::Square},
+    {"networkmessage", Glyph::Square},
+    {"annotation", Glyph::Square},
 };
+constexpr ShapeNames::Dialect<ShapeNames::Name> flowchart_types(flowchart_type_names,
+                                                                 Comparison::IgnoringCaseAndDashes);
 
 // yEd's flowchart configurations, before those of the table below.
 constexpr std::string_view flowchart_configuration = "com.yworks.flowchart.";
 // A flowchart shape that the table lacks.
-constexpr const char* other_flowchart_shape = "2D - Square";
+constexpr Glyph other_flowchart_shape = Glyph::Square;
 
 // Other GenericNode configurations, by the start of their name: the first
 // row that starts the configuration gives its glyph.
-const Mapping configurations[] = {
-    {"com.yworks.entityRelationship.relationship", "2D - Diamond"},
-    {"com.yworks.entityRelationship.attribute", "2D - Circle"},
-    {"com.yworks.entityRelationship.", "2D - Square"},
-    {"com.yworks.bpmn.Activity", "2D - Rounded Box"},
-    {"com.yworks.bpmn.Event", "2D - Circle"},
-    {"com.yworks.bpmn.Gateway", "2D - Diamond"},
-    {"com.yworks.bpmn.Conversation", "2D - Hexagone"},
-    {"com.yworks.bpmn.", "2D - Square"},
-    {"BevelNode", "2D - Rounded Box"},
-    {"ShinyPlateNode", "2D - Rounded Box"},
+constexpr ShapeNames::Name configuration_names[] = {
+    {"com.yworks.entityRelationship.relationship", Glyph::Diamond},
+    {"com.yworks.entityRelationship.attribute", Glyph::Circle},
+    {"com.yworks.entityRelationship.", Glyph::Square},
+    {"com.yworks.bpmn.Activity", Glyph::RoundedBox},
+    {"com.yworks.bpmn.Event", Glyph::Circle},
+    {"com.yworks.bpmn.Gateway", Glyph::Diamond},
+    {"com.yworks.bpmn.Conversation", Glyph::Hexagon},
+    {"com.yworks.bpmn.", Glyph::Square},
+    {"BevelNode", Glyph::RoundedBox},
+    {"ShinyPlateNode", Glyph::RoundedBox},
 };
+constexpr ShapeNames::Dialect<ShapeNames::Name> configurations(configuration_names, Comparison::Start);
 
 // Edge realizers of yEd and edge styles of yFiles for HTML.
 const Mapping edge_kinds[] = {
@@ -121,45 +124,20 @@ std::vector<int> hostNumbers(const Mapping (&table)[N], int (*number)(const std:
   return numbers;
 }
 
-int glyphNumber(const std::string& name) { return vlm::GlyphManager::getInst().glyphId(name); }
-
-// Whether a shape name is the table's name in lower case without '_' and '-'.
-bool sameShape(std::string_view shape, const char* name) {
-  for (const char c : shape) {
-    if (c == '_' || c == '-') continue;
-    if (*name == '\0' || ascii_text::lower(c) != *name) return false;
-    ++name;
-  }
-  return *name == '\0';
-}
-
 }  // namespace
 
-int glyphOfShape(std::string_view shape) {
-  static const std::vector<int> glyphs = hostNumbers(node_shapes, glyphNumber);
-  for (size_t i = 0; i < glyphs.size(); ++i)
-    if (sameShape(shape, node_shapes[i].name)) return glyphs[i];
-  return -1;
-}
+const ShapeNames::Dialect<ShapeNames::Name> node_shapes(node_shape_names, Comparison::IgnoringCaseAndDashes);
 
-int glyphOfFlowchartType(std::string_view type) {
-  static const std::vector<int> glyphs = hostNumbers(flowchart_types, glyphNumber);
-  for (size_t i = 0; i < glyphs.size(); ++i)
-    if (sameShape(type, flowchart_types[i].name)) return glyphs[i];
-  return -1;
-}
+int glyphOfShape(std::string_view shape) { return ShapeNames::glyphOf(node_shapes, shape).value_or(-1); }
+
+int glyphOfFlowchartType(std::string_view type) { return ShapeNames::glyphOf(flowchart_types, type).value_or(-1); }
 
 int glyphOfConfiguration(std::string_view configuration) {
   if (configuration.substr(0, flowchart_configuration.size()) == flowchart_configuration) {
     const int glyph = glyphOfFlowchartType(configuration.substr(flowchart_configuration.size()));
-    static const int other = glyphNumber(other_flowchart_shape);
-    return glyph >= 0 ? glyph : other;
+    return glyph >= 0 ? glyph : ShapeNames::glyphNumber(other_flowchart_shape);
   }
-  static const std::vector<int> glyphs = hostNumbers(configurations, glyphNumber);
-  for (size_t i = 0; i < glyphs.size(); ++i)
-    if (configuration.substr(0, std::char_traits<char>::length(configurations[i].name)) == configurations[i].name)
-      return glyphs[i];
-  return -1;
+  return ShapeNames::glyphOf(configurations, configuration).value_or(-1);
 }
 
 int edgeShapeOfKind(std::string_view element) {

@@ -5,12 +5,17 @@
 
 #include <vlm/Vec3f.h>
 
+#include "input/drawing/ShapeNames.h"
+
 /// What drawings made with yEd and yFiles for HTML have in common: the
 /// glyphs and edge shapes of the host nearest to their node shapes and
 /// edge kinds, each from one table (the README's tables follow them), and
 /// their coordinates, whose y axis points down.
 namespace YfilesDrawing {
 
+/// yEd's and yFiles for HTML's node shapes, compared letter case, '_'
+/// and '-' aside; other formats that take yEd's types read them here.
+extern const ShapeNames::Dialect<ShapeNames::Name> node_shapes;
 /// The glyph of a node shape: yEd's <y:Shape type> ("roundrectangle") or
 /// a yFiles for HTML shape ("ROUND_RECTANGLE", "round-rectangle"), letter
 /// case, '_' and '-' aside; -1 for a shape the table lacks.

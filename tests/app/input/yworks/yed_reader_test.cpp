@@ -157,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                     shaped("trapezoid2", "2D - Square"), shaped("rectangle3d", "3D - Cube"),
                     shaped("star5", "2D - Star"), shaped("star6", "2D - Star"), shaped("star8", "2D - Star"),
                     shaped("fatarrow", "2D - Square"), shaped("fatarrow2", "2D - Square"),
+                    GlyphCase{"CaseAndDashesAside", shapeNode("<y:Shape type=\"Round-Rectangle_\"/>"),
+                              "2D - Rounded Box"},
+                    GlyphCase{"SpacesNotAside", shapeNode("<y:Shape type=\"round rectangle\"/>"), "2D - Square"},
                     GlyphCase{"UnknownShape", shapeNode("<y:Shape type=\"blob\"/>"), "2D - Square"}),
     caseName<GlyphCase>);
 
@@ -176,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                     configured("BpmnGateway", "com.yworks.bpmn.Gateway.withShadow", "2D - Diamond"),
                     configured("Bevel", "BevelNode2", "2D - Rounded Box"),
                     configured("ShinyPlate", "ShinyPlateNode3", "2D - Rounded Box"),
+                    configured("FlowchartTypeLetterCaseAndDashesAside", "com.yworks.flowchart.Off_Page-Reference",
+                               "2D - Pentagone"),
+                    configured("ConfigurationStartIsExact", "com.yworks.BPMN.Gateway", "2D - Square"),
                     configured("Unknown", "com.example.custom", "2D - Square"),
                     GlyphCase{"NoConfiguration", "<y:GenericNode/>", "2D - Square"}),
     caseName<GlyphCase>);
