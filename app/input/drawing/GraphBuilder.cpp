@@ -47,6 +47,18 @@ vlm::edge GraphBuilder::addEdge(vlm::node source, vlm::node target) {
   return _graph.addEdge(source, target);
 }
 
+vlm::edge GraphBuilder::addEdge(const EdgeEnd& source, const EdgeEnd& target, size_t& waiting) {
+  const vlm::node from = findNode(source.id);
+  const vlm::node to = findNode(target.id);
+  if (from.isValid() && to.isValid()) return addEdge(from, to);
+  waiting = _waiting.wait(source, target);
+  return vlm::edge();
+}
+
+bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Made& made, InputError& error) {
+  return _waiting.make(*this, [this](const EdgeEnd& end) { return findNode(end.id); }, made, error);
+}
+
 void GraphBuilder::trackInput(uint64_t input_bytes, std::function<uint64_t()> bytes_read) {
   _input_bytes = bytes_read ? input_bytes : 0;
   _bytes_read = std::move(bytes_read);

@@ -14,6 +14,7 @@
 #include "DrawingViews.h"
 #include "NodeIds.h"
 #include "PropertyColumn.h"
+#include "WaitingEdges.h"
 
 namespace vlm {
 class Graph;
@@ -44,6 +45,15 @@ public:
   /// The node of that id; an invalid node when there is none yet.
   vlm::node findNode(std::string_view id) const { return _node_ids.find(id); }
   vlm::edge addEdge(vlm::node source, vlm::node target);
+
+  /// The edge between the nodes the ends name by the builder's ids, when
+  /// both are read; otherwise an invalid edge, and the edge waits (see
+  /// WaitingEdges), its number among the waiting in waiting.
+  vlm::edge addEdge(const EdgeEnd& source, const EdgeEnd& target, size_t& waiting);
+  /// The edges that name a node read after them.
+  WaitingEdges& waitingEdges() { return _waiting; }
+  /// Makes them once every node is read, their ends found by the builder's ids.
+  bool makeWaitingEdges(const WaitingEdges::Made& made, InputError& error);
 
   /// The input's size in bytes and how far the reading has come in it, so
   /// that once a few thousand nodes or edges are read the graph and its
@@ -87,6 +97,7 @@ private:
   vlm::Graph& _graph;
   const PropertyKinds& _kinds;
   NodeIds _node_ids;
+  WaitingEdges _waiting;
   DrawingViews _views;
   std::map<std::string, std::unique_ptr<PropertyColumn>> _columns;
   // The element slots that the values set so far take in their properties.

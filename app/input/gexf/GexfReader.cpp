@@ -191,42 +191,25 @@ void GexfReader::startNode(const XmlAttributes& attributes) {
   enter(State::Node);
 }
 
-// The node of a new id, or the one made when an edge named it first.
 bool GexfReader::declareNode(std::string_view id, vlm::node& n) {
-  if (!_awaited.empty()) {
-    const auto awaited = _awaited.find(id);
-    if (awaited != _awaited.end()) {
-      _awaited.erase(awaited);
-      n = _builder.findNode(id);
-      return true;
-    }
-  }
   std::string problem;
   if (_builder.addNode(id, n, problem)) return true;
   _xml.fail(problem);
   return false;
 }
 
+// An edge that names a node declared after it waits, and what it holds
+// with it, until the graph is read.
 void GexfReader::startEdge(const XmlAttributes& attributes) {
   const std::string_view source_id = attributes.value("source");
   const std::string_view target_id = attributes.value("target");
   if (source_id.empty()) return _xml.fail("an <edge> without a source");
   if (target_id.empty()) return _xml.fail("an <edge> without a target");
-  const vlm::node source = endOfEdge(source_id, "source");
-  const vlm::node target = endOfEdge(target_id, "target");
-  _edge = _builder.addEdge(source, target);
+  const InputPosition at = _xml.here();
+  size_t waiting = 0;
+  _edge = _builder.addEdge({source_id, at}, {target_id, at}, waiting);
+  if (!_edge.isValid()) _waiting.emplace_back();
   enter(State::Edge);
-}
-
-// The node an edge names; one not declared yet is made now, and must be
-// declared before the graph ends.
-vlm::node GexfReader::endOfEdge(std::string_view id, const char* end) {
-  vlm::node n = _builder.findNode(id);
-  if (n.isValid()) return n;
-  std::string problem;
-  _builder.addNode(id, n, problem);
-  _awaited.emplace(std::string(id), Awaited{_xml.here(), end});
-  return n;
 }
 
 void GexfReader::startAttValues(bool of_nodes) {
@@ -245,11 +228,19 @@ void GexfReader::startAttValue(const XmlAttributes& attributes) {
   if (!attribute)
     return _xml.fail(std::string("no <attribute> for ") + (_values_of_nodes ? "nodes" : "edges") + " has the id " +
                      quoted(named));
+  const std::string_view text = attributes.value("value");
+  if (!_values_of_nodes && !_edge.isValid())
+    return _waiting.back().values.push_back({attribute->declared, std::string(text), _xml.here()});
+  setValue(*attribute->declared, _values_of_nodes ? ValueTarget(_nodes.back()) : ValueTarget(_edge), text,
+           _xml.here());
+}
+
+bool GexfReader::setValue(const AttributeTable::Attribute& attribute, ValueTarget target, std::string_view text,
+                          InputPosition at) {
   ValueError error;
-  const ValueTarget target = _values_of_nodes ? ValueTarget(_nodes.back()) : ValueTarget(_edge);
-  if (!_table.set(*attribute->declared, target, attributes.value("value"), error,
-                  [this](size_t) { return placeText(_xml.here()); }))
-    _xml.fail(error.message);
+  if (_table.set(attribute, target, text, error, [at](size_t) { return placeText(at); })) return true;
+  _xml.failAt(at, error.message);
+  return false;
 }
 
 GexfReader::Attribute* GexfReader::findAttribute(std::string_view id) {
@@ -290,7 +281,11 @@ void GexfReader::startEdgeViz(std::string_view name, const XmlAttributes& attrib
   skip();
   if (name == "color") {
     vlm::Color color;
-    if (readColor(name, attributes, color)) _builder.views().setEdge<vlm::View::Color>(_edge, color);
+    if (!readColor(name, attributes, color)) return;
+    if (_edge.isValid())
+      _builder.views().setEdge<vlm::View::Color>(_edge, color);
+    else
+      _waiting.back().color = color;
   } else if (name == "thickness") {
     float width = 0;
     if (readLength(name, attributes, width)) _builder.views().hints().edge_widths.push_back(width);
@@ -355,14 +350,18 @@ bool GexfReader::applyDefault(const Attribute& attribute) {
 void GexfReader::endGraph() {
   std::string problem;
   if (!_builder.requirementsMet(problem)) return _xml.fail(problem);
-  if (_awaited.empty()) return;
-  auto first = _awaited.begin();
-  for (auto awaited = _awaited.begin(); awaited != _awaited.end(); ++awaited)
-    if (awaited->second.at.line < first->second.at.line ||
-        (awaited->second.at.line == first->second.at.line && awaited->second.at.column < first->second.at.column))
-      first = awaited;
-  _xml.failAt(first->second.at,
-              std::string("the edge's ") + first->second.end + " " + quoted(first->first) + " is no node of the file");
+  InputError error;
+  const bool made = _builder.makeWaitingEdges(
+      [this](size_t waiting, vlm::edge e, InputError&) {
+        const Waiting& kept = _waiting[waiting];
+        if (kept.color) _builder.views().setEdge<vlm::View::Color>(e, *kept.color);
+        for (const Waiting::Value& value : kept.values)
+          if (!setValue(*value.attribute, e, value.text, value.at)) return false;
+        return true;
+      },
+      error);
+  _waiting.clear();
+  if (!made && !_xml.failed()) _xml.failAt(error.position, error.message);
 }
 
 void GexfReader::endGexf() {

@@ -3,11 +3,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <vlm/Color.h>
 #include <vlm/Elements.h>
 
 #include "input/drawing/InputError.h"
@@ -46,10 +47,15 @@ private:
     ValueKind kind = ValueKind::String;
     AttributeTable::Attribute* declared = nullptr;
   };
-  // A node that an edge names before the node is declared.
-  struct Awaited {
-    InputPosition at;
-    const char* end;
+  // What an edge that waits for a node declared after it holds.
+  struct Waiting {
+    struct Value {
+      const AttributeTable::Attribute* attribute;
+      std::string text;
+      InputPosition at;
+    };
+    std::optional<vlm::Color> color;
+    std::vector<Value> values;
   };
 
   void startIn(const char* gexf, const char* viz, const XmlAttributes& attributes);
@@ -71,10 +77,11 @@ private:
 
   const char* vizName(const XmlName& name);
   bool declareNode(std::string_view id, vlm::node& n);
-  vlm::node endOfEdge(std::string_view id, const char* end);
   std::vector<Attribute>& attributesOf(bool of_nodes) { return of_nodes ? _node_attributes : _edge_attributes; }
   Attribute* findAttribute(std::string_view id);
   bool applyDefault(const Attribute& attribute);
+  bool setValue(const AttributeTable::Attribute& attribute, ValueTarget target, std::string_view text,
+                InputPosition at);
   bool readColor(std::string_view element, const XmlAttributes& attributes, vlm::Color& color);
   bool readNumber(std::string_view element, const XmlAttributes& attributes, const char* attribute, float& value);
   bool readLength(std::string_view element, const XmlAttributes& attributes, float& value);
@@ -99,7 +106,8 @@ private:
   std::vector<vlm::node> _nodes;
   vlm::edge _edge;
   bool _values_of_nodes = true;
-  std::map<std::string, Awaited, std::less<>> _awaited;
+  // By their numbers among the builder's waiting edges.
+  std::vector<Waiting> _waiting;
 
   std::vector<Attribute> _node_attributes;
   std::vector<Attribute> _edge_attributes;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <vlm/Graph.h>
+
 #include "strings/AsciiText.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
@@ -187,47 +189,49 @@ bool GmlReader::endEdge() {
     _first_edge = false;
     _attributes->choose(_element, false, false);
   }
-  return makeEdge(_element, true);
-}
-
-bool GmlReader::makeEdge(const GmlElement& element, bool pending_allowed) {
-  vlm::node source, target;
-  if (!endOfEdge(element, "source", source) || !endOfEdge(element, "target", target)) return false;
-  if (!source.isValid() || !target.isValid()) {
-    if (pending_allowed) {
-      _pending.push_back(element);
-      return true;
-    }
-    const char* missing = source.isValid() ? "target" : "source";
-    const Entry* entry = element.find(GmlBlock::Element, missing);
-    return fail(entry->at, std::string("the edge's ") + missing + " " + shownId(element, *entry) +
-                               " is no node of the file");
-  }
-  const vlm::edge e = _builder.addEdge(source, target);
-  return _attributes->apply(e, element, *_error) && _drawing->applyEdge(e, source, target, element, *_error);
-}
-
-// The node an edge's end names; an invalid node when the file has none of that id yet.
-bool GmlReader::endOfEdge(const GmlElement& element, const char* end, vlm::node& n) {
-  const Entry* entry = element.find(GmlBlock::Element, end);
-  if (!entry) return fail(element.at(), std::string("an edge without a ") + end);
-  const std::string_view text = element.text(*entry);
-  if (entry->kind == GmlToken::Kind::String) {
-    n = _ids.find(text);
-    return true;
-  }
-  int64_t number = 0;
-  if (entry->kind == GmlToken::Kind::Real || !integerOf(text, number))
-    return fail(entry->at, std::string("an edge's ") + end + " is the id of a node, an integer or a string, not " +
-                               std::string(text));
-  n = _ids.find(number);
+  EdgeEnd source, target;
+  if (!endOf(_element, "source", source) || !endOf(_element, "target", target)) return false;
+  const vlm::node from = nodeOf(source);
+  const vlm::node to = nodeOf(target);
+  if (from.isValid() && to.isValid()) return applyEdge(_builder.addEdge(from, to), _element);
+  _builder.waitingEdges().wait(source, target);
+  _waiting.push_back(_element);
   return true;
 }
 
+bool GmlReader::applyEdge(vlm::edge e, const GmlElement& element) {
+  const std::pair<vlm::node, vlm::node> ends = _builder.graph().ends(e);
+  return _attributes->apply(e, element, *_error) && _drawing->applyEdge(e, ends.first, ends.second, element, *_error);
+}
+
+// What an edge's end names: a node's id, an integer or a string.
+bool GmlReader::endOf(const GmlElement& element, const char* end, EdgeEnd& named) {
+  const Entry* entry = element.find(GmlBlock::Element, end);
+  if (!entry) return fail(element.at(), std::string("an edge without a ") + end);
+  const std::string_view text = element.text(*entry);
+  const bool integer = entry->kind != GmlToken::Kind::String;
+  int64_t number = 0;
+  if (integer && (entry->kind == GmlToken::Kind::Real || !integerOf(text, number)))
+    return fail(entry->at, std::string("an edge's ") + end + " is the id of a node, an integer or a string, not " +
+                               std::string(text));
+  named = EdgeEnd{text, entry->at, uint8_t(integer), integer};
+  return true;
+}
+
+// The node of an end's id; an invalid node when the file has none of that id yet.
+vlm::node GmlReader::nodeOf(const EdgeEnd& end) const {
+  if (!end.kind) return _ids.find(end.id);
+  int64_t number = 0;
+  integerOf(end.id, number);
+  return _ids.find(number);
+}
+
 bool GmlReader::endGraph(InputPosition at) {
-  for (const GmlElement& pending : _pending)
-    if (!makeEdge(pending, false)) return false;
-  _pending.clear();
+  const bool made = _builder.waitingEdges().make(
+      _builder, [this](const EdgeEnd& end) { return nodeOf(end); },
+      [this](size_t waiting, vlm::edge e, InputError&) { return applyEdge(e, _waiting[waiting]); }, *_error);
+  _waiting.clear();
+  if (!made) return false;
   std::string problem;
   return _builder.requirementsMet(problem) || fail(at, problem);
 }

@@ -14,6 +14,7 @@
 #include "GmlNodeIds.h"
 #include "GmlParser.h"
 #include "input/drawing/TextFormatReader.h"
+#include "input/drawing/WaitingEdges.h"
 
 class GraphBuilder;
 class TextInput;
@@ -47,8 +48,9 @@ private:
   bool startElement(const GmlToken& key, State element);
   bool endNode();
   bool endEdge();
-  bool makeEdge(const GmlElement& element, bool pending_allowed);
-  bool endOfEdge(const GmlElement& element, const char* end, vlm::node& n);
+  bool applyEdge(vlm::edge e, const GmlElement& element);
+  bool endOf(const GmlElement& element, const char* end, EdgeEnd& named);
+  vlm::node nodeOf(const EdgeEnd& end) const;
   bool endGraph(InputPosition at);
   bool fail(InputPosition at, const std::string& message);
   void warnOfEncoding();
@@ -66,8 +68,9 @@ private:
   GmlDialect _dialect;
   std::unique_ptr<GmlAttributes> _attributes;
   std::unique_ptr<GmlDrawing> _drawing;
-  // Edges that name a node not declared yet, made once the graph is read.
-  std::vector<GmlElement> _pending;
+  // The elements of the edges that wait for a node the file declares later,
+  // by their number among the builder's waiting edges.
+  std::vector<GmlElement> _waiting;
 };
 
 #endif

@@ -128,13 +128,11 @@ void GraphmlReader::startEdge(const XmlAttributes& attributes) {
   const std::string_view target_id = attributes.value("target");
   if (source_id.empty()) return _xml.fail("an <edge> without a source");
   if (target_id.empty()) return _xml.fail("an <edge> without a target");
-  const vlm::node source = _builder.findNode(source_id);
-  const vlm::node target = _builder.findNode(target_id);
-  _edge_pending = !source.isValid() || !target.isValid();
-  if (_edge_pending)
-    _pending.add(source_id, target_id, _xml.here());
-  else
-    _edge = _builder.addEdge(source, target);
+  const InputPosition at = _xml.here();
+  size_t waiting = 0;
+  _edge = _builder.addEdge({source_id, at}, {target_id, at}, waiting);
+  _edge_pending = !_edge.isValid();
+  if (_edge_pending) _pending.add();
   _in_node = false;
   _state = State::Edge;
 }
@@ -309,24 +307,22 @@ void GraphmlReader::endGraph() {
 }
 
 void GraphmlReader::makePendingEdges() {
-  for (const PendingEdges::Edge& pending : _pending.edges()) {
-    const vlm::node source = _builder.findNode(pending.source);
-    const vlm::node target = _builder.findNode(pending.target);
-    if (!source.isValid() || !target.isValid()) {
-      const bool source_missing = !source.isValid();
-      return _xml.failAt(pending.at, std::string("the edge's ") + (source_missing ? "source " : "target ") +
-                                         quoted(source_missing ? pending.source : pending.target) +
-                                         " is no node of the file");
-    }
-    _edge = _builder.addEdge(source, target);
-    _in_node = false;
-    for (const PendingEdges::Value& value : pending.values)
-      if (!setValue(*value.key, value.text)) return;
-    GraphmlDataOwner owner;
-    owner.kind = GraphmlDataOwner::Kind::Edge;
-    owner.edge = _edge;
-    for (const PendingEdges::Content& content : pending.contents) PendingEdges::replay(content, owner);
-  }
+  InputError error;
+  const bool made = _builder.makeWaitingEdges(
+      [this](size_t waiting, vlm::edge e, InputError&) {
+        _edge = e;
+        _in_node = false;
+        const PendingEdges::Edge& pending = _pending.edge(waiting);
+        for (const PendingEdges::Value& value : pending.values)
+          if (!setValue(*value.key, value.text)) return false;
+        GraphmlDataOwner owner;
+        owner.kind = GraphmlDataOwner::Kind::Edge;
+        owner.edge = e;
+        for (const PendingEdges::Content& content : pending.contents) PendingEdges::replay(content, owner);
+        return true;
+      },
+      error);
+  if (!made && !_xml.failed()) _xml.failAt(error.position, error.message);
   _pending.clear();
 }
 

@@ -2,14 +2,6 @@
 
 #include "GraphmlKeys.h"
 
-void PendingEdges::add(std::string_view source, std::string_view target, InputPosition at) {
-  Edge edge;
-  edge.source = source;
-  edge.target = target;
-  edge.at = at;
-  _edges.push_back(std::move(edge));
-}
-
 void PendingEdges::Recorder::begin(const GraphmlKey& key, const GraphmlDataOwner&) {
   _edges.back().contents.push_back(Content{&key, {}});
 }

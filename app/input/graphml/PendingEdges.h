@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "GraphmlDataContent.h"
-#include "input/drawing/InputError.h"
 #include "input/xml/ValueText.h"
 
 struct GraphmlKey;
 
-/// The edges of a GraphML file that name a node declared after them: kept
-/// with their data until the graph has been read, then made in file order
-/// after every other edge. What other tools' readers would have been handed
-/// of their data is recorded, to be handed on then.
+/// The data of the edges of a GraphML file that name a node declared after
+/// them, kept, by the edge's number among the builder's waiting edges, until
+/// the graph has been read and the edge is made. What other tools' readers
+/// would have been handed of their data is recorded, to be handed on then.
 class PendingEdges {
 public:
   struct Value {
@@ -34,20 +33,17 @@ public:
     std::vector<Event> events;
   };
   struct Edge {
-    std::string source;
-    std::string target;
-    InputPosition at;
     std::vector<Value> values;
     std::vector<Content> contents;
   };
 
-  void add(std::string_view source, std::string_view target, InputPosition at);
+  /// The data of the next waiting edge follow.
+  void add() { _edges.emplace_back(); }
   void addValue(const GraphmlKey* key, const ValueText& text) { _edges.back().values.push_back(Value{key, text}); }
   /// A recorder of the content of a claimed key's data on the last edge added.
   GraphmlDataContent& recorder() { return _recorder; }
 
-  bool empty() const { return _edges.empty(); }
-  const std::vector<Edge>& edges() const { return _edges; }
+  const Edge& edge(size_t waiting) const { return _edges[waiting]; }
   void clear() { _edges.clear(); }
 
   /// Hands recorded content to its reader, as it would have come.

@@ -40,50 +40,46 @@ bool JsonElements::edge(const JsonElement& element, JsonPlaces& places, InputErr
   if (!endsOf(element, ends, places, error) || !checkEnd(ends.source, "source", element, places, error) ||
       !checkEnd(ends.target, "target", element, places, error))
     return false;
-  const std::string_view source_id = element.text(*ends.source);
-  const std::string_view target_id = element.text(*ends.target);
-  const vlm::node source = endNode(*ends.source, source_id);
-  const vlm::node target = endNode(*ends.target, target_id);
+  const vlm::node source = endNode(*ends.source, element.text(*ends.source));
+  const vlm::node target = endNode(*ends.target, element.text(*ends.target));
   if (source.isValid() && target.isValid())
     return edgeValues(_builder.addEdge(source, target), element, places, error);
-  if (_nodes_read) {
-    const bool source_missing = !source.isValid();
-    const JsonValue& missing = source_missing ? *ends.source : *ends.target;
-    error = {places.placeOf(missing.offset), std::string("the edge's ") + (source_missing ? "source " : "target ") +
-                                                 quoted(element.text(missing)) + " is no node of the file"};
-    return false;
-  }
-  _waiting.push_back(Waiting{std::string(source_id), std::string(target_id),
-                             ends.source->kind == JsonValue::Kind::Number,
-                             ends.target->kind == JsonValue::Kind::Number, places.placeOf(element.root().offset),
-                             element});
-  return true;
+  // Once every node is read, the fault is at the end that names none.
+  const InputPosition at = _nodes_read ? InputPosition() : places.placeOf(element.root().offset);
+  const EdgeEnd source_end = endOf(element, *ends.source, _nodes_read ? places.placeOf(ends.source->offset) : at);
+  const EdgeEnd target_end = endOf(element, *ends.target, _nodes_read ? places.placeOf(ends.target->offset) : at);
+  _builder.waitingEdges().wait(source_end, target_end);
+  _waiting.push_back(Waiting{element, places.placeOf(element.root().offset)});
+  return _nodes_read ? makeWaiting(error) : true;
+}
+
+EdgeEnd JsonElements::endOf(const JsonElement& element, const JsonValue& end, InputPosition at) {
+  return EdgeEnd{element.text(end), at, uint8_t(end.kind == JsonValue::Kind::Number)};
 }
 
 bool JsonElements::finish(InputError& error) {
   _nodes_read = true;
-  for (const Waiting& waiting : _waiting)
-    if (!makeWaiting(waiting, error)) return false;
-  _waiting.clear();
+  if (!makeWaiting(error)) return false;
   _attributes.warn();
   return true;
 }
 
-// An edge that waited, with its values; a fault in them is placed at the edge.
-bool JsonElements::makeWaiting(const Waiting& waiting, InputError& error) {
-  JsonValue source_end, target_end;
-  source_end.kind = waiting.source_number ? JsonValue::Kind::Number : JsonValue::Kind::String;
-  target_end.kind = waiting.target_number ? JsonValue::Kind::Number : JsonValue::Kind::String;
-  const vlm::node source = endNode(source_end, waiting.source);
-  const vlm::node target = endNode(target_end, waiting.target);
-  if (!source.isValid() || !target.isValid()) {
-    const bool source_missing = !source.isValid();
-    error = {waiting.at, std::string("the edge's ") + (source_missing ? "source " : "target ") +
-                             quoted(source_missing ? waiting.source : waiting.target) + " is no node of the file"};
-    return false;
-  }
-  FixedPlace at_edge(waiting.at);
-  return edgeValues(_builder.addEdge(source, target), waiting.element, at_edge, error);
+// The edges that waited, with their values; a fault in them is placed at the edge.
+bool JsonElements::makeWaiting(InputError& error) {
+  const bool made = _builder.waitingEdges().make(
+      _builder,
+      [this](const EdgeEnd& end) {
+        JsonValue value;
+        value.kind = end.kind ? JsonValue::Kind::Number : JsonValue::Kind::String;
+        return endNode(value, end.id);
+      },
+      [this](size_t waiting, vlm::edge e, InputError& fault) {
+        FixedPlace at_edge(_waiting[waiting].at);
+        return edgeValues(e, _waiting[waiting].element, at_edge, fault);
+      },
+      error);
+  _waiting.clear();
+  return made;
 }
 
 bool JsonElements::addNode(const JsonElement& element, const JsonValue& id, JsonPlaces& places, vlm::node& n,

@@ -9,6 +9,7 @@
 #include <vlm/Elements.h>
 
 #include "input/drawing/InputError.h"
+#include "input/drawing/WaitingEdges.h"
 #include "JsonAttributes.h"
 #include "JsonElement.h"
 
@@ -77,19 +78,18 @@ protected:
   JsonAttributes _attributes;
 
 private:
+  // An edge that waits for a node read after it, by its number among the
+  // builder's waiting edges.
   struct Waiting {
-    std::string source;
-    std::string target;
-    bool source_number;
-    bool target_number;
-    InputPosition at;
     JsonElement element;
+    InputPosition at;
   };
 
   vlm::node endNode(const JsonValue& end, std::string_view text) const;
+  static EdgeEnd endOf(const JsonElement& element, const JsonValue& end, InputPosition at);
   bool checkEnd(const JsonValue* end, const char* which, const JsonElement& element, JsonPlaces& places,
                 InputError& error);
-  bool makeWaiting(const Waiting& waiting, InputError& error);
+  bool makeWaiting(InputError& error);
 
   bool _nodes_read = false;
   std::vector<Waiting> _waiting;
