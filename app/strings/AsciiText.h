@@ -35,8 +35,16 @@ inline bool lessIgnoringCase(std::string_view a, std::string_view b) {
                                       [](char x, char y) { return lower(x) < lower(y); });
 }
 
-/// Space, tab, line feed, vertical tab, form feed, carriage return.
+/// Space, tab, line feed, vertical tab, form feed, carriage return: the
+/// blanks of isspace() in the C locale.
 inline bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+/// Space and tab, the blanks within a line.
+inline bool isLineBlank(char c) { return c == ' ' || c == '\t'; }
+
+/// Space, tab, line feed, carriage return: JSON's white space, and XML's,
+/// without the vertical tab and form feed of isBlank.
+inline bool isLineBlankOrBreak(char c) { return isLineBlank(c) || c == '\n' || c == '\r'; }
 
 }  // namespace ascii_text
 

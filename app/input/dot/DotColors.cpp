@@ -1,26 +1,22 @@
 #include "DotColors.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "DotColorTable.h"
 #include "strings/AsciiText.h"
 #include "input/drawing/MessageText.h"
+#include "input/drawing/ValueCursor.h"
 
 using ValueSyntax::ValueError;
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// Whether a text holds a space, tab or comma: one that starts with a number
+// and holds one is H,S,V rather than a name.
+bool hasSeparator(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return ascii_text::isLineBlank(c) || c == ','; });
 }
 
 bool fail(ValueError& error, size_t offset, std::string message) {
@@ -31,21 +27,6 @@ bool fail(ValueError& error, size_t offset, std::string message) {
 
 vlm::Color fromRgba(uint32_t rgba) {
   return vlm::Color(uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba));
-}
-
-// #RRGGBB or #RRGGBBAA.
-bool hexColor(std::string_view text, size_t at, vlm::Color& color, ValueError& error) {
-  const std::string_view digits = text.substr(at + 1);
-  if (digits.size() != 6 && digits.size() != 8)
-    return fail(error, at, "a colour in the # form is #RRGGBB or #RRGGBBAA");
-  unsigned char channels[4] = {0, 0, 0, 255};
-  for (size_t i = 0; i < digits.size(); i += 2) {
-    const int high = hexDigit(digits[i]), low = hexDigit(digits[i + 1]);
-    if (high < 0 || low < 0) return fail(error, at + 1 + i + (high < 0 ? 0 : 1), "expected a hexadecimal digit");
-    channels[i / 2] = static_cast<unsigned char>(high * 16 + low);
-  }
-  color = vlm::Color(channels[0], channels[1], channels[2], channels[3]);
-  return true;
 }
 
 // Graphviz's conversion of hue, saturation and value, each within 0 to 1,
@@ -70,25 +51,30 @@ vlm::Color fromHsv(double h, double s, double v) {
   return vlm::Color(uint8_t(r * 255), uint8_t(g * 255), uint8_t(b * 255), 255);
 }
 
+// Blanks and commas, which Graphviz takes alike between the numbers of H,S,V.
+void skipSeparators(ValueCursor& cursor) {
+  while (cursor.skipBlanks() || cursor.take(',')) {
+  }
+}
+
 // Three numbers separated by commas or blanks; each beyond 0 to 1 is taken
 // as the nearer end, as Graphviz takes it.
 bool hsvColor(std::string_view text, size_t at, vlm::Color& color, ValueError& error) {
+  const char* three_numbers = "an H,S,V colour is three numbers from 0 to 1";
+  ValueCursor cursor(text, error);
+  cursor.rewind(at);
   double values[3];
-  size_t i = at;
   for (int k = 0; k < 3; ++k) {
-    while (i < text.size() && (isBlank(text[i]) || (k > 0 && text[i] == ','))) ++i;
-    const char* first = text.data() + i;
-    const std::from_chars_result read = std::from_chars(first, text.data() + text.size(), values[k]);
-    if (read.ec != std::errc() || !std::isfinite(values[k]))
-      return fail(error, i, "an H,S,V colour is three numbers from 0 to 1");
+    if (k > 0) skipSeparators(cursor);
+    if (!cursor.number(values[k])) return cursor.failAt(error.offset, three_numbers);
     values[k] = std::min(1.0, std::max(0.0, values[k]));
-    i += size_t(read.ptr - first);
-    if (k < 2 && i >= text.size()) return fail(error, i, "an H,S,V colour is three numbers from 0 to 1");
-    if (k < 2 && !isBlank(text[i]) && text[i] != ',')
-      return fail(error, i, "an H,S,V colour is three numbers from 0 to 1, separated by commas or blanks");
+    if (k < 2 && cursor.atEnd()) return cursor.fail(three_numbers);
+    const char next = cursor.peek();
+    if (k < 2 && !ascii_text::isLineBlankOrBreak(next) && next != ',')
+      return cursor.fail("an H,S,V colour is three numbers from 0 to 1, separated by commas or blanks");
   }
-  while (i < text.size() && isBlank(text[i])) ++i;
-  if (i < text.size()) return fail(error, i, "an H,S,V colour has three numbers, and here is more");
+  cursor.skipBlanks();
+  if (!cursor.atEnd()) return cursor.fail("an H,S,V colour has three numbers, and here is more");
   color = fromHsv(values[0], values[1], values[2]);
   return true;
 }
@@ -134,17 +120,17 @@ namespace DotColors {
 bool resolve(std::string_view text, std::string_view scheme, vlm::Color& color, ValueError& error) {
   // Blanks before a colour are passed over, as Graphviz passes them; those after it are part of a name.
   size_t at = 0;
-  while (at < text.size() && isBlank(text[at])) ++at;
+  while (at < text.size() && ascii_text::isLineBlankOrBreak(text[at])) ++at;
   const std::string_view rest = text.substr(at);
-  const std::string_view trimmed_text = text;
   if (rest.empty()) return fail(error, at, "a colour is a name, #RRGGBB, #RRGGBBAA or H,S,V; here is none");
-  if (rest[0] == '#') return hexColor(trimmed_text, at, color, error);
+  // Refused with blanks after it, which Graphviz's scanf passes over.
+  if (rest[0] == '#') return ValueSyntax::parseHexColor(text, color, error, ValueSyntax::BlanksAfter::no);
   // A number first is H,S,V; without three numbers it may still be the
   // name of a colour of the scheme ("3" of /blues9).
   ValueError hsv_error;
   if ((rest[0] >= '0' && rest[0] <= '9') || rest[0] == '.') {
-    if (hsvColor(trimmed_text, at, color, hsv_error)) return true;
-    if (isDefaultScheme(scheme) || rest.find_first_of(" ,\t") != std::string_view::npos) {
+    if (hsvColor(text, at, color, hsv_error)) return true;
+    if (isDefaultScheme(scheme) || hasSeparator(rest)) {
       error = hsv_error;
       return false;
     }
@@ -166,11 +152,12 @@ bool firstOfList(std::string_view list, std::string_view scheme, vlm::Color& col
 
 bool dependsOnScheme(std::string_view text) {
   size_t at = 0;
-  while (at < text.size() && isBlank(text[at])) ++at;
-  if (at == text.size()) return false;
-  const char first = text[at];
+  while (at < text.size() && ascii_text::isLineBlankOrBreak(text[at])) ++at;
+  const std::string_view rest = text.substr(at);
+  if (rest.empty()) return false;
+  const char first = rest[0];
   if (first == '#' || first == '/') return false;
-  return !(((first >= '0' && first <= '9') || first == '.') && text.find_first_of(" ,\t", at) != std::string_view::npos);
+  return !(((first >= '0' && first <= '9') || first == '.') && hasSeparator(rest));
 }
 
 }  // namespace DotColors

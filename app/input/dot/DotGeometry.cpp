@@ -1,72 +1,45 @@
 #include "DotGeometry.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "input/drawing/ValueCursor.h"
 
 using ValueSyntax::ValueError;
 
 namespace {
 
-// Coordinates stay within this bound, so that a drawing's extent stays finite.
-constexpr double largest_coordinate = 1e36;
 // Halvings of a cubic piece at most, so that a hostile route stays short.
 constexpr int deepest_split = 6;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-class Cursor {
-public:
-  Cursor(std::string_view text, ValueError& error) : _text(text), _error(error) {}
-
-  size_t at() const { return _pos; }
-  bool atEnd() const { return _pos >= _text.size(); }
-  char peek() const { return atEnd() ? '\0' : _text[_pos]; }
-  void skipBlanks() {
-    while (!atEnd() && isBlank(_text[_pos])) ++_pos;
-  }
-  bool take(char c) {
-    if (peek() != c) return false;
-    ++_pos;
-    return true;
-  }
-  bool fail(size_t offset, std::string message) {
-    _error.offset = offset;
-    _error.message = std::move(message);
+// One number of a position, read as a double and then narrowed. A fault of
+// its form is told with what the value is; the drawing's bound is told as
+// every reader tells it.
+bool coordinate(ValueCursor& cursor, ValueError& error, float& value, const char* what) {
+  double read = 0;
+  if (!cursor.number(read, ValueSyntax::drawing_bound)) {
+    if (error.message != ValueSyntax::drawing_bound.beyond) error.message += std::string(": ") + what;
     return false;
   }
-  bool number(float& value, const char* what) {
-    skipBlanks();
-    const size_t start = _pos;
-    const char* first = _text.data() + _pos;
-    if (peek() == '+') ++first;
-    double read = 0;
-    const std::from_chars_result result = std::from_chars(first, _text.data() + _text.size(), read);
-    if (result.ec != std::errc() || !std::isfinite(read)) return fail(start, std::string("expected a number: ") + what);
-    if (std::fabs(read) > largest_coordinate) return fail(start, "coordinates are within -1e+36 to 1e+36");
-    _pos = size_t(result.ptr - _text.data());
-    value = float(read);
-    return true;
-  }
-  // x,y with an optional z, which is passed over.
-  bool point(float& x, float& y, const char* what) {
-    if (!number(x, what)) return false;
-    skipBlanks();
-    if (!take(',')) return fail(_pos, std::string("expected \",\": ") + what);
-    if (!number(y, what)) return false;
-    const size_t after = _pos;
-    skipBlanks();
-    float z = 0;
-    if (take(',')) return number(z, what);
-    _pos = after;
-    return true;
-  }
+  value = float(read);
+  return true;
+}
 
-private:
-  std::string_view _text;
-  ValueError& _error;
-  size_t _pos = 0;
-};
+bool comma(ValueCursor& cursor, const char* what) {
+  cursor.skipBlanks();
+  return cursor.take(',') || cursor.fail(std::string("expected \",\": ") + what);
+}
+
+// x,y with an optional z, which is passed over.
+bool point(ValueCursor& cursor, ValueError& error, float& x, float& y, const char* what) {
+  if (!coordinate(cursor, error, x, what) || !comma(cursor, what) || !coordinate(cursor, error, y, what)) return false;
+  const size_t after = cursor.position();
+  cursor.skipBlanks();
+  float z = 0;
+  if (cursor.take(',')) return coordinate(cursor, error, z, what);
+  cursor.rewind(after);
+  return true;
+}
 
 struct Point {
   double x, y;
@@ -113,52 +86,47 @@ void addQuadratics(Point p0, Point p1, Point p2, Point p3, double tolerance, int
 namespace DotGeometry {
 
 bool parseNodePos(std::string_view text, float& x, float& y, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   const char* what = "a node's pos is x,y, maybe with a ! after it";
-  if (!cursor.point(x, y, what)) return false;
+  if (!point(cursor, error, x, y, what)) return false;
   cursor.skipBlanks();
   cursor.take('!');
   cursor.skipBlanks();
-  return cursor.atEnd() || cursor.fail(cursor.at(), std::string("unexpected text after the position: ") + what);
+  return cursor.atEnd() || cursor.fail(std::string("unexpected text after the position: ") + what);
 }
 
 bool parseBox(std::string_view text, float box[4], ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   const char* what = "a bb is llx,lly,urx,ury";
-  for (int i = 0; i < 4; ++i) {
-    if (i > 0) {
-      cursor.skipBlanks();
-      if (!cursor.take(',')) return cursor.fail(cursor.at(), std::string("expected \",\": ") + what);
-    }
-    if (!cursor.number(box[i], what)) return false;
-  }
+  for (int i = 0; i < 4; ++i)
+    if ((i > 0 && !comma(cursor, what)) || !coordinate(cursor, error, box[i], what)) return false;
   cursor.skipBlanks();
-  return cursor.atEnd() || cursor.fail(cursor.at(), std::string("unexpected text after the box: ") + what);
+  return cursor.atEnd() || cursor.fail(std::string("unexpected text after the box: ") + what);
 }
 
 bool parseEdgePos(std::string_view text, std::vector<float>& points, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   const char* what = "an edge's pos is [s,x,y] [e,x,y] and 3n+1 points x,y";
   points.clear();
   bool first = true;
   do {
     cursor.skipBlanks();
-    const size_t start = cursor.at();
+    const size_t start = cursor.position();
     // The ends of the arrowheads, which are not drawn.
     for (bool taken_s = false, taken_e = false;;) {
       const char c = cursor.peek();
       if ((c != 's' || taken_s) && (c != 'e' || taken_e)) break;
       (c == 's' ? taken_s : taken_e) = true;
       cursor.take(c);
-      if (!cursor.take(',')) return cursor.fail(cursor.at(), std::string("expected \",\" after ") + c + ": " + what);
+      if (!cursor.take(',')) return cursor.fail(std::string("expected \",\" after ") + c + ": " + what);
       float x, y;
-      if (!cursor.point(x, y, what)) return false;
+      if (!point(cursor, error, x, y, what)) return false;
       cursor.skipBlanks();
     }
     size_t count = 0;
     while (!cursor.atEnd() && cursor.peek() != ';') {
       float x, y;
-      if (!cursor.point(x, y, what)) return false;
+      if (!point(cursor, error, x, y, what)) return false;
       if (first) {
         points.push_back(x);
         points.push_back(y);
@@ -167,7 +135,7 @@ bool parseEdgePos(std::string_view text, std::vector<float>& points, ValueError&
       cursor.skipBlanks();
     }
     if (count < 4 || (count - 1) % 3 != 0)
-      return cursor.fail(start, "this spline has " + std::to_string(count) +
+      return cursor.failAt(start, "this spline has " + std::to_string(count) +
                                     " points; a spline of cubic Bézier pieces has 3n+1 (4, 7, 10...)");
     first = false;
   } while (cursor.take(';'));

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+using ascii_text::isLineBlankOrBreak;
 
 bool startsWord(std::string_view text, std::string_view word) {
   if (!ascii_text::startsIgnoringCase(text, word)) return false;
@@ -24,7 +24,7 @@ bool DotReader::startsFile(std::string_view head) {
   if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   while (!head.empty()) {
     const char c = head[0];
-    if (isBlank(c)) {
+    if (isLineBlankOrBreak(c)) {
       head.remove_prefix(1);
     } else if (head.substr(0, 2) == "//" || c == '#') {
       const size_t end = head.find('\n');

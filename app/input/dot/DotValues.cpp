@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "DotShapes.h"
 #include "strings/AsciiText.h"
+#include "input/drawing/ValueCursor.h"
 
 using ValueSyntax::ValueError;
 
@@ -48,7 +48,7 @@ constexpr RoleName role_names[] = {
     {"bb", Role::Bb, of_graph},
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+using ascii_text::isLineBlankOrBreak;
 
 bool fails(ValueError& error, size_t offset, std::string message) {
   error.offset = offset;
@@ -61,10 +61,14 @@ bool fails(ValueError& error, size_t offset, std::string message) {
 bool flagOf(std::string_view text) {
   std::string word;
   for (char c : text)
-    if (!isBlank(c)) word += ascii_text::lower(c);
+    if (!isLineBlankOrBreak(c)) word += ascii_text::lower(c);
   if (word == "true" || word == "yes" || word == "shape") return true;
-  if (!word.empty() && word[0] >= '0' && word[0] <= '9') return std::atoi(word.c_str()) != 0;
-  return false;
+  if (word.empty() || word[0] < '0' || word[0] > '9') return false;
+  // The whole number it starts with, as Graphviz's atoi() reads it; one too long to read is not 0.
+  ValueError error;
+  ValueCursor cursor(word, error);
+  long long number = 0;
+  return !cursor.integer(number) || number != 0;
 }
 
 // A style: items separated by commas or blanks, each a word and maybe
@@ -75,12 +79,12 @@ bool readStyle(std::string_view text, uint8_t& flags, float& line_width, ValueEr
   line_width = -1;
   size_t i = 0;
   while (i < text.size()) {
-    while (i < text.size() && (isBlank(text[i]) || text[i] == ',')) ++i;
+    while (i < text.size() && (isLineBlankOrBreak(text[i]) || text[i] == ',')) ++i;
     const size_t start = i;
-    while (i < text.size() && !isBlank(text[i]) && text[i] != ',' && text[i] != '(') ++i;
+    while (i < text.size() && !isLineBlankOrBreak(text[i]) && text[i] != ',' && text[i] != '(') ++i;
     const std::string_view word = text.substr(start, i - start);
     std::string_view arguments;
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isLineBlankOrBreak(text[i])) ++i;
     if (i < text.size() && text[i] == '(') {
       const size_t close = text.find(')', i);
       if (close == std::string_view::npos) return fails(error, i, "the ( of a style item is not closed with )");
@@ -114,7 +118,7 @@ Role roleOf(DotKind kind, std::string_view name) {
   return Role::None;
 }
 
-bool blank(std::string_view text) { return std::all_of(text.begin(), text.end(), isBlank); }
+bool blank(std::string_view text) { return std::all_of(text.begin(), text.end(), isLineBlankOrBreak); }
 
 bool read(Role role, std::string_view text, Value& value, ValueError& error) {
   double number = 0;
@@ -143,8 +147,8 @@ bool read(Role role, std::string_view text, Value& value, ValueError& error) {
       return readStyle(text, value.style, value.line_width, error);
     case Role::Shape: {
       std::string_view name = text;
-      while (!name.empty() && isBlank(name.back())) name.remove_suffix(1);
-      while (!name.empty() && isBlank(name.front())) name.remove_prefix(1);
+      while (!name.empty() && isLineBlankOrBreak(name.back())) name.remove_suffix(1);
+      while (!name.empty() && isLineBlankOrBreak(name.front())) name.remove_prefix(1);
       value.shape = DotShapes::find(name);
       value.unknown_shape = !value.shape;
       if (!value.shape) value.shape = &DotShapes::box();

@@ -1,27 +1,20 @@
 #include "ValueSyntax.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <system_error>
-#include <type_traits>
 #include <utility>
 
 #include <vlm/GlGraphStaticData.h>
 #include <vlm/GlyphManager.h>
 
+#include "ValueCursor.h"
 #include "strings/AsciiText.h"
 
 namespace ValueSyntax {
 
 namespace {
 
-// Longer number texts are refused rather than read: no real drawing needs them.
-constexpr size_t max_number_length = 64;
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int hexDigit(char c) {
@@ -31,183 +24,11 @@ int hexDigit(char c) {
   return -1;
 }
 
-// Powers of ten that float and double hold exactly.
-constexpr float float_tens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-constexpr double double_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The decimals drawings are full of, "2465.50" or "-0.7": when their digits
-// make a whole number and their fraction a power of ten that the type holds
-// exactly, one division rounds as from_chars does, in far less time. False
-// for any other text, which from_chars then reads.
-template <typename Number>
-bool shortDecimal(const char* first, const char* last, Number& value) {
-  static_assert(std::is_same_v<Number, float> || std::is_same_v<Number, double>);
-  constexpr bool single = std::is_same_v<Number, float>;
-  // Whole numbers below 2^24 and 2^53, and the powers above.
-  constexpr int most_digits = single ? 7 : 15;
-  constexpr int most_decimals = single ? 10 : 22;
-  const bool negative = first != last && *first == '-';
-  if (negative) ++first;
-  uint64_t whole = 0;
-  int digits = 0, decimals = 0;
-  bool point = false;
-  for (const char* p = first; p != last; ++p) {
-    if (isDigit(*p)) {
-      whole = whole * 10 + uint64_t(*p - '0');
-      ++digits;
-      decimals += point;
-    } else if (*p == '.' && !point && p != first && p + 1 != last) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  if (digits == 0 || digits > most_digits || decimals > most_decimals) return false;
-  if constexpr (single)
-    value = float(whole) / float_tens[decimals];
-  else
-    value = double(whole) / double_tens[decimals];
-  if (negative) value = -value;
-  return true;
-}
-
-// Consumes a value text from the front; every step either succeeds or
-// leaves the error with the offset where it failed.
-class Cursor {
-public:
-  Cursor(std::string_view text, ValueError& error) : _text(text), _error(error) {}
-
-  bool atEnd() const { return _pos >= _text.size(); }
-  size_t position() const { return _pos; }
-  std::string_view rest() const { return _text.substr(_pos); }
-  void rewind(size_t position) { _pos = position; }
-
-  /// True when at least one blank was skipped.
-  bool skipBlanks() {
-    const size_t start = _pos;
-    while (!atEnd() && isBlank(_text[_pos])) ++_pos;
-    return _pos > start;
-  }
-
-  bool take(char c) {
-    if (atEnd() || _text[_pos] != c) return false;
-    ++_pos;
-    return true;
-  }
-
-  bool expect(char c, const char* what) {
-    skipBlanks();
-    if (take(c)) return true;
-    return fail(what);
-  }
-
-  bool expectEnd() {
-    skipBlanks();
-    return atEnd() || fail("unexpected text after the value");
-  }
-
-  bool fail(const std::string& message) { return failAt(_pos, message); }
-  bool failBeyondBound(size_t offset, const std::string& message) {
-    _error.beyond_bound = true;
-    return failAt(offset, message);
-  }
-  bool failAt(size_t offset, const std::string& message) {
-    _error.offset = offset;
-    _error.message = message;
-    return false;
-  }
-
-  /// A finite number in the C locale, decimal or exponent notation, blanks before it skipped.
-  template <typename Number>
-  bool number(Number& value) {
-    skipBlanks();
-    const size_t start = _pos;
-    if (!scanNumber()) return false;
-    if (_pos - start > max_number_length) return failAt(start, "the number is too long");
-    const char* first = _text.data() + start + (_text[start] == '+' ? 1 : 0);
-    const char* last = _text.data() + _pos;
-    if (shortDecimal(first, last, value)) return true;
-    const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ec == std::errc::result_out_of_range) return failBeyondBound(start, "the number is out of range");
-    if (result.ec != std::errc() || result.ptr != last) return failAt(start, "expected a number");
-    if (!std::isfinite(value)) return failBeyondBound(start, "the number is out of range");
-    return true;
-  }
-
-  bool integer(long long& value) {
-    skipBlanks();
-    const size_t start = _pos;
-    if (!atEnd() && (_text[_pos] == '-' || _text[_pos] == '+')) ++_pos;
-    if (atEnd() || !isDigit(_text[_pos])) return failAt(start, "expected an integer");
-    while (!atEnd() && isDigit(_text[_pos])) ++_pos;
-    if (_pos - start > max_number_length) return failAt(start, "the number is too long");
-    const char* first = _text.data() + start + (_text[start] == '+' ? 1 : 0);
-    const std::from_chars_result result = std::from_chars(first, _text.data() + _pos, value);
-    if (result.ec != std::errc()) return failAt(start, "the integer is out of range");
-    return true;
-  }
-
-private:
-  size_t skipDigits() {
-    const size_t start = _pos;
-    while (!atEnd() && isDigit(_text[_pos])) ++_pos;
-    return _pos - start;
-  }
-  void skipSign() {
-    if (!atEnd() && (_text[_pos] == '-' || _text[_pos] == '+')) ++_pos;
-  }
-
-  // Passes over one number, checking its form.
-  bool scanNumber() {
-    const size_t start = _pos;
-    skipSign();
-    size_t mantissa = skipDigits();
-    if (!atEnd() && _text[_pos] == '.') {
-      ++_pos;
-      mantissa += skipDigits();
-    }
-    if (mantissa == 0) {
-      if (ascii_text::startsIgnoringCase(rest(), "nan") || ascii_text::startsIgnoringCase(rest(), "inf"))
-        return failAt(start, "NaN and infinite numbers are not allowed");
-      return failAt(start, "expected a number");
-    }
-    if (!atEnd() && (_text[_pos] == 'e' || _text[_pos] == 'E')) {
-      ++_pos;
-      skipSign();
-      if (skipDigits() == 0) return failAt(start, "the exponent of the number has no digits");
-    }
-    return true;
-  }
-
-  std::string_view _text;
-  ValueError& _error;
-  size_t _pos = 0;
-};
-
-// A drawing's extent adds up to four of its coordinates and half sizes in
-// single precision; within this bound it stays finite.
-constexpr float max_drawing_number = 1e36f;
-
-bool drawingNumber(Cursor& cursor, float& value) {
-  cursor.skipBlanks();
-  const size_t start = cursor.position();
-  if (!cursor.number(value)) {
-    // A finite number beyond single precision is beyond the bound too.
-    double wide = 0;
-    ValueError ignored;
-    cursor.rewind(start);
-    if (!Cursor(cursor.rest(), ignored).number(wide)) return cursor.number(value);
-    return cursor.failBeyondBound(start, "coordinates and sizes are within -1e+36 to 1e+36");
-  }
-  if (std::fabs(value) > max_drawing_number)
-    return cursor.failBeyondBound(start, "coordinates and sizes are within -1e+36 to 1e+36");
-  return true;
-}
+bool drawingNumber(ValueCursor& cursor, float& value) { return cursor.number(value, drawing_bound); }
 
 // x,y with an optional third component, which keeps its value when left
 // out; the cursor stops right after the last number.
-bool coordinate(Cursor& cursor, vlm::Vec3f& value, const char* commas) {
+bool coordinate(ValueCursor& cursor, vlm::Vec3f& value, const char* commas) {
   float x = 0, y = 0;
   if (!drawingNumber(cursor, x) || !cursor.expect(',', commas) || !drawingNumber(cursor, y)) return false;
   value.setX(x);
@@ -224,7 +45,7 @@ bool coordinate(Cursor& cursor, vlm::Vec3f& value, const char* commas) {
   return true;
 }
 
-bool channel(Cursor& cursor, unsigned char& value) {
+bool channel(ValueCursor& cursor, unsigned char& value) {
   cursor.skipBlanks();
   const size_t start = cursor.position();
   long long number = 0;
@@ -235,10 +56,12 @@ bool channel(Cursor& cursor, unsigned char& value) {
   return true;
 }
 
-bool hexColor(Cursor& cursor, vlm::Color& value) {
+// The digits of the # form, the cursor just after the #.
+bool hexColor(ValueCursor& cursor, vlm::Color& value, BlanksAfter blanks_after) {
   const size_t start = cursor.position();
   std::string_view digits = cursor.rest();
-  while (!digits.empty() && isBlank(digits.back())) digits.remove_suffix(1);
+  if (blanks_after == BlanksAfter::yes)
+    while (!digits.empty() && ascii_text::isLineBlankOrBreak(digits.back())) digits.remove_suffix(1);
   if (digits.size() != 6 && digits.size() != 8)
     return cursor.failAt(start - 1, "a colour in the # form has 6 or 8 hexadecimal digits");
   unsigned char channels[4] = {0, 0, 0, 255};
@@ -253,7 +76,7 @@ bool hexColor(Cursor& cursor, vlm::Color& value) {
 
 template <typename Number>
 bool wholeNumber(std::string_view text, Number& value, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   Number number = 0;
   if (!cursor.number(number) || !cursor.expectEnd()) return false;
   value = number;
@@ -263,7 +86,7 @@ bool wholeNumber(std::string_view text, Number& value, ValueError& error) {
 }  // namespace
 
 bool parseCoord(std::string_view text, vlm::Coord& value, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   vlm::Coord parsed;
   if (!coordinate(cursor, parsed, "expected \",\": a coordinate is x,y or x,y,z") || !cursor.expectEnd())
     return false;
@@ -272,7 +95,7 @@ bool parseCoord(std::string_view text, vlm::Coord& value, ValueError& error) {
 }
 
 bool parseSize(std::string_view text, vlm::Size& value, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   // Without a depth the host's unit depth stays.
   vlm::Size parsed(0, 0, 1);
   if (!coordinate(cursor, parsed, "expected \",\": a size is w,h or w,h,d") || !cursor.expectEnd()) return false;
@@ -281,7 +104,7 @@ bool parseSize(std::string_view text, vlm::Size& value, ValueError& error) {
 }
 
 bool parseBends(std::string_view text, std::vector<vlm::Coord>& value, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   std::vector<vlm::Coord> bends;
   cursor.skipBlanks();
   while (!cursor.atEnd()) {
@@ -309,9 +132,9 @@ bool parseColor(std::string_view text, vlm::Color& value, ValueError& error) {
       return true;
     }
   }
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   cursor.skipBlanks();
-  if (cursor.take('#')) return hexColor(cursor, value);
+  if (cursor.take('#')) return hexColor(cursor, value, BlanksAfter::yes);
   unsigned char channels[4] = {0, 0, 0, 255};
   for (int i = 0; i < 3; ++i)
     if ((i > 0 && !cursor.expect(',', "expected \",\": a colour is #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a")) ||
@@ -324,8 +147,15 @@ bool parseColor(std::string_view text, vlm::Color& value, ValueError& error) {
   return true;
 }
 
+bool parseHexColor(std::string_view text, vlm::Color& value, ValueError& error, BlanksAfter blanks_after) {
+  ValueCursor cursor(text, error);
+  cursor.skipBlanks();
+  if (!cursor.take('#')) return cursor.fail("expected \"#\": a colour in the # form is #RRGGBB or #RRGGBBAA");
+  return hexColor(cursor, value, blanks_after);
+}
+
 bool parseInteger(std::string_view text, int& value, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   long long number = 0;
   if (!cursor.integer(number) || !cursor.expectEnd()) return false;
   if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
@@ -339,7 +169,7 @@ bool parseDouble(std::string_view text, double& value, ValueError& error) { retu
 bool parseFloat(std::string_view text, float& value, ValueError& error) { return wholeNumber(text, value, error); }
 
 bool parseDrawingNumber(std::string_view text, float& value, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   float number = 0;
   if (!drawingNumber(cursor, number) || !cursor.expectEnd()) return false;
   value = number;
@@ -362,7 +192,7 @@ bool parseBoolean(std::string_view text, int& value, ValueError& error) {
 }
 
 bool parseChannel(std::string_view text, unsigned char& value, ValueError& error) {
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   double number = 0;
   if (!cursor.number(number) || !cursor.expectEnd()) return false;
   if (number < 0 || number > 255) return cursor.failAt(0, "a colour channel is within 0 to 255");
@@ -371,8 +201,8 @@ bool parseChannel(std::string_view text, unsigned char& value, ValueError& error
 }
 
 std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && ascii_text::isLineBlankOrBreak(text.front())) text.remove_prefix(1);
+  while (!text.empty() && ascii_text::isLineBlankOrBreak(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -434,10 +264,10 @@ namespace {
 
 // The digits of CSS's # forms, the cursor just after the #: #rgb and #rgba
 // stand for #rrggbb and #rrggbbaa.
-bool cssHexColor(Cursor& cursor, vlm::Color& value) {
+bool cssHexColor(ValueCursor& cursor, vlm::Color& value) {
   const size_t start = cursor.position();
   std::string_view digits = cursor.rest();
-  while (!digits.empty() && isBlank(digits.back())) digits.remove_suffix(1);
+  while (!digits.empty() && ascii_text::isLineBlankOrBreak(digits.back())) digits.remove_suffix(1);
   const size_t count = digits.size();
   if (count != 3 && count != 4 && count != 6 && count != 8)
     return cursor.failAt(start - 1, "a CSS colour in the # form has 3, 4, 6 or 8 hexadecimal digits");
@@ -461,7 +291,7 @@ struct CssComponent {
   bool percent = false;
 };
 
-bool cssComponent(Cursor& cursor, CssComponent& component) {
+bool cssComponent(ValueCursor& cursor, CssComponent& component) {
   if (!cursor.number(component.number)) return false;
   component.percent = cursor.take('%');
   if (!component.percent && ascii_text::startsIgnoringCase(cursor.rest(), "deg")) cursor.rewind(cursor.position() + 3);
@@ -500,7 +330,7 @@ vlm::Color fromHsl(const CssComponent components[3], unsigned char alpha) {
 // The arguments of rgb(), rgba(), hsl() or hsla(), the cursor after "(":
 // three components and maybe alpha, separated by commas, or by blanks with
 // "/" before alpha.
-bool cssFunctionColor(Cursor& cursor, bool hsl, vlm::Color& value) {
+bool cssFunctionColor(ValueCursor& cursor, bool hsl, vlm::Color& value) {
   CssComponent components[3];
   CssComponent alpha{1, false};
   if (!cssComponent(cursor, components[0])) return false;
@@ -529,7 +359,7 @@ bool parseCssColor(std::string_view text, vlm::Color& value, ValueError& error) 
   if ((text.size() == 7 || text.size() == 9) && text[0] == '#' &&
       std::all_of(text.begin() + 1, text.end(), [](char c) { return hexDigit(c) >= 0; }))
     return parseColor(text, value, error);
-  Cursor cursor(text, error);
+  ValueCursor cursor(text, error);
   cursor.skipBlanks();
   if (cursor.take('#')) return cssHexColor(cursor, value);
   const size_t start = cursor.position();

@@ -23,7 +23,17 @@ struct ValueError {
   bool beyond_bound = false;
 };
 
-/// "x,y" or "x,y,z", each within the bound of parseDrawingNumber.
+/// Numbers within -magnitude to magnitude, and what is said of one beyond.
+struct NumberBound {
+  double magnitude;
+  const char* beyond;
+};
+
+/// The bound of every coordinate and size of a drawing: its extent adds up
+/// to four of them in single precision, and stays finite within it.
+constexpr NumberBound drawing_bound{1e36, "coordinates and sizes are within -1e+36 to 1e+36"};
+
+/// "x,y" or "x,y,z", each within drawing_bound.
 bool parseCoord(std::string_view text, vlm::Coord& value, ValueError& error);
 /// "w,h" or "w,h,d".
 bool parseSize(std::string_view text, vlm::Size& value, ValueError& error);
@@ -31,13 +41,16 @@ bool parseSize(std::string_view text, vlm::Size& value, ValueError& error);
 bool parseBends(std::string_view text, std::vector<vlm::Coord>& value, ValueError& error);
 /// "#RRGGBB", "#RRGGBBAA", "r,g,b" or "r,g,b,a"; alpha is 255 when left out.
 bool parseColor(std::string_view text, vlm::Color& value, ValueError& error);
+/// Whether blanks may follow the digits of a colour's # form.
+enum class BlanksAfter : bool { no, yes };
+/// The # form of parseColor alone, blanks before it passed over.
+bool parseHexColor(std::string_view text, vlm::Color& value, ValueError& error, BlanksAfter blanks_after);
 bool parseInteger(std::string_view text, int& value, ValueError& error);
 /// A finite number.
 bool parseDouble(std::string_view text, double& value, ValueError& error);
 /// A finite number of single precision.
 bool parseFloat(std::string_view text, float& value, ValueError& error);
-/// One coordinate or size of a drawing: a float within -1e36 to 1e36, so
-/// that the drawing's extent stays finite.
+/// One coordinate or size of a drawing: a float within drawing_bound.
 bool parseDrawingNumber(std::string_view text, float& value, ValueError& error);
 /// "true", "false" in any letter case, "1" or "0", as 1 or 0.
 bool parseBoolean(std::string_view text, int& value, ValueError& error);

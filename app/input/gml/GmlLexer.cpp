@@ -14,12 +14,12 @@ namespace {
 // The longest entity name or number between '&' and ';' that is read as one.
 constexpr size_t longest_entity = 32;
 
-bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+using ascii_text::isLineBlankOrBreak;
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isKeyCharacter(int c) { return isLetter(c) || isDigit(c) || c == '_'; }
 // What may follow a number: a blank, a bracket, a string, a comment or the end.
-bool endsNumber(int c) { return c < 0 || isBlank(c) || c == '[' || c == ']' || c == '"' || c == '#'; }
+bool endsNumber(int c) { return c < 0 || isLineBlankOrBreak(c) || c == '[' || c == ']' || c == '"' || c == '#'; }
 // The bytes of a string that are taken as they stand.
 bool isPlainInString(char byte) {
   const unsigned char c = static_cast<unsigned char>(byte);

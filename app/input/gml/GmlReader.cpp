@@ -13,12 +13,12 @@ using Entry = GmlElement::Entry;
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+using ascii_text::isLineBlankOrBreak;
 // The head without blanks and # comment lines before the first key.
 std::string_view firstKeyOn(std::string_view head) {
   if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   for (;;) {
-    while (!head.empty() && isBlank(head.front())) head.remove_prefix(1);
+    while (!head.empty() && isLineBlankOrBreak(head.front())) head.remove_prefix(1);
     if (head.empty() || head.front() != '#') return head;
     const size_t end = head.find_first_of("\r\n");
     head.remove_prefix(end == std::string_view::npos ? head.size() : end);
@@ -30,8 +30,8 @@ std::string_view firstKeyOn(std::string_view head) {
 bool startsWithKey(std::string_view text, std::string_view key, std::string_view then) {
   if (text.size() <= key.size() || !ascii_text::startsIgnoringCase(text, key)) return false;
   text.remove_prefix(key.size());
-  if (!isBlank(text.front()) && then.find(text.front()) == std::string_view::npos) return false;
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  if (!isLineBlankOrBreak(text.front()) && then.find(text.front()) == std::string_view::npos) return false;
+  while (!text.empty() && isLineBlankOrBreak(text.front())) text.remove_prefix(1);
   return !text.empty() && then.find(text.front()) != std::string_view::npos;
 }
 

@@ -4,6 +4,7 @@
 
 #include "JsonDocument.h"
 #include "JsonText.h"
+#include "strings/AsciiText.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ namespace {
 // text nests, which the document stops beyond its bound of nesting.
 constexpr unsigned parse_flags = rapidjson::kParseValidateEncodingFlag;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+using ascii_text::isLineBlankOrBreak;
 
 // What is wrong where RapidJSON stopped, in the words of the program.
 std::string syntaxMessage(rapidjson::ParseErrorCode code, char byte) {
@@ -52,7 +53,7 @@ InputError syntaxFault(const rapidjson::Reader& reader, JsonText& text) {
 bool JsonReader::startsFile(std::string_view head) {
   if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   size_t first = 0;
-  while (first < head.size() && isBlank(head[first])) ++first;
+  while (first < head.size() && isLineBlankOrBreak(head[first])) ++first;
   return first < head.size() && (head[first] == '{' || head[first] == '[');
 }
 

@@ -5,13 +5,14 @@
 
 #include "input/bytes/ByteSource.h"
 #include "JsonBounds.h"
+#include "strings/AsciiText.h"
 
 namespace {
 
 constexpr size_t piece_size = size_t(1) << 17;
 constexpr unsigned char byte_order_mark[] = {0xEF, 0xBB, 0xBF};
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+using ascii_text::isLineBlankOrBreak;
 
 }  // namespace
 
@@ -84,9 +85,9 @@ void JsonText::drop(size_t count) {
 
 uint64_t JsonText::tokenAfter(uint64_t end) const {
   const char* p = _window.data() + (std::max(end, _window_offset) - _window_offset);
-  while (p < _limit && isBlank(*p)) ++p;
+  while (p < _limit && isLineBlankOrBreak(*p)) ++p;
   if (p < _limit && (*p == ',' || *p == ':')) ++p;
-  while (p < _limit && isBlank(*p)) ++p;
+  while (p < _limit && isLineBlankOrBreak(*p)) ++p;
   return _window_offset + uint64_t(p - _window.data());
 }
 

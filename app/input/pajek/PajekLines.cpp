@@ -2,10 +2,11 @@
 
 #include "input/drawing/InputBounds.h"
 #include "input/text/TextInput.h"
+#include "strings/AsciiText.h"
 
 namespace {
 
-bool isBlank(int c) { return c == ' ' || c == '\t'; }
+using ascii_text::isLineBlank;
 bool isLineBreak(int c) { return c == '\n' || c == '\r'; }
 bool isPlain(char byte) {
   const unsigned char c = static_cast<unsigned char>(byte);
@@ -37,7 +38,7 @@ bool PajekLines::readLine(PajekLine& line, InputError& error) {
   bool first = true;
   for (;;) {
     int c = _input.peek();
-    while (isBlank(c)) {
+    while (isLineBlank(c)) {
       _input.take();
       c = _input.peek();
     }

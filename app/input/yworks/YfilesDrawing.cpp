@@ -5,6 +5,10 @@
 #include <vector>
 
 #include <vlm/GlGraphStaticData.h>
+#include <vlm/GlyphManager.h>
+
+#include "strings/AsciiText.h"
+#include "input/drawing/ValueSyntax.h"
 
 namespace YfilesDrawing {
 
@@ -151,7 +155,8 @@ vlm::Coord drawnPoint(float x, float y) { return vlm::Coord(x, -y, 0); }
 
 bool drawnCentre(float x, float y, float width, float height, vlm::Coord& centre) {
   const double centre_x = double(x) + 0.5 * double(width), centre_y = double(y) + 0.5 * double(height);
-  if (!(std::fabs(centre_x) <= 1e36 && std::fabs(centre_y) <= 1e36)) return false;
+  const double bound = ValueSyntax::drawing_bound.magnitude;
+  if (!(std::fabs(centre_x) <= bound && std::fabs(centre_y) <= bound)) return false;
   centre = drawnPoint(float(centre_x), float(centre_y));
   return true;
 }

@@ -52,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
               "this [ is not closed: the file ends at 2:1 before its ]"},
         Fault{"BadNodePos", "digraph {\n  a [pos=\"12.5,x7\"]\n}\n", "2:16",
               "the value \"12.5,x7\" of \"pos\": expected a number: a node's pos is x,y, maybe with a ! after it"},
+        Fault{"NodePosBeyondTheDrawing", "digraph {\n  a [pos=\"1e37,0\"]\n}\n", "2:11",
+              "the value \"1e37,0\" of \"pos\": coordinates and sizes are within -1e+36 to 1e+36"},
+        Fault{"EdgeRouteBeyondTheDrawing", "digraph {\n  a -> b [pos=\"0,0 1,1 2,2 -2e36,3\"]\n}\n", "2:28",
+              "the value \"0,0 1,1 2,2 -2e36,3\" of \"pos\": coordinates and sizes are within -1e+36 to 1e+36"},
+        Fault{"NodePosNotFinite", "digraph {\n  a [pos=\"1,nan\"]\n}\n", "2:13",
+              "the value \"1,nan\" of \"pos\": NaN and infinite numbers are not allowed: a node's pos is x,y, maybe "
+              "with a ! after it"},
         Fault{"BadEdgePos", "digraph {\n  a -> b [pos=\"e,1,2 0,0 1,1 2,2\"]\n}\n", "2:16",
               "the value \"e,1,2 0,0 1,1 2,2\" of \"pos\": this spline has 3 points; a spline of cubic Bézier pieces "
               "has 3n+1 (4, 7, 10...)"},

@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         NodeCase{"InvisibleIsUnseen", "a [style=\"filled,invis\", fontcolor=red]",
                  {{View::Color, "#D3D3D300"}, {View::BorderColor, "#00000000"}, {View::LabelColor, "#FF000000"}}},
         NodeCase{"FontColour", "a [fontcolor=\"0 1 1\"]", {{View::LabelColor, "#FF0000FF"}}},
+        NodeCase{"PosAtTheDrawingBound", "a [pos=\"1e36,-1e36\"]", {{View::Layout, "1e+36,-1e+36"}}},
         NodeCase{"InvertedTriangle", "a [shape=invtriangle]", {{View::Shape, "2D - Triangle"}, {View::Rotation, "180"}}},
         NodeCase{"TriangleUpsideDown", "a [shape=triangle, orientation=180]", {{View::Rotation, "180"}}},
         NodeCase{"OtherOrientationsStayUpright", "a [shape=triangle, orientation=30]", {{View::Rotation, "0"}}},

@@ -39,10 +39,18 @@ const Parse bends = printing(parseBends, [](const std::vector<vlm::Coord>& list)
   for (const vlm::Coord& c : list) shown += " (" + coordText(c) + ")";
   return shown;
 });
-const Parse color = printing(parseColor, [](const vlm::Color& c) {
+std::string colorText(const vlm::Color& c) {
   return std::to_string(c.getR()) + " " + std::to_string(c.getG()) + " " + std::to_string(c.getB()) + " " +
          std::to_string(c.getA());
-});
+}
+
+const Parse color = printing(parseColor, colorText);
+// The # form alone, without blanks after it, as DOT reads it.
+const Parse hex_color_alone = printing(
+    +[](std::string_view text, vlm::Color& value, ValueError& error) {
+      return parseHexColor(text, value, error, BlanksAfter::no);
+    },
+    colorText);
 const Parse drawing_number = printing(parseDrawingNumber, [](float v) { return std::to_string(v); });
 const Parse integer = printing(parseInteger, [](int v) { return std::to_string(v); });
 const Parse number = printing(parseDouble, [](double v) { return QString::number(v, 'g', 17).toStdString(); });
@@ -86,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"BendsBlanksAround", bends, "\n  1 , 2\t\t1,2  ", "2: (" + c12 + ") (" + c12 + ")"},
         Accepted{"HexColour", color, "#FF8000", "255 128 0 255"},
         Accepted{"HexColourAlphaMixedCase", color, "#ff80aA80", "255 128 170 128"},
+        Accepted{"HexColourBlanksAround", color, " #FF8000 \t", "255 128 0 255"},
+        Accepted{"HexColourAloneBlanksBefore", hex_color_alone, "\n #ff80aA80", "255 128 170 128"},
         Accepted{"ComponentColour", color, "255, 128,0", "255 128 0 255"},
         Accepted{"ComponentColourAlpha", color, " 1,2,3 , 4 ", "1 2 3 4"},
         Accepted{"CoordAtTheDrawingBound", coord, "1e36,-1e36", coordText({1e36f, -1e36f, 0})},
@@ -154,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected \",\": a colour is #RRGGBB, #RRGGBBAA, r,g,b or r,g,b,a"},
         Refused{"HexColourShort", color, "#FFF", 0, "a colour in the # form has 6 or 8 hexadecimal digits"},
         Refused{"HexColourBadDigit", color, "#FF80G0", 5, "expected a hexadecimal digit"},
+        Refused{"HexColourAloneBlankAfter", hex_color_alone, " #FF8000 ", 1,
+                "a colour in the # form has 6 or 8 hexadecimal digits"},
+        Refused{"HexColourAloneBadDigit", hex_color_alone, " #12345g", 7, "expected a hexadecimal digit"},
+        Refused{"HexColourAloneWithoutHash", hex_color_alone, " FF8000", 1,
+                "expected \"#\": a colour in the # form is #RRGGBB or #RRGGBBAA"},
         Refused{"IntegerFraction", integer, "1.5", 1, "unexpected text after the value"},
         Refused{"IntegerBeyondRange", integer, "2147483648", 0, "the integer is out of range"},
         Refused{"Boolean", boolean, "yes", 0, "expected true, false, 1 or 0"},
