@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include <vlm/PluginLister.h>
 
@@ -153,25 +154,45 @@ bool parametersFit(const Options& options, const std::vector<PlannedExport>& pla
   return true;
 }
 
+// The worst failure of the checks so far, the first of equals.
+class WorstFailure {
+public:
+  void keep(const Failure& failure) {
+    if (!_kept || worseStatus(failure.status(), _kept->status()) != _kept->status()) _kept = failure;
+  }
+  bool any() const { return _kept.has_value(); }
+  const Failure& failure() const { return *_kept; }
+
+private:
+  std::optional<Failure> _kept;
+};
+
 }  // namespace
 
 bool planExports(const Options& options, std::vector<PlannedExport>& plan, Failure& failure) {
+  // Every check runs, whatever failed before it: only a folder to make waits for all.
+  WorstFailure worst;
+  Failure found;
   const std::string folder = outputFolder(options.output);
-  if (options.inputs.size() > 1 && !options.output.empty() && folder.empty()) {
-    failure = Failure(Failure::Kind::Usage, "-o " + options.output + " names one output for " +
-                                                std::to_string(options.inputs.size()) +
-                                                " inputs; -o DIR/ writes each into a folder");
-    return false;
-  }
+  if (options.inputs.size() > 1 && !options.output.empty() && folder.empty())
+    worst.keep(Failure(Failure::Kind::Usage, "-o " + options.output + " names one output for " +
+                                                 std::to_string(options.inputs.size()) +
+                                                 " inputs; -o DIR/ writes each into a folder"));
   bool make_folder = false;
-  if (!folder.empty() && !folderUsable(folder, make_folder, failure)) return false;
+  if (!folder.empty() && !folderUsable(folder, make_folder, found)) worst.keep(found);
   plan.clear();
   for (const std::string& input : options.inputs) {
     PlannedExport planned{input, Destination()};
-    if (!destinationOf(options, folder, input, planned.to, failure)) return false;
-    plan.push_back(planned);
+    if (destinationOf(options, folder, input, planned.to, found))
+      plan.push_back(planned);
+    else
+      worst.keep(found);
   }
-  if (!(outputsApart(plan, failure) && inputsKept(plan, failure) && parametersFit(options, plan, failure)))
-    return false;
-  return !make_folder || madeFolder(folder, failure);
+  if (!outputsApart(plan, found)) worst.keep(found);
+  if (!inputsKept(plan, found)) worst.keep(found);
+  if (!parametersFit(options, plan, found)) worst.keep(found);
+  if (!worst.any() && make_folder && !madeFolder(folder, found)) worst.keep(found);
+  if (!worst.any()) return true;
+  failure = worst.failure();
+  return false;
 }

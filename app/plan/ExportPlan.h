@@ -22,7 +22,9 @@ struct PlannedExport {
 /// beside its input, or to standard output when the input is standard
 /// input or no regular file; -o DIR/ puts each into that folder, made
 /// once the plan holds when it is not there yet (its parent must be). False,
-/// with the failure, when no export may start.
+/// with the failure, when no export may start: of several checks that fail,
+/// the worst (1 outranks 2), the first of equals, so that the exit status
+/// is the same whatever order the checks and the inputs come in.
 bool planExports(const Options& options, std::vector<PlannedExport>& plan, Failure& failure);
 
 #endif
