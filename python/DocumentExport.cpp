@@ -1,13 +1,11 @@
 #include "DocumentExport.h"
 
-#include <memory>
-
-#include <vlm/ExportModule.h>
-#include <vlm/PluginContext.h>
 #include <vlm/PluginLister.h>
 #include <vlm/PluginProgress.h>
 
 #include "ExportErrors.h"
+#include "failures/Failure.h"
+#include "jobs/GraphExport.h"
 #include "modules/ModuleInfo.h"
 #include "ModulePlugins.h"
 #include "ObjectGraphReader.h"
@@ -15,7 +13,6 @@
 #include "NetworkxGraph.h"
 #include "PlainGraph.h"
 #include "input/DrawingReader.h"
-#include "output/Output.h"
 
 namespace py = pybind11;
 
@@ -51,9 +48,10 @@ void DocumentExport::build(py::handle graph, py::handle pos) {
   DrawingReader reader;
   reader.setFit(_options.fit);
   std::vector<ParameterChoice> choices;
-  std::string problem;
+  Failure failure;
   const vlm::Plugin* information = vlm::PluginLister::instance().pluginInformation(_module);
-  if (!chooseParameters(*information, _options.params, reader, choices, problem)) throw py::value_error(problem);
+  if (!chooseParameters(*information, _options.params, reader, choices, failure))
+    throw py::value_error(failure.message);
   {
     // Its columns hold Python objects: it ends while the GIL is held.
     ObjectGraph objects = objectGraphOf(graph, pos);
@@ -66,34 +64,19 @@ void DocumentExport::build(py::handle graph, py::handle pos) {
     }
   }
   ExportErrors::warn(reader.warnings());
-  if (!fillDataSet(choices, _graph, _data_set, problem)) throw py::value_error(problem);
+  if (!fillDataSet(choices, _graph, _data_set, failure)) throw py::value_error(failure.message);
 }
 
 void DocumentExport::run(Output& output, const py::object& path) {
-  std::string problem;
-  bool write_failed = false;
+  Failure failure;
+  bool exported = false;
   {
     py::gil_scoped_release released;
     const std::lock_guard<std::mutex> hold(lock());
     vlm::PluginProgress progress;
-    vlm::AlgorithmContext context(&_graph, &_data_set, &progress);
-    std::unique_ptr<vlm::Plugin> plugin(vlm::PluginLister::instance().getPluginObject(_module, &context));
-    auto* exporter = dynamic_cast<vlm::ExportModule*>(plugin.get());
-    if (!exporter) {
-      problem = "the module \"" + _module + "\" made no export object";
-    } else if (!output.open(problem)) {
-      write_failed = true;
-    } else if (!exporter->exportGraph(output.stream())) {
-      // The stream's failure with its cause first: the module only sees that its stream failed.
-      problem = output.streamProblem();
-      write_failed = !problem.empty();
-      if (!write_failed)
-        problem = "the export failed: " +
-                  (progress.getError().empty() ? std::string("the module gave no reason") : progress.getError());
-    } else if (!output.commit(problem)) {
-      write_failed = true;
-    }
+    exported = exportGraph(_module, _graph, _data_set, progress, output, failure);
   }
-  if (write_failed) ExportErrors::throwOsError(problem, path);
-  if (!problem.empty()) throw std::runtime_error(problem);
+  if (exported) return;
+  if (failure.kind == Failure::Kind::Output) ExportErrors::throwOsError(failure.error_number, failure.message, path);
+  throw std::runtime_error(failure.message);
 }

@@ -35,9 +35,9 @@ public:
   /// value or parameter, TypeError for what is no graph.
   void build(pybind11::handle graph, pybind11::handle pos);
 
-  /// Runs the module into the output with the GIL released; throws
-  /// OSError (naming path) when writing fails, RuntimeError when the
-  /// module fails.
+  /// Runs the module into the output with the GIL released, through the
+  /// routine the program's jobs export by; throws OSError (naming path)
+  /// when writing fails, RuntimeError when the module fails.
   void run(Output& output, const pybind11::object& path);
 
   /// Held by every export of the process, which has one temporary file at a time.

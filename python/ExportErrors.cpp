@@ -6,38 +6,13 @@ namespace py = pybind11;
 
 namespace ExportErrors {
 
-namespace {
-
-// Beyond every errno Linux has.
-constexpr int largest_errno = 256;
-
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-}  // namespace
-
-int errnoOf(const std::string& message) {
-  int best = 0;
-  size_t best_size = 0;
-  for (int error = 1; error < largest_errno; ++error) {
-    const std::string cause = std::string(": ") + std::strerror(error);
-    if (cause.size() > best_size && endsWith(message, cause)) {
-      best = error;
-      best_size = cause.size();
-    }
-  }
-  return best;
-}
-
-void throwOsError(const std::string& message, py::object path) {
-  const int error = errnoOf(message);
+void throwOsError(int error_number, const std::string& message, py::object path) {
   py::object exception;
-  if (error)
-    exception = py::reinterpret_borrow<py::object>(PyExc_OSError)(error, std::strerror(error), path);
+  if (error_number)
+    exception = py::reinterpret_borrow<py::object>(PyExc_OSError)(error_number, std::strerror(error_number), path);
   else
     exception = py::reinterpret_borrow<py::object>(PyExc_OSError)(message);
-  if (error && py::hasattr(exception, "add_note")) exception.attr("add_note")(message);
+  if (error_number && py::hasattr(exception, "add_note")) exception.attr("add_note")(message);
   PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(exception.ptr())), exception.ptr());
   throw py::error_already_set();
 }

@@ -1,21 +1,20 @@
 #include "ProgramJob.h"
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include <vlm/PluginProgress.h>
 
 #include "command/Application.h"
 #include "DocumentExport.h"
 #include "ExportErrors.h"
+#include "failures/ProgramMessages.h"
+#include "jobs/JobReports.h"
 #include "ModulePlugins.h"
 
 namespace py = pybind11;
 
 namespace {
-
-// What the program's warnings start with after the name of the file or program.
-const char* const warning_mark = ": warning: ";
 
 std::string pathText(const py::object& path) {
   const py::object name = py::module_::import("os").attr("fsdecode")(path);
@@ -58,38 +57,29 @@ std::vector<std::string> argumentsOf(const py::kwargs& options, bool& plugin_dir
   return arguments;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-// The program's standard error, taken for the time of a run.
-class CapturedErrors {
+// The job's warnings kept until it is done, when they can be raised with
+// the GIL held; no progress is shown.
+class KeptReports : public JobReports {
 public:
-  CapturedErrors() : _before(std::cerr.rdbuf(_text.rdbuf())) {}
-  ~CapturedErrors() { std::cerr.rdbuf(_before); }
-  CapturedErrors(const CapturedErrors&) = delete;
-  CapturedErrors& operator=(const CapturedErrors&) = delete;
-  std::string text() const { return _text.str(); }
+  vlm::PluginProgress& progress() override { return _progress; }
+  void warn(const Warning& warning) override { _warnings.push_back(program_messages::warningText(warning)); }
+  const std::vector<std::string>& warnings() const { return _warnings; }
 
 private:
-  std::ostringstream _text;
-  std::streambuf* _before;
+  vlm::PluginProgress _progress;
+  std::vector<std::string> _warnings;
 };
 
-// The failure as the exception a Python user expects: OSError when the
-// system refused a call (its errno in the message), ValueError for bad
-// input or options, RuntimeError for a module that failed.
-[[noreturn]] void raiseFailure(int status, const std::string& message, const py::object& input,
-                               const py::object& output) {
-  if (ExportErrors::errnoOf(message)) {
-    const bool about_input = message.find(pathText(input) + ": cannot be read") != std::string::npos;
-    ExportErrors::throwOsError(message, about_input ? input : output);
-  }
-  if (status == EXIT_BAD_INPUT) throw py::value_error(message);
+// The failure as the exception a Python user expects, with the program's
+// message: OSError when a system call failed, naming the input or the
+// output it failed on, ValueError for bad input or options, RuntimeError
+// for a module that failed.
+[[noreturn]] void raiseFailure(const Failure& failure, const py::object& input, const py::object& output) {
+  const std::string message = program_messages::failureText(failure, false);
+  if (failure.error_number)
+    ExportErrors::throwOsError(failure.error_number, message,
+                               failure.kind == Failure::Kind::Input ? input : output);
+  if (failure.status() == EXIT_BAD_INPUT) throw py::value_error(message);
   throw std::runtime_error(message);
 }
 
@@ -100,30 +90,21 @@ namespace ProgramJob {
 void exportFile(const py::object& input, const py::object& output, const py::kwargs& options) {
   bool plugin_dir_given = false;
   std::vector<std::string> arguments = argumentsOf(options, plugin_dir_given);
-  // Plug-ins from the module's folder, as the program loads its own; no
-  // progress display, whose lines would be taken for messages.
+  // Plug-ins from the module's folder, as the program loads its own.
   if (!plugin_dir_given) arguments.push_back("--plugin-dir=" + ModulePlugins::folder());
-  arguments.push_back("--quiet");
   if (!output.is_none()) arguments.push_back("--output=" + pathText(output));
   arguments.push_back("--");
   arguments.push_back(pathText(input));
-  int status = 0;
-  std::string messages;
+  KeptReports reports;
+  Failure failure;
+  bool exported = false;
   {
     py::gil_scoped_release released;
     const std::lock_guard<std::mutex> hold(DocumentExport::lock());
-    CapturedErrors captured;
-    status = runApplication(arguments);
-    messages = captured.text();
+    exported = exportOneInput(arguments, reports, failure);
   }
-  std::vector<std::string> warnings, faults;
-  for (const std::string& line : linesOf(messages))
-    (line.find(warning_mark) != std::string::npos ? warnings : faults).push_back(line);
-  ExportErrors::warn(warnings);
-  if (status == EXIT_DONE) return;
-  std::string message;
-  for (const std::string& fault : faults) message += (message.empty() ? "" : "\n") + fault;
-  raiseFailure(status, message, input, output);
+  ExportErrors::warn(reports.warnings());
+  if (!exported) raiseFailure(failure, input, output);
 }
 
 }  // namespace ProgramJob

@@ -4,8 +4,8 @@
 #include <pybind11/pybind11.h>
 
 /// export_file: the program's job on a file, run in the process with the
-/// program's options and code, its messages turned into Python's warnings
-/// and exceptions.
+/// program's options and code, its warnings and failure turned into
+/// Python's warnings and exceptions.
 namespace ProgramJob {
 
 /// Exports input to output (None: as the program chooses) with the options

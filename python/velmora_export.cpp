@@ -73,7 +73,7 @@ void writeToFileObject(const py::object& file, DocumentExport& job, const py::ob
   const py::object name = py::getattr(file, "name", py::none());
   const std::string where = py::isinstance<py::str>(name) ? name.cast<std::string>() : "the file object";
   if (py::getattr(file, "closed", py::bool_(false)).cast<bool>())
-    ExportErrors::throwOsError("cannot write " + where + ": " + std::strerror(EBADF), name);
+    ExportErrors::throwOsError(EBADF, "cannot write " + where + ": " + std::strerror(EBADF), name);
   MemoryOutput output(where, compressedFor(compress, py::isinstance<py::str>(name) ? where : std::string()));
   job.run(output, name);
   const std::string document = output.take();
@@ -82,9 +82,9 @@ void writeToFileObject(const py::object& file, DocumentExport& job, const py::ob
     const size_t size = std::min(piece_size, document.size() - at);
     const py::object written = write(py::memoryview::from_memory(document.data() + at, py::ssize_t(size)));
     if (written.is_none())
-      ExportErrors::throwOsError("cannot write " + where + ": " + std::strerror(EAGAIN), name);
+      ExportErrors::throwOsError(EAGAIN, "cannot write " + where + ": " + std::strerror(EAGAIN), name);
     const size_t count = written.cast<size_t>();
-    if (count == 0) ExportErrors::throwOsError("cannot write " + where + ": " + std::strerror(EIO), name);
+    if (count == 0) ExportErrors::throwOsError(EIO, "cannot write " + where + ": " + std::strerror(EIO), name);
     at += count;
   }
 }

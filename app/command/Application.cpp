@@ -8,27 +8,38 @@
 #include <memory>
 
 #include "CommandLine.h"
-#include "jobs/ExportJob.h"
-#include "plan/ExportPlan.h"
-#include "jobs/ExportProcesses.h"
 #include "display/FilesDisplay.h"
+#include "display/FilesReports.h"
+#include "display/TerminalReports.h"
+#include "failures/ProgramMessages.h"
+#include "jobs/ExportJob.h"
+#include "jobs/ExportProcesses.h"
 #include "modules/ModuleInfo.h"
 #include "modules/PluginLoading.h"
-#include "display/TerminalReports.h"
+#include "plan/ExportPlan.h"
+
+using program_messages::program_name;
 
 namespace {
 
-const char* const program_name = "velmora-export";
 // What a terminal whose size cannot be told is taken to be.
 constexpr int usual_columns = 80, usual_rows = 24;
 
-int complain(int status, const std::string& message) {
-  std::cerr << program_name << ": " << message << '\n';
-  return status;
+void say(const std::string& line) { std::cerr << line + '\n'; }
+
+int complain(const Failure& failure) {
+  say(program_messages::failureText(failure, false));
+  return failure.status();
 }
 
-void warn(const std::vector<std::string>& warnings) {
-  for (const std::string& warning : warnings) std::cerr << program_name << ": warning: " << warning << '\n';
+// The plug-ins of the folder the options name, or of the program's own;
+// what goes wrong is passed over with a warning.
+std::vector<Warning> loadOptionPlugins(const Options& options) {
+  std::vector<std::string> problems;
+  loadPlugins(options.plugin_dir.empty() ? defaultPluginDir() : options.plugin_dir, problems);
+  std::vector<Warning> warnings;
+  for (std::string& problem : problems) warnings.push_back(Warning{std::string(), std::move(problem)});
+  return warnings;
 }
 
 bool progressShown(const Options& options) { return !options.quiet && isatty(STDERR_FILENO); }
@@ -44,27 +55,28 @@ std::unique_ptr<FilesDisplay> filesDisplay(const Options& options, size_t total)
 // One input is exported here; several, each in a process of its own.
 int exportInputs(const Options& options) {
   std::vector<PlannedExport> plan;
-  int status = EXIT_DONE;
-  std::string problem;
-  if (!planExports(options, plan, status, problem)) return complain(status, problem);
+  Failure failure;
+  if (!planExports(options, plan, failure)) return complain(failure);
   if (plan.size() == 1) {
     TerminalReports reports(std::cerr, progressShown(options));
-    return ExportJob(options, plan.front(), false).run(reports);
+    if (ExportJob(options, plan.front()).run(reports, failure)) return EXIT_DONE;
+    reports.fail(failure);
+    return failure.status();
   }
   std::vector<ExportJob> jobs;
-  for (const PlannedExport& planned : plan) jobs.emplace_back(options, planned, true);
+  for (const PlannedExport& planned : plan) jobs.emplace_back(options, planned);
   const int at_once = std::min(options.jobs > 0 ? options.jobs : processorCount(), int(jobs.size()));
   const std::unique_ptr<FilesDisplay> display = filesDisplay(options, jobs.size());
-  return ExportProcesses(std::move(jobs), at_once, display.get()).run();
+  FilesReports reports(std::cerr, display.get());
+  return ExportProcesses(std::move(jobs), at_once, display.get(), reports).run();
 }
 
 }  // namespace
 
 int runApplication(const std::vector<std::string>& arguments) {
   Options options;
-  std::string problem;
-  if (!parseCommandLine(arguments, options, problem))
-    return complain(EXIT_BAD_INPUT, problem + "\nTry '" + program_name + " --help'.");
+  Failure failure;
+  if (!parseCommandLine(arguments, options, failure)) return complain(failure);
   if (options.action == Options::Action::Help) {
     std::cout << usageText();
     return EXIT_DONE;
@@ -74,9 +86,7 @@ int runApplication(const std::vector<std::string>& arguments) {
     return EXIT_DONE;
   }
 
-  std::vector<std::string> warnings;
-  loadPlugins(options.plugin_dir.empty() ? defaultPluginDir() : options.plugin_dir, warnings);
-  warn(warnings);
+  for (const Warning& warning : loadOptionPlugins(options)) say(program_messages::warningText(warning));
 
   switch (options.action) {
     case Options::Action::List:
@@ -84,9 +94,22 @@ int runApplication(const std::vector<std::string>& arguments) {
       return EXIT_DONE;
     case Options::Action::Describe:
       if (!describeModule(options.described, std::cout))
-        return complain(EXIT_EXPORT_FAILED, "no module is named \"" + options.described + "\"; --list shows the modules");
+        return complain(Failure(Failure::Kind::Export,
+                                "no module is named \"" + options.described + "\"; --list shows the modules"));
       return EXIT_DONE;
     default:
       return exportInputs(options);
   }
+}
+
+bool exportOneInput(const std::vector<std::string>& arguments, JobReports& reports, Failure& failure) {
+  Options options;
+  if (!parseCommandLine(arguments, options, failure)) return false;
+  if (options.action != Options::Action::Export || options.inputs.size() != 1) {
+    failure = Failure(Failure::Kind::Usage, "the arguments ask for other than the export of one input");
+    return false;
+  }
+  for (const Warning& warning : loadOptionPlugins(options)) reports.warn(warning);
+  std::vector<PlannedExport> plan;
+  return planExports(options, plan, failure) && ExportJob(options, plan.front()).run(reports, failure);
 }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "failures/ProgramMessages.h"
 #include "input/DrawingFormats.h"
 #include "layout/LayoutKinds.h"
 
@@ -107,9 +108,8 @@ bool addParam(const std::string& entry, Options& options, std::string& problem) 
   return true;
 }
 
-}  // namespace
-
-bool parseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& problem) {
+// The options the arguments give; false with the reason.
+bool readArguments(const std::vector<std::string>& arguments, Options& options, std::string& problem) {
   ArgumentCursor cursor(arguments);
   std::vector<std::string> inputs;
   bool options_end = false;
@@ -176,8 +176,6 @@ bool parseCommandLine(const std::vector<std::string>& arguments, Options& option
   return true;
 }
 
-namespace {
-
 // Words in lines of at most 80 characters, as a terminal shows them.
 std::string wrapped(const std::string& text) {
   constexpr size_t width = 80;
@@ -201,8 +199,15 @@ std::string wrapped(const std::string& text) {
 
 }  // namespace
 
+bool parseCommandLine(const std::vector<std::string>& arguments, Options& options, Failure& failure) {
+  std::string problem;
+  if (readArguments(arguments, options, problem)) return true;
+  failure = Failure(Failure::Kind::Usage, problem + "\n" + program_messages::helpHint());
+  return false;
+}
+
 std::string usageText() {
-  return "Usage: velmora-export [options] INPUT... [-o OUTPUT]\n" +
+  return "Usage: " + std::string(program_messages::program_name) + " [options] INPUT... [-o OUTPUT]\n" +
          wrapped("Reads graph drawings (" + formatsInHelp(drawingFormats()) +
                  "; gzip-compressed or not) and exports each with a plug-in module. INPUT \"-\" reads standard "
                  "input.") +

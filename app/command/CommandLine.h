@@ -7,6 +7,8 @@
 
 #include "layout/LayoutChoice.h"
 
+struct Failure;
+
 /// What the user asked for on the command line.
 struct Options {
   enum class Action { Export, List, Describe, Help, Version };
@@ -34,8 +36,9 @@ struct Options {
   LayoutRequest layout;
 };
 
-/// Reads the arguments after the program name; false with the reason in problem.
-bool parseCommandLine(const std::vector<std::string>& arguments, Options& options, std::string& problem);
+/// Reads the arguments after the program name; false with the failure,
+/// whose message ends with the line that points to --help.
+bool parseCommandLine(const std::vector<std::string>& arguments, Options& options, Failure& failure);
 
 /// The text of --help.
 std::string usageText();

@@ -1,6 +1,7 @@
 #include "TerminalReports.h"
 
 #include "TerminalProgress.h"
+#include "failures/ProgramMessages.h"
 
 TerminalReports::TerminalReports(std::ostream& os, bool progress_shown)
     : _os(os), _bar(progress_shown ? std::make_unique<TerminalProgress>(os) : nullptr) {}
@@ -17,6 +18,10 @@ void TerminalReports::layoutEnded() {
 void TerminalReports::exportEnded() {
   if (_bar) _bar->finish();
 }
+
+void TerminalReports::warn(const Warning& warning) { say(program_messages::warningText(warning)); }
+
+void TerminalReports::fail(const Failure& failure) { say(program_messages::failureText(failure, false)); }
 
 void TerminalReports::say(const std::string& line) {
   _os << line + '\n';

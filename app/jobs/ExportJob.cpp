@@ -5,46 +5,38 @@
 #include <vector>
 
 #include <vlm/DataSet.h>
-#include <vlm/ExportModule.h>
 #include <vlm/Graph.h>
-#include <vlm/PluginContext.h>
 #include <vlm/PluginLister.h>
-#include <vlm/PluginProgress.h>
 
-#include "command/Application.h"
-#include "command/CommandLine.h"
-#include "modules/ExportParameters.h"
+#include "GraphExport.h"
 #include "JobReports.h"
+#include "command/CommandLine.h"
+#include "failures/Failure.h"
+#include "failures/Warning.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
 #include "layout/DrawingLayout.h"
+#include "modules/ExportParameters.h"
 #include "output/OutputChoice.h"
 
-namespace {
+ExportJob::ExportJob(const Options& options, PlannedExport planned) : _options(options), _planned(std::move(planned)) {}
 
-const char* const program_name = "velmora-export";
-
-// The stream's failure with its cause comes first: the module only sees
-// that its stream failed.
-std::string exportFailure(const Output& output, const vlm::PluginProgress& progress) {
-  const std::string written = output.streamProblem();
-  if (!written.empty()) return written;
-  const std::string& reason = progress.getError();
-  return "the export failed: " + (reason.empty() ? "the module gave no reason" : reason);
+bool ExportJob::run(JobReports& reports, Failure& failure) const {
+  if (exported(reports, failure)) return true;
+  failure.input = _planned.input;
+  return false;
 }
 
-}  // namespace
-
-ExportJob::ExportJob(const Options& options, PlannedExport planned, bool name_input)
-    : _options(options), _planned(std::move(planned)), _name_input(name_input) {}
-
-int ExportJob::run(JobReports& reports) const {
+bool ExportJob::exported(JobReports& reports, Failure& failure) const {
+  const std::string& module = _planned.to.module;
+  const vlm::Plugin* information = vlm::PluginLister::instance().pluginInformation(module);
+  if (!information) {
+    failure = Failure(Failure::Kind::Export, "no export module is named \"" + module + "\"");
+    return false;
+  }
   DrawingReader reader;
   std::vector<ParameterChoice> choices;
-  std::string problem;
-  const vlm::Plugin* information = vlm::PluginLister::instance().pluginInformation(_planned.to.module);
-  if (!information || !chooseParameters(*information, _options.params, reader, choices, problem))
-    return complain(reports, EXIT_BAD_INPUT, problem);
+  if (!chooseParameters(*information, _options.params, reader, choices, failure)) return false;
 
   FitOptions fit;
   fit.automatic = _options.scale == 0;
@@ -57,51 +49,28 @@ int ExportJob::run(JobReports& reports) const {
     reports.layoutEnded();
   });
   vlm::Graph graph;
-  if (int status = readInput(reports, reader, graph)) return status;
+  if (!readInput(reports, reader, graph, failure)) return false;
   vlm::DataSet ds;
-  if (!fillDataSet(choices, graph, ds, problem)) return complain(reports, EXIT_BAD_INPUT, problem);
-  return exportGraph(reports, graph, ds);
+  if (!fillDataSet(choices, graph, ds, failure)) return false;
+  const std::unique_ptr<Output> output = outputFor(_planned.to.output, _planned.to.compressed);
+  const bool done = exportGraph(module, graph, ds, reports.progress(), *output, failure);
+  reports.exportEnded();
+  return done;
 }
 
-int ExportJob::readInput(JobReports& reports, DrawingReader& reader, vlm::Graph& graph) const {
-  const std::string name = inputName(_planned.input);
+bool ExportJob::readInput(JobReports& reports, DrawingReader& reader, vlm::Graph& graph, Failure& failure) const {
   std::string problem;
-  const std::unique_ptr<ByteSource> input = openDrawing(_planned.input, problem);
+  int error = 0;
+  const std::unique_ptr<ByteSource> input = openDrawing(_planned.input, problem, error);
   if (!input) {
-    reports.say(std::string(program_name) + ": " + name + ": cannot be read: " + problem);
-    return EXIT_BAD_INPUT;
+    failure = Failure(Failure::Kind::Input, "cannot be read: " + problem, error);
+    return false;
   }
   const bool read = reader.read(*input, graph);
-  for (const std::string& warning : reader.warnings()) reports.say(name + ": warning: " + warning);
-  if (read) return EXIT_DONE;
-  const InputError& error = reader.error();
-  reports.say(name + ":" + std::to_string(error.position.line) + ":" + std::to_string(error.position.column) + ": " +
-              error.message);
-  return EXIT_BAD_INPUT;
-}
-
-int ExportJob::exportGraph(JobReports& reports, vlm::Graph& graph, vlm::DataSet& ds) const {
-  const std::string& module_name = _planned.to.module;
-  vlm::PluginProgress& progress = reports.progress();
-  vlm::AlgorithmContext context(&graph, &ds, &progress);
-  std::unique_ptr<vlm::Plugin> plugin(vlm::PluginLister::instance().getPluginObject(module_name, &context));
-  auto* exporter = dynamic_cast<vlm::ExportModule*>(plugin.get());
-  if (!exporter)
-    return complain(reports, EXIT_EXPORT_FAILED, "the module \"" + module_name + "\" made no export object");
-
-  std::string problem;
-  const std::unique_ptr<Output> output = outputFor(_planned.to.output, _planned.to.compressed);
-  if (!output->open(problem)) return complain(reports, EXIT_EXPORT_FAILED, problem);
-  const bool exported = exporter->exportGraph(output->stream());
-  reports.exportEnded();
-  if (!exported) return complain(reports, EXIT_EXPORT_FAILED, exportFailure(*output, progress));
-  if (!output->commit(problem)) return complain(reports, EXIT_EXPORT_FAILED, problem);
-  return EXIT_DONE;
-}
-
-// Among several inputs, the program's messages name the input they are about.
-int ExportJob::complain(JobReports& reports, int status, const std::string& message) const {
-  const std::string about = _name_input ? inputName(_planned.input) + ": " : std::string();
-  reports.say(std::string(program_name) + ": " + about + message);
-  return status;
+  for (const std::string& warning : reader.warnings()) reports.warn(Warning{_planned.input, warning});
+  if (read) return true;
+  // A source that failed has its errno; a fault of the content has none.
+  failure = Failure(Failure::Kind::Input, reader.error().message, input->errorNumber());
+  failure.place = reader.error().position;
+  return false;
 }

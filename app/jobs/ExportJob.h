@@ -1,16 +1,14 @@
 #ifndef EXPORTJOB_H
 #define EXPORTJOB_H
 
-#include <string>
-
 #include "plan/ExportPlan.h"
 
+struct Failure;
 struct Options;
 class DrawingReader;
 class JobReports;
 
 namespace vlm {
-class DataSet;
 class Graph;
 }  // namespace vlm
 
@@ -19,22 +17,20 @@ class Graph;
 /// shared with another job, so jobs may run side by side.
 class ExportJob {
 public:
-  /// `name_input`: failures name the input, as they must among several.
-  ExportJob(const Options& options, PlannedExport planned, bool name_input);
+  ExportJob(const Options& options, PlannedExport planned);
 
-  /// Runs the job, telling reports how it goes; the exit status.
-  int run(JobReports& reports) const;
+  /// Runs the job, telling reports how it goes; false with the failure,
+  /// which names the job's input.
+  bool run(JobReports& reports, Failure& failure) const;
 
   const PlannedExport& planned() const { return _planned; }
 
 private:
-  int readInput(JobReports& reports, DrawingReader& reader, vlm::Graph& graph) const;
-  int exportGraph(JobReports& reports, vlm::Graph& graph, vlm::DataSet& ds) const;
-  int complain(JobReports& reports, int status, const std::string& message) const;
+  bool exported(JobReports& reports, Failure& failure) const;
+  bool readInput(JobReports& reports, DrawingReader& reader, vlm::Graph& graph, Failure& failure) const;
 
   const Options& _options;
   PlannedExport _planned;
-  bool _name_input;
 };
 
 #endif

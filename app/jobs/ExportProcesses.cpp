@@ -13,26 +13,20 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "command/Application.h"
-#include "display/FilesDisplay.h"
 #include "JobChannel.h"
 #include "ProcessReports.h"
+#include "RunReports.h"
+#include "display/FilesDisplay.h"
+#include "failures/ProgramMessages.h"
 #include "strings/SystemCause.h"
 
 using job_channel::Record;
 
 namespace {
 
-const char* const program_name = "velmora-export";
 // How long a display waits for reports before it redraws; without one,
 // the program waits as long as it takes.
 constexpr int redraw_wait_ms = 200;
-
-// 1 outranks 2, which outranks 0.
-int worse(int a, int b) {
-  if (a == EXIT_EXPORT_FAILED || b == EXIT_EXPORT_FAILED) return EXIT_EXPORT_FAILED;
-  return std::max(a, b);
-}
 
 void closeAll(const std::vector<int>& fds) {
   for (int fd : fds) close(fd);
@@ -47,8 +41,13 @@ int processorCount() {
   return online > 0 ? int(online) : 1;
 }
 
-ExportProcesses::ExportProcesses(std::vector<ExportJob> jobs, int at_once, FilesDisplay* display)
-    : _jobs(std::move(jobs)), _at_once(size_t(std::max(at_once, 1))), _display(display), _parent(getpid()) {}
+ExportProcesses::ExportProcesses(std::vector<ExportJob> jobs, int at_once, FilesDisplay* display,
+                                 RunReports& reports)
+    : _jobs(std::move(jobs)),
+      _at_once(size_t(std::max(at_once, 1))),
+      _display(display),
+      _reports(reports),
+      _parent(getpid()) {}
 
 ExportProcesses::~ExportProcesses() {
   for (Child& child : _running) close(child.fd);
@@ -64,9 +63,8 @@ int ExportProcesses::run() {
       if (!start(next)) {
         // No process to be had now: wait for one to end, or give the job up.
         if (!_running.empty()) break;
-        record(EXIT_EXPORT_FAILED);
-        say(std::string(program_name) + ": " + inputName(_jobs[next].planned().input) +
-            ": cannot start a process for it: " + systemCause(errno));
+        const int error = errno;
+        fail(next, "cannot start a process for it: " + systemCause(error), error);
       }
       ++next;
     }
@@ -95,7 +93,7 @@ bool ExportProcesses::start(size_t job) {
   }
   close(ends[1]);
   _running.push_back(Child{job, pid, ends[0], std::string()});
-  if (_display) _display->started(job, inputName(_jobs[job].planned().input));
+  if (_display) _display->started(job, program_messages::inputName(_jobs[job].planned().input));
   return true;
 }
 
@@ -107,10 +105,14 @@ void ExportProcesses::runInChild(size_t job, int fd) const {
   std::vector<int> others;
   for (const Child& child : _running) others.push_back(child.fd);
   closeAll(others);
-  int status;
+  int status = EXIT_DONE;
   {
     ProcessReports reports(fd, _display != nullptr);
-    status = _jobs[job].run(reports);
+    Failure failure;
+    if (!_jobs[job].run(reports, failure)) {
+      reports.fail(failure);
+      status = failure.status();
+    }
   }
   close(fd);
   std::exit(status);
@@ -135,10 +137,12 @@ void ExportProcesses::takeReports(Child& child) {
     child.received.append(buffer, size_t(got));
     Record record;
     while (job_channel::takeRecord(child.received, record)) {
-      if (record.kind == Record::Kind::Message)
-        say(record.text);
+      if (record.kind == Record::Kind::Warning)
+        _reports.warn(record.warning);
+      else if (record.kind == Record::Kind::Failure)
+        _reports.fail(record.failure);
       else if (_display)
-        _display->progressed(child.job, record.text, record.step, record.max_step);
+        _display->progressed(child.job, record.comment, record.step, record.max_step);
     }
     return;
   }
@@ -151,26 +155,23 @@ void ExportProcesses::end(Child& child) {
   int status = 0;
   while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
   }
-  const std::string input = inputName(_jobs[child.job].planned().input);
   if (WIFEXITED(status)) {
     record(WEXITSTATUS(status));
   } else {
-    record(EXIT_EXPORT_FAILED);
-    say(std::string(program_name) + ": " + input + ": the export was ended by a signal (" +
-        signalCause(WIFSIGNALED(status) ? WTERMSIG(status) : 0) + ")");
+    const std::string cause = signalCause(WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    fail(child.job, "the export was ended by a signal (" + cause + ")");
   }
   if (_display) _display->finished(child.job);
   const size_t at = size_t(&child - _running.data());
   _running.erase(_running.begin() + std::ptrdiff_t(at));
 }
 
-void ExportProcesses::say(const std::string& line) {
-  if (_display) {
-    _display->say(line);
-  } else {
-    std::cerr << line + '\n';
-    std::cerr.flush();
-  }
+// A failure of the job's process rather than of the job.
+void ExportProcesses::fail(size_t job, const std::string& message, int error_number) {
+  Failure failure(Failure::Kind::Export, message, error_number);
+  failure.input = _jobs[job].planned().input;
+  record(failure.status());
+  _reports.fail(failure);
 }
 
-void ExportProcesses::record(int status) { _status = worse(_status, status); }
+void ExportProcesses::record(int status) { _status = worseStatus(_status, status); }

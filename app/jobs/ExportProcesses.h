@@ -10,17 +10,19 @@
 #include "ExportJob.h"
 
 class FilesDisplay;
+class RunReports;
 
 /// Runs the jobs of a run of several inputs, up to a number at once, each
 /// in a process of its own forked from this one: a job's memory is its
 /// own and ends with it, and nothing of a job is shared with another. The
-/// jobs' messages and progress come back over pipes, to be shown here in
-/// the order they come, whole lines at a time. A job's process ends with
+/// jobs' warnings, failures and progress come back over pipes as records,
+/// to be handed on here in the order they come. A job's process ends with
 /// this one.
 class ExportProcesses {
 public:
-  /// `display` shows the progress of the jobs; nullptr shows none.
-  ExportProcesses(std::vector<ExportJob> jobs, int at_once, FilesDisplay* display);
+  /// `display` shows the progress of the jobs; nullptr shows none. The
+  /// warnings and failures, the jobs' and those of their processes, go to reports.
+  ExportProcesses(std::vector<ExportJob> jobs, int at_once, FilesDisplay* display, RunReports& reports);
   ~ExportProcesses();
 
   /// Runs every job; the worst of their statuses: 1 when any export or
@@ -40,12 +42,13 @@ private:
   void waitForReports();
   void takeReports(Child& child);
   void end(Child& child);
-  void say(const std::string& line);
+  void fail(size_t job, const std::string& message, int error_number = 0);
   void record(int status);
 
   std::vector<ExportJob> _jobs;
   size_t _at_once;
   FilesDisplay* _display;
+  RunReports& _reports;
   std::vector<Child> _running;
   pid_t _parent;
   int _status = 0;

@@ -1,14 +1,13 @@
 #ifndef JOBREPORTS_H
 #define JOBREPORTS_H
 
-#include <string>
-
 namespace vlm {
 class PluginProgress;
 }
+struct Warning;
 
-/// Where an export tells how it goes: the module's progress, and its
-/// messages, a whole line at a time.
+/// Where an export tells how it goes: the module's progress, and the
+/// warnings of the reading as they come.
 class JobReports {
 public:
   virtual ~JobReports() = default;
@@ -18,8 +17,7 @@ public:
   virtual void layoutEnded() {}
   /// The module is done; a display of its progress may end.
   virtual void exportEnded() {}
-  /// One message, without its line break.
-  virtual void say(const std::string& line) = 0;
+  virtual void warn(const Warning& warning) = 0;
 };
 
 #endif

@@ -2,8 +2,6 @@
 
 #include "JobChannel.h"
 
-using job_channel::Record;
-
 // Sends the module's reports at the pace of a display.
 class ProcessReports::SentProgress : public vlm::PluginProgress {
 public:
@@ -13,7 +11,7 @@ public:
     const vlm::ProgressState state = vlm::PluginProgress::progress(step, max_step);
     if (_pacing.due(step, max_step, _comment_changed)) {
       _comment_changed = false;
-      job_channel::writeAll(_fd, job_channel::encoded(Record{Record::Kind::Progress, getComment(), step, max_step}));
+      job_channel::writeAll(_fd, job_channel::encodedProgress(getComment(), step, max_step));
     }
     return state;
   }
@@ -34,6 +32,6 @@ ProcessReports::ProcessReports(int fd, bool progress_shown)
     : _fd(fd),
       _progress(progress_shown ? std::make_unique<SentProgress>(fd) : std::make_unique<vlm::PluginProgress>()) {}
 
-void ProcessReports::say(const std::string& line) {
-  job_channel::writeAll(_fd, job_channel::encoded(Record{Record::Kind::Message, line, 0, 0}));
-}
+void ProcessReports::warn(const Warning& warning) { job_channel::writeAll(_fd, job_channel::encoded(warning)); }
+
+void ProcessReports::fail(const Failure& failure) { job_channel::writeAll(_fd, job_channel::encoded(failure)); }

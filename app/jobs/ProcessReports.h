@@ -2,22 +2,26 @@
 #define PROCESSREPORTS_H
 
 #include <memory>
-#include <string>
 
 #include <vlm/PluginProgress.h>
 
 #include "JobReports.h"
 #include "display/ProgressPacing.h"
 
+struct Failure;
+
 /// The reports of a job running in a process of its own, sent over the
-/// pipe fd to the program that shows them: every message, and the module's
-/// progress, as often as a display redraws, when it is shown at all.
+/// pipe fd to the program that shows them: every warning, the failure, and
+/// the module's progress, as often as a display redraws, when it is shown
+/// at all.
 class ProcessReports : public JobReports {
 public:
   ProcessReports(int fd, bool progress_shown);
 
   vlm::PluginProgress& progress() override { return *_progress; }
-  void say(const std::string& line) override;
+  void warn(const Warning& warning) override;
+  /// The failure the job ended with.
+  void fail(const Failure& failure);
 
 private:
   class SentProgress;

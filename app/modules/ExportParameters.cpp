@@ -10,6 +10,7 @@
 #include <vlm/ViewProperties.h>
 #include <vlm/WithParameter.h>
 
+#include "failures/Failure.h"
 #include "input/DrawingReader.h"
 
 namespace {
@@ -73,10 +74,16 @@ bool setPlainValue(const ParameterChoice& choice, vlm::DataSet& ds) {
   return false;
 }
 
+// The parameters as the command line gives them do not fit the module or the graph.
+bool refused(Failure& failure, const std::string& message) {
+  failure = Failure(Failure::Kind::Usage, message);
+  return false;
+}
+
 }  // namespace
 
 bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std::string, std::string>>& params,
-                      DrawingReader& reader, std::vector<ParameterChoice>& choices, std::string& problem) {
+                      DrawingReader& reader, std::vector<ParameterChoice>& choices, Failure& failure) {
   for (size_t i = 0; i < params.size(); ++i) {
     const auto& param = params[i];
     // A later entry for the same key wins.
@@ -84,21 +91,20 @@ bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std
     for (size_t j = i + 1; j < params.size(); ++j) overridden = overridden || params[j].first == param.first;
     if (overridden) continue;
     const vlm::ParameterDescription* parameter = module.getParameter(param.first);
-    if (!parameter) {
-      problem = "the module \"" + module.name() + "\" has no parameter \"" + param.first + "\"; --describe lists them";
-      return false;
-    }
+    if (!parameter)
+      return refused(failure, "the module \"" + module.name() + "\" has no parameter \"" + param.first +
+                                  "\"; --describe lists them");
     ParameterChoice choice{param.first, param.second, parameter->typeName, isPropertyClass(parameter->typeName)};
     for (const vlm::ViewProperty& view : vlm::view_properties)
       if (choice.names_property && parameter->defaultValue == view.name) choice.view = &view;
     if (choice.names_property) {
       ValueKind kind;
-      if (!kindOfParameter(*parameter, kind)) {
-        problem = "the parameter \"" + param.first + "\" takes a " + parameter->typeName +
-                  ", which no GraphML key fills";
-        return false;
-      }
-      if (!reader.requireProperty(param.second, kind, "--param \"" + param.first + "\"", problem)) return false;
+      if (!kindOfParameter(*parameter, kind))
+        return refused(failure, "the parameter \"" + param.first + "\" takes a " + parameter->typeName +
+                                    ", which no GraphML key fills");
+      std::string problem;
+      if (!reader.requireProperty(param.second, kind, "--param \"" + param.first + "\"", problem))
+        return refused(failure, problem);
     }
     choices.push_back(choice);
   }
@@ -106,21 +112,18 @@ bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std
 }
 
 bool fillDataSet(const std::vector<ParameterChoice>& choices, vlm::Graph& graph, vlm::DataSet& ds,
-                 std::string& problem) {
+                 Failure& failure) {
   for (const ParameterChoice& choice : choices) {
     if (!choice.names_property) {
-      if (!setPlainValue(choice, ds)) {
-        problem = "the parameter \"" + choice.key + "\" takes a value of type " + choice.type_name + ", not \"" +
-                  choice.value + "\"";
-        return false;
-      }
+      if (!setPlainValue(choice, ds))
+        return refused(failure, "the parameter \"" + choice.key + "\" takes a value of type " + choice.type_name +
+                                    ", not \"" + choice.value + "\"");
       continue;
     }
     vlm::PropertyInterface* property = graph.getProperty(choice.value);
-    if (!property || choice.type_name != property->getTypename()) {
-      problem = "the graph has no " + choice.type_name + " named \"" + choice.value + "\" for \"" + choice.key + "\"";
-      return false;
-    }
+    if (!property || choice.type_name != property->getTypename())
+      return refused(failure, "the graph has no " + choice.type_name + " named \"" + choice.value + "\" for \"" +
+                                  choice.key + "\"");
     ds.set(choice.key, property);
     if (choice.view) graph.setViewProperty(choice.view->view, choice.value);
   }

@@ -8,6 +8,7 @@
 #include "input/drawing/PropertyColumn.h"
 
 class DrawingReader;
+struct Failure;
 
 namespace vlm {
 class DataSet;
@@ -30,14 +31,15 @@ struct ParameterChoice {
 };
 
 /// Matches the entries with the module's parameters, and tells the reader
-/// which properties they name and of what class. False with the reason.
+/// which properties they name and of what class. False with the failure.
 bool chooseParameters(const vlm::Plugin& module, const std::vector<std::pair<std::string, std::string>>& params,
-                      DrawingReader& reader, std::vector<ParameterChoice>& choices, std::string& problem);
+                      DrawingReader& reader, std::vector<ParameterChoice>& choices, Failure& failure);
 
 /// The data set of the export: the named properties of graph, other values
 /// by their type. A property chosen for a view also draws that view of the
 /// graph, so that the drawing's box holds what the export draws with it.
+/// False with the failure.
 bool fillDataSet(const std::vector<ParameterChoice>& choices, vlm::Graph& graph, vlm::DataSet& ds,
-                 std::string& problem);
+                 Failure& failure);
 
 #endif

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "DescriptorWrites.h"
-#include "strings/SystemCause.h"
 
 DescriptorOutput::DescriptorOutput(bool compressed) : Output(compressed) {}
 
@@ -12,6 +11,6 @@ bool DescriptorOutput::writeDocument(int fd, std::string& problem) {
   int error = writeAll(fd, bytes.data(), bytes.size());
   _document.release();
   if (!error) error = syncIfRegular(fd);
-  if (error) problem = writeProblem(systemCause(error));
+  if (error) problem = writeProblem(causeOf(error));
   return !error;
 }

@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "strings/SystemCause.h"
-
 InPlaceFile::InPlaceFile(std::string path, bool compressed) : DescriptorOutput(compressed), _path(std::move(path)) {}
 
 InPlaceFile::~InPlaceFile() {
@@ -21,7 +19,7 @@ OutputBuffer* InPlaceFile::prepare(std::string& problem) {
     _fd = ::open(_path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   while (_fd < 0 && errno == EINTR);
   if (_fd < 0) {
-    problem = writeProblem(systemCause(errno));
+    problem = writeProblem(causeOf(errno));
     return nullptr;
   }
   return &document();
@@ -32,6 +30,6 @@ bool InPlaceFile::place(std::string& problem) {
   const int closed = close(_fd);
   const int error = errno;
   _fd = -1;
-  if (written && closed != 0) problem = writeProblem(systemCause(error));
+  if (written && closed != 0) problem = writeProblem(causeOf(error));
   return written && closed == 0;
 }

@@ -2,6 +2,7 @@
 
 #include "GzipBuffer.h"
 #include "OutputBuffer.h"
+#include "strings/SystemCause.h"
 
 Output::Output(bool compressed) : _compressed(compressed), _stream(nullptr) {}
 
@@ -17,7 +18,7 @@ bool Output::open(std::string& problem) {
   }
   _stream.rdbuf(_top);
   if (_top->failed()) {
-    problem = "cannot compress the output: " + _top->cause();
+    problem = "cannot compress the output: " + causeOf(*_top);
     return false;
   }
   return true;
@@ -43,4 +44,19 @@ bool Output::commit(std::string& problem) {
   return place(problem);
 }
 
+int Output::errorNumber() const {
+  if (_error_number) return _error_number;
+  return _top && _top->failed() ? _top->error() : 0;
+}
+
 std::string Output::writeProblem(const std::string& cause) const { return "cannot write " + where() + ": " + cause; }
+
+std::string Output::causeOf(int error) {
+  _error_number = error;
+  return systemCause(error);
+}
+
+std::string Output::causeOf(const OutputBuffer& buffer) {
+  _error_number = buffer.error();
+  return buffer.cause();
+}

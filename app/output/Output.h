@@ -24,6 +24,9 @@ public:
   std::string streamProblem() const;
   /// Completes the document and puts it in its place; false with the reason.
   bool commit(std::string& problem);
+  /// The errno of the system call that made open(), the stream or commit()
+  /// fail; 0 when none did, as for a library's own fault.
+  int errorNumber() const;
 
 protected:
   explicit Output(bool compressed);
@@ -35,8 +38,13 @@ protected:
   virtual bool place(std::string& problem) = 0;
   /// "cannot write WHERE: cause".
   std::string writeProblem(const std::string& cause) const;
+  /// The system's words for error, which errorNumber() then gives.
+  std::string causeOf(int error);
+  /// Why buffer failed, its errno kept the same way.
+  std::string causeOf(const OutputBuffer& buffer);
 
 private:
+  int _error_number = 0;
   bool _compressed;
   std::unique_ptr<GzipBuffer> _compressor;
   OutputBuffer* _top = nullptr;

@@ -14,6 +14,8 @@ public:
   bool failed() const { return _error != 0 || _message != nullptr; }
   /// What the failing call said: its errno's text, or the library's own message.
   std::string cause() const { return _message ? std::string(_message) : systemCause(_error); }
+  /// The errno of the failing call; 0 when the library's own message tells the failure.
+  int error() const { return _error; }
 
 protected:
   /// Only the first failure is kept: later ones follow from it.

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "strings/SystemCause.h"
 #include "TemporaryFile.h"
 
 namespace fs = std::filesystem;
@@ -18,8 +17,6 @@ namespace {
 constexpr int most_links = 40;
 // Leaves room in a file name for the dot and mkstemp's suffix.
 constexpr size_t longest_base = 200;
-
-std::string causeOf(int error) { return systemCause(error); }
 
 // The mode an existing file has, or what a new file gets under the umask.
 mode_t modeFor(const std::string& path) {
@@ -76,7 +73,7 @@ bool ReplacedFile::findTarget(std::string& problem) {
     std::error_code failed;
     const fs::path leads_to = fs::read_symlink(current, failed);
     if (failed) {
-      problem = writeProblem(systemCause(failed.value()));
+      problem = writeProblem(causeOf(failed.value()));
       return false;
     }
     current = leads_to.is_absolute() ? leads_to : folderOf(current) / leads_to;
@@ -109,7 +106,7 @@ bool ReplacedFile::giveMode(std::string& problem) {
 
 bool ReplacedFile::completeTemporary(std::string& problem) {
   if (_buffer->pubsync() != 0) {
-    problem = writeProblem(_buffer->cause());
+    problem = writeProblem(causeOf(*_buffer));
     return false;
   }
   int error = fsync(_fd) == 0 ? 0 : errno;

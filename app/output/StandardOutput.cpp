@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "strings/SystemCause.h"
-
 StandardOutput::StandardOutput(int fd, std::string where, bool compressed)
     : DescriptorOutput(compressed), _fd(fd), _where(std::move(where)) {}
 
@@ -16,7 +14,7 @@ OutputBuffer* StandardOutput::prepare(std::string& problem) {
   const int flags = fcntl(_fd, F_GETFL);
   const int error = flags < 0 ? errno : (flags & O_ACCMODE) == O_RDONLY ? EBADF : 0;
   if (error) {
-    problem = writeProblem(systemCause(error));
+    problem = writeProblem(causeOf(error));
     return nullptr;
   }
   return &document();

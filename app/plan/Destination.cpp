@@ -5,6 +5,7 @@
 
 #include <vlm/ExportModule.h>
 
+#include "failures/Failure.h"
 #include "modules/ModuleInfo.h"
 #include "strings/AsciiText.h"
 
@@ -36,12 +37,15 @@ std::string withModuleExtension(const std::string& beside, const std::string& ex
   return withExtension(beside, compressed ? extension + "z" : extension);
 }
 
-bool chooseNamedModule(const std::string& name, const std::string& beside, Destination& to, std::string& problem) {
+// No module is there for the export: a fault of the export, not of the input.
+bool noModule(Failure& failure, const std::string& message) {
+  failure = Failure(Failure::Kind::Export, message);
+  return false;
+}
+
+bool chooseNamedModule(const std::string& name, const std::string& beside, Destination& to, Failure& failure) {
   const vlm::ExportModule* named = exportModuleNamed(name);
-  if (!named) {
-    problem = "no export module is named \"" + name + "\"; --list shows the modules";
-    return false;
-  }
+  if (!named) return noModule(failure, "no export module is named \"" + name + "\"; --list shows the modules");
   to.module = name;
   if (to.output.empty()) {
     to.output = withModuleExtension(beside, named->fileExtension(), to.compressed);
@@ -52,30 +56,29 @@ bool chooseNamedModule(const std::string& name, const std::string& beside, Desti
   return true;
 }
 
-bool chooseOnlyModule(Destination& to, std::string& problem) {
+bool chooseOnlyModule(Destination& to, Failure& failure) {
   const std::vector<std::string> modules = exportModuleNames();
   if (modules.size() == 1) {
     to.module = modules.front();
     return true;
   }
-  problem = "the output " + to.output + " has no extension to choose a module by; --module chooses one, --list shows them";
-  return false;
+  return noModule(failure, "the output " + to.output +
+                               " has no extension to choose a module by; --module chooses one, --list shows them");
 }
 
 }  // namespace
 
 bool chooseDestination(const std::string& named_module, bool gzip, const std::string& beside,
-                       const std::string& output, Destination& to, std::string& problem) {
+                       const std::string& output, Destination& to, Failure& failure) {
   to.output = output;
   to.compressed = gzip;
-  if (!named_module.empty()) return chooseNamedModule(named_module, beside, to, problem);
+  if (!named_module.empty()) return chooseNamedModule(named_module, beside, to, failure);
   if (to.output.empty()) to.output = withModuleExtension(beside, default_extension, to.compressed);
   const std::string extension = to.output == "-" ? default_extension : extensionOf(to.output);
-  if (extension.empty()) return chooseOnlyModule(to, problem);
+  if (extension.empty()) return chooseOnlyModule(to, failure);
   to.module = moduleForExtension(extension, to.compressed);
-  if (to.module.empty()) {
-    problem = "no export module writes \"." + extension + "\" files; --list shows the modules, --module chooses one";
-    return false;
-  }
+  if (to.module.empty())
+    return noModule(failure, "no export module writes \"." + extension +
+                                 "\" files; --list shows the modules, --module chooses one");
   return true;
 }

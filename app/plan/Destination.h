@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct Failure;
+
 /// What one export writes, and where.
 struct Destination {
   std::string module;
@@ -15,8 +17,8 @@ struct Destination {
 /// for, or empty: then `beside` with its extension replaced by the
 /// module's. A named module gives that extension; otherwise the output's
 /// extension chooses the module, ".svgz" (a module's extension and "z")
-/// that module compressed. False with the reason.
+/// that module compressed. False with the failure.
 bool chooseDestination(const std::string& named_module, bool gzip, const std::string& beside,
-                       const std::string& output, Destination& to, std::string& problem);
+                       const std::string& output, Destination& to, Failure& failure);
 
 #endif

@@ -5,16 +5,19 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include <vlm/PluginLister.h>
 
-#include "command/Application.h"
 #include "command/CommandLine.h"
+#include "failures/Failure.h"
+#include "failures/ProgramMessages.h"
+#include "input/DrawingReader.h"
 #include "modules/ExportParameters.h"
 #include "strings/SystemCause.h"
-#include "input/DrawingReader.h"
 
 namespace fs = std::filesystem;
+using program_messages::inputName;
 
 namespace {
 
@@ -48,7 +51,7 @@ std::string outputFolder(const std::string& output) {
 
 // The folder -o names is there, or, when it names it with its "/", can be
 // made in a folder that is: made_later then says so.
-bool folderUsable(const std::string& folder, bool& made_later, std::string& problem) {
+bool folderUsable(const std::string& folder, bool& made_later, Failure& failure) {
   struct stat status;
   int error = stat(folder.c_str(), &status) != 0 ? errno : !S_ISDIR(status.st_mode) ? ENOTDIR : 0;
   made_later = false;
@@ -59,25 +62,26 @@ bool folderUsable(const std::string& folder, bool& made_later, std::string& prob
     made_later = error == 0;
   }
   if (error == 0) return true;
-  problem = "cannot write into " + folder + ": " + systemCause(error);
+  failure = Failure(Failure::Kind::Output, "cannot write into " + folder + ": " + systemCause(error), error);
   return false;
 }
 
-bool madeFolder(const std::string& folder, std::string& problem) {
+bool madeFolder(const std::string& folder, Failure& failure) {
   if (mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) return true;
-  problem = "cannot make the folder " + folder + ": " + systemCause(errno);
+  const int error = errno;
+  failure = Failure(Failure::Kind::Output, "cannot make the folder " + folder + ": " + systemCause(error), error);
   return false;
 }
 
 // The destination of one input: where -o and the input's kind put it.
 bool destinationOf(const Options& options, const std::string& folder, const std::string& input, Destination& to,
-                   int& status, std::string& problem) {
+                   Failure& failure) {
   std::string beside = input;
   std::string output = options.output;
   if (!folder.empty()) {
     if (input == standard_stream) {
-      problem = "standard input has no file name to take into " + folder + "; -o FILE names its output";
-      status = EXIT_BAD_INPUT;
+      failure = Failure(Failure::Kind::Usage,
+                        "standard input has no file name to take into " + folder + "; -o FILE names its output");
       return false;
     }
     beside = folder + fs::path(input).filename().string();
@@ -85,8 +89,7 @@ bool destinationOf(const Options& options, const std::string& folder, const std:
   } else if (output.empty() && isStream(input)) {
     output = standard_stream;
   }
-  status = EXIT_EXPORT_FAILED;
-  return chooseDestination(options.module, options.gzip, beside, output, to, problem);
+  return chooseDestination(options.module, options.gzip, beside, output, to, failure);
 }
 
 // What a path names, the same for each of its names: the file's device and
@@ -103,20 +106,21 @@ std::string placeOf(const std::string& path) {
 
 std::string shownOutput(const std::string& output) { return output == standard_stream ? "standard output" : output; }
 
-bool outputsApart(const std::vector<PlannedExport>& plan, std::string& problem) {
+bool outputsApart(const std::vector<PlannedExport>& plan, Failure& failure) {
   std::map<std::string, const PlannedExport*> taken;
   for (const PlannedExport& planned : plan) {
     const auto [at, added] = taken.emplace(placeOf(planned.to.output), &planned);
     if (added) continue;
-    problem = "the inputs " + inputName(at->second->input) + " and " + inputName(planned.input) +
-              " would both be written to " + shownOutput(planned.to.output);
+    failure = Failure(Failure::Kind::Usage, "the inputs " + inputName(at->second->input) + " and " +
+                                                inputName(planned.input) + " would both be written to " +
+                                                shownOutput(planned.to.output));
     return false;
   }
   return true;
 }
 
 // Only an input that exists can be replaced.
-bool inputsKept(const std::vector<PlannedExport>& plan, std::string& problem) {
+bool inputsKept(const std::vector<PlannedExport>& plan, Failure& failure) {
   std::map<std::string, const PlannedExport*> inputs;
   for (const PlannedExport& planned : plan) {
     struct stat status;
@@ -127,52 +131,68 @@ bool inputsKept(const std::vector<PlannedExport>& plan, std::string& problem) {
     if (planned.to.output == standard_stream) continue;
     const auto found = inputs.find(placeOf(planned.to.output));
     if (found == inputs.end()) continue;
-    problem = "the output " + planned.to.output;
+    std::string problem = "the output " + planned.to.output;
     if (found->second != &planned) problem += " of " + inputName(planned.input);
     problem += " would replace the input";
     if (found->second != &planned) problem += " " + found->second->input;
+    failure = Failure(Failure::Kind::Usage, problem);
     return false;
   }
   return true;
 }
 
 // Each module's parameters once, before any input is read.
-bool parametersFit(const Options& options, const std::vector<PlannedExport>& plan, std::string& problem) {
+bool parametersFit(const Options& options, const std::vector<PlannedExport>& plan, Failure& failure) {
   std::map<std::string, bool> checked;
   for (const PlannedExport& planned : plan) {
     if (!checked.emplace(planned.to.module, true).second) continue;
     const vlm::Plugin* module = vlm::PluginLister::instance().pluginInformation(planned.to.module);
     DrawingReader reader;
     std::vector<ParameterChoice> choices;
-    if (!chooseParameters(*module, options.params, reader, choices, problem)) return false;
+    if (!chooseParameters(*module, options.params, reader, choices, failure)) return false;
   }
   return true;
 }
 
+// The worst failure of the checks so far, the first of equals.
+class WorstFailure {
+public:
+  void keep(const Failure& failure) {
+    if (!_kept || worseStatus(failure.status(), _kept->status()) != _kept->status()) _kept = failure;
+  }
+  bool any() const { return _kept.has_value(); }
+  const Failure& failure() const { return *_kept; }
+
+private:
+  std::optional<Failure> _kept;
+};
+
 }  // namespace
 
-std::string inputName(const std::string& input) { return input == standard_stream ? "<stdin>" : input; }
-
-bool planExports(const Options& options, std::vector<PlannedExport>& plan, int& status, std::string& problem) {
+bool planExports(const Options& options, std::vector<PlannedExport>& plan, Failure& failure) {
+  // Every check runs, whatever failed before it: only a folder to make waits for all.
+  WorstFailure worst;
+  Failure found;
   const std::string folder = outputFolder(options.output);
-  if (options.inputs.size() > 1 && !options.output.empty() && folder.empty()) {
-    problem = "-o " + options.output + " names one output for " + std::to_string(options.inputs.size()) +
-              " inputs; -o DIR/ writes each into a folder";
-    status = EXIT_BAD_INPUT;
-    return false;
-  }
-  status = EXIT_EXPORT_FAILED;
+  if (options.inputs.size() > 1 && !options.output.empty() && folder.empty())
+    worst.keep(Failure(Failure::Kind::Usage, "-o " + options.output + " names one output for " +
+                                                 std::to_string(options.inputs.size()) +
+                                                 " inputs; -o DIR/ writes each into a folder"));
   bool make_folder = false;
-  if (!folder.empty() && !folderUsable(folder, make_folder, problem)) return false;
+  if (!folder.empty() && !folderUsable(folder, make_folder, found)) worst.keep(found);
   plan.clear();
   for (const std::string& input : options.inputs) {
     PlannedExport planned{input, Destination()};
-    if (!destinationOf(options, folder, input, planned.to, status, problem)) return false;
-    plan.push_back(planned);
+    if (destinationOf(options, folder, input, planned.to, found))
+      plan.push_back(planned);
+    else
+      worst.keep(found);
   }
-  status = EXIT_BAD_INPUT;
-  if (!(outputsApart(plan, problem) && inputsKept(plan, problem) && parametersFit(options, plan, problem)))
-    return false;
-  status = EXIT_EXPORT_FAILED;
-  return !make_folder || madeFolder(folder, problem);
+  if (!outputsApart(plan, found)) worst.keep(found);
+  if (!inputsKept(plan, found)) worst.keep(found);
+  if (!parametersFit(options, plan, found)) worst.keep(found);
+  if (!worst.any() && make_folder && !madeFolder(folder, found)) worst.keep(found);
+  if (!worst.any()) return true;
+  failure = worst.failure();
+  return false;
 }

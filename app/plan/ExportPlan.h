@@ -6,6 +6,7 @@
 
 #include "Destination.h"
 
+struct Failure;
 struct Options;
 
 /// One export of a run: an input ("-": standard input) and where it goes.
@@ -21,10 +22,9 @@ struct PlannedExport {
 /// beside its input, or to standard output when the input is standard
 /// input or no regular file; -o DIR/ puts each into that folder, made
 /// once the plan holds when it is not there yet (its parent must be). False,
-/// with the exit status and the reason, when no export may start.
-bool planExports(const Options& options, std::vector<PlannedExport>& plan, int& status, std::string& problem);
-
-/// The input as messages name it: "<stdin>" for standard input.
-std::string inputName(const std::string& input);
+/// with the failure, when no export may start: of several checks that fail,
+/// the worst (1 outranks 2), the first of equals, so that the exit status
+/// is the same whatever order the checks and the inputs come in.
+bool planExports(const Options& options, std::vector<PlannedExport>& plan, Failure& failure);
 
 #endif

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include "command/CommandLine.h"
+#include "failures/ProgramMessages.h"
 #include "jobs/ExportJob.h"
 #include "plan/ExportPlan.h"
 #include "jobs/JobReports.h"
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, UnderTheLocale, testing::ValuesIn(locales),
 class KeptReports : public JobReports {
 public:
   vlm::PluginProgress& progress() override { return _progress; }
-  void say(const std::string& line) override { said += line + "\n"; }
+  void warn(const Warning& warning) override { said += program_messages::warningText(warning) + "\n"; }
   std::string said;
 
 private:
@@ -177,14 +178,15 @@ void loadPluginsOnce() {
 // The export of one command line in this process, as a host calls the job.
 std::string exportedHere(const std::vector<std::string>& args, const fs::path& written) {
   Options options;
-  std::string problem;
-  if (!parseCommandLine(args, options, problem)) return "usage: " + problem;
+  Failure failure;
+  if (!parseCommandLine(args, options, failure)) return "usage: " + failure.message;
   std::vector<PlannedExport> plan;
-  int status = 0;
-  if (!planExports(options, plan, status, problem)) return "plan " + std::to_string(status) + ": " + problem;
+  if (!planExports(options, plan, failure))
+    return "plan " + std::to_string(failure.status()) + ": " + failure.message;
   KeptReports reports;
-  status = ExportJob(options, plan.front(), false).run(reports);
-  std::string text = "exit " + std::to_string(status) + "\n" + reports.said;
+  const bool exported = ExportJob(options, plan.front()).run(reports, failure);
+  std::string text = "exit " + std::to_string(exported ? 0 : failure.status()) + "\n" + reports.said;
+  if (!exported) text += program_messages::failureText(failure, false) + "\n";
   if (fs::exists(written)) text += "\nfile:\n" + readFile(written);
   fs::remove(written);
   return text;

@@ -8,6 +8,7 @@ import os
 import subprocess
 import sys
 import textwrap
+import warnings
 
 import igraph
 import networkx
@@ -194,3 +195,32 @@ def test_export_file_faults_are_exceptions(tmp_path):
         velmora_export.export_file(tmp_path / "good.graphml", tmp_path / "good.svg")
     with pytest.raises(RuntimeError, match="no export module is named"):
         velmora_export.export_file(tmp_path / "good.graphml", module="Export PDF")
+
+
+EXPORT_FILE_OS_ERRORS = {
+    # A name that reads like a warning is still the name of a file that is not there.
+    "input named like a warning": (lambda tmp: (tmp / "a: warning: b.graphml", None), errno.ENOENT, "input"),
+    "input a folder": (lambda tmp: (tmp / "folder", tmp / "out.svg"), errno.EISDIR, "input"),
+    "output in a missing folder": (lambda tmp: (tmp / "good.graphml", tmp / "none" / "good.svg"), errno.ENOENT,
+                                   "output"),
+}
+
+
+@pytest.mark.parametrize("case", EXPORT_FILE_OS_ERRORS, ids=list(EXPORT_FILE_OS_ERRORS))
+def test_export_file_os_errors_name_the_file_they_failed_on(tmp_path, case):
+    paths, error, which = EXPORT_FILE_OS_ERRORS[case]
+    (tmp_path / "folder").mkdir()
+    (tmp_path / "good.graphml").write_text(
+        '<graphml xmlns="http://graphml.graphdrawing.org/xmlns">'
+        '<key id="x" for="node" attr.name="x" attr.type="double"/>'
+        '<key id="y" for="node" attr.name="y" attr.type="double"/>'
+        '<graph><node id="a"><data key="x">0</data><data key="y">0</data></node></graph></graphml>')
+    input, output = paths(tmp_path)
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        with pytest.raises(OSError) as raised:
+            velmora_export.export_file(input, output)
+    assert raised.value.errno == error
+    assert raised.value.filename == (input if which == "input" else output)
+    assert raised.value.__notes__[0].startswith("velmora-export: ")
+    assert [str(w.message) for w in caught] == []

@@ -18,26 +18,17 @@ FileSource::~FileSource() {
 
 bool FileSource::open(const std::string& path) {
   _fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (_fd < 0) {
-    _problem = systemCause(errno);
-    return false;
-  }
+  if (_fd < 0) return fail(errno);
   // A folder opens, but reading it fails with a less telling message.
   struct stat status;
   if (::fstat(_fd, &status) != 0) return true;
-  if (S_ISDIR(status.st_mode)) {
-    _problem = systemCause(EISDIR);
-    return false;
-  }
+  if (S_ISDIR(status.st_mode)) return fail(EISDIR);
   if (S_ISREG(status.st_mode) && status.st_size > 0) _size = uint64_t(status.st_size);
   return true;
 }
 
 bool FileSource::openStandardInput() {
-  if (::fcntl(STDIN_FILENO, F_GETFD) < 0) {
-    _problem = systemCause(errno);
-    return false;
-  }
+  if (::fcntl(STDIN_FILENO, F_GETFD) < 0) return fail(errno);
   _fd = STDIN_FILENO;
   _owned = false;
   return true;
@@ -48,9 +39,15 @@ ptrdiff_t FileSource::read(char* buffer, size_t size) {
     const ssize_t got = ::read(_fd, buffer, size);
     if (got >= 0) return got;
     if (errno == EINTR) continue;
-    _problem = systemCause(errno);
+    fail(errno);
     return -1;
   }
+}
+
+bool FileSource::fail(int error) {
+  _error = error;
+  _problem = systemCause(error);
+  return false;
 }
 
 ptrdiff_t MemorySource::read(char* buffer, size_t size) {

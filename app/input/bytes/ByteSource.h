@@ -14,6 +14,8 @@ public:
   /// that problem() then describes.
   virtual ptrdiff_t read(char* buffer, size_t size) = 0;
   virtual std::string problem() const = 0;
+  /// The errno of the system call that the fault came from; 0 for none.
+  virtual int errorNumber() const { return 0; }
   /// How many bytes the source gives in all, when it knows beforehand; 0 otherwise.
   virtual uint64_t sizeHint() const { return 0; }
 };
@@ -33,14 +35,19 @@ public:
   bool openStandardInput();
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return _problem; }
+  int errorNumber() const override { return _error; }
   /// The size of a regular file.
   uint64_t sizeHint() const override { return _size; }
 
 private:
+  /// Keeps the fault of the call that failed with error; false.
+  bool fail(int error);
+
   int _fd = -1;
   uint64_t _size = 0;
   bool _owned = true;
   std::string _problem;
+  int _error = 0;
 };
 
 /// Bytes already in memory.

@@ -52,7 +52,7 @@ bool GzipSource::inflateMore() {
 
 bool GzipSource::refill() {
   const ptrdiff_t got = _compressed->read(reinterpret_cast<char*>(_input.get()), chunk_size);
-  if (got < 0) return fail(_compressed->problem());
+  if (got < 0) return fail(_compressed->problem(), _compressed->errorNumber());
   _compressed_ended = got == 0;
   _compressed_bytes += uint64_t(got);
   _zlib.next_in = _input.get();
@@ -87,7 +87,8 @@ bool GzipSource::withinInflationBound() {
               " more, which no drawing needs");
 }
 
-bool GzipSource::fail(const std::string& problem) {
+bool GzipSource::fail(const std::string& problem, int error_number) {
   _problem = problem.empty() ? "a fault without a description" : problem;
+  _error_number = error_number;
   return false;
 }

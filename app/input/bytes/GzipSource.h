@@ -23,13 +23,14 @@ public:
 
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return _problem; }
+  int errorNumber() const override { return _error_number; }
 
 private:
   bool inflateMore();
   bool refill();
   bool nextMember();
   bool inflateSome();
-  bool fail(const std::string& problem);
+  bool fail(const std::string& problem, int error_number = 0);
   bool withinInflationBound();
 
   std::unique_ptr<ByteSource> _compressed;
@@ -43,6 +44,7 @@ private:
   uint64_t _compressed_bytes = 0;
   uint64_t _inflated_bytes = 0;
   std::string _problem;
+  int _error_number = 0;
 };
 
 #endif

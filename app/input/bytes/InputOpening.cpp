@@ -19,9 +19,15 @@ std::unique_ptr<ByteSource> drawingBytes(std::unique_ptr<ByteSource> raw) {
 }
 
 std::unique_ptr<ByteSource> openDrawing(const std::string& path, std::string& problem) {
+  int error = 0;
+  return openDrawing(path, problem, error);
+}
+
+std::unique_ptr<ByteSource> openDrawing(const std::string& path, std::string& problem, int& error) {
   auto file = std::make_unique<FileSource>();
   if (path == "-" ? !file->openStandardInput() : !file->open(path)) {
     problem = file->problem();
+    error = file->errorNumber();
     return nullptr;
   }
   return drawingBytes(std::move(file));

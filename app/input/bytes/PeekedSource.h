@@ -22,6 +22,7 @@ public:
 
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return _source.problem(); }
+  int errorNumber() const override { return _source.errorNumber(); }
   uint64_t sizeHint() const override { return _source.sizeHint(); }
   /// How many bytes it has handed out so far.
   uint64_t handedOut() const { return _handed_out; }
