@@ -11,9 +11,12 @@ using ValueSyntax::ValueError;
 
 AttributeTable::AttributeTable(GraphBuilder& builder, AttributeRules rules) : _builder(builder), _rules(rules) {}
 
-AttributeTable::Attribute* AttributeTable::add(Attribute attribute) {
-  _attributes.push_back(std::move(attribute));
-  return &_attributes.back();
+AttributeTable::Attribute* AttributeTable::add(std::string name, bool of_nodes, bool of_edges) {
+  Attribute& attribute = _attributes.emplace_back();
+  attribute.name = std::move(name);
+  attribute.of_nodes = of_nodes;
+  attribute.of_edges = of_edges;
+  return &attribute;
 }
 
 AttributeTable::Attribute* AttributeTable::declare(std::string name, bool of_nodes, bool of_edges, ValueKind kind,
@@ -34,21 +37,15 @@ AttributeTable::Attribute* AttributeTable::declare(std::string name, bool of_nod
         if (of_nodes) _builder.views().keepOwn(view.view, true);
         if (of_edges) _builder.views().keepOwn(view.view, false);
       }
-  Attribute attribute;
-  attribute.name = std::move(name);
-  attribute.of_nodes = of_nodes;
-  attribute.of_edges = of_edges;
-  attribute.column = column;
-  return add(std::move(attribute));
+  Attribute* made = add(std::move(name), of_nodes, of_edges);
+  made->column = column;
+  return made;
 }
 
 AttributeTable::Attribute* AttributeTable::declareStandIn(std::string name, bool of_nodes, bool of_edges) {
-  Attribute attribute;
-  attribute.name = std::move(name);
-  attribute.of_nodes = of_nodes;
-  attribute.of_edges = of_edges;
-  attribute.stands_in_only = true;
-  return add(std::move(attribute));
+  Attribute* made = add(std::move(name), of_nodes, of_edges);
+  made->stands_in_only = true;
+  return made;
 }
 
 AttributeTable::Attribute& AttributeTable::meet(std::string_view name, bool of_nodes, ValueKind kind) {
@@ -73,11 +70,7 @@ AttributeTable::Attribute& AttributeTable::declareOrPassOver(std::string_view na
     return *made;
   }
   _builder.warn(passedOverName(name, of_nodes, problem));
-  Attribute passed_over;
-  passed_over.name = std::string(name);
-  passed_over.of_nodes = of_nodes;
-  passed_over.of_edges = !of_nodes;
-  return *add(std::move(passed_over));
+  return *add(std::string(name), of_nodes, !of_nodes);
 }
 
 std::string AttributeTable::passedOverName(std::string_view name, bool of_nodes, const std::string& why) const {

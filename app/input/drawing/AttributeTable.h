@@ -182,7 +182,7 @@ public:
   void finish();
 
 private:
-  Attribute* add(Attribute attribute);
+  Attribute* add(std::string name, bool of_nodes, bool of_edges);
   bool setProperty(PropertyColumn& column, ValueTarget target, std::string_view text, ValueSyntax::ValueError& error);
   bool withinBound(ValueSyntax::ValueError& error) const;
   bool hasAttribute(const std::string& name, bool of_nodes) const;

@@ -15,6 +15,7 @@
 #include "input/drawing/PropertyKinds.h"
 #include "input/drawing/ShapeNames.h"
 #include "input/drawing/ValueSyntax.h"
+#include "input/xml/XmlEdgeEnds.h"
 #include "input/xml/XmlEventReader.h"
 
 using ValueSyntax::ValueError;
@@ -201,13 +202,10 @@ bool GexfReader::declareNode(std::string_view id, vlm::node& n) {
 // An edge that names a node declared after it waits, and what it holds
 // with it, until the graph is read.
 void GexfReader::startEdge(const XmlAttributes& attributes) {
-  const std::string_view source_id = attributes.value("source");
-  const std::string_view target_id = attributes.value("target");
-  if (source_id.empty()) return _xml.fail("an <edge> without a source");
-  if (target_id.empty()) return _xml.fail("an <edge> without a target");
-  const InputPosition at = _xml.here();
+  EdgeEnd source, target;
+  if (!readEdgeEnds(_xml, attributes, source, target)) return;
   size_t waiting = 0;
-  _edge = _builder.addEdge({source_id, at}, {target_id, at}, waiting);
+  _edge = _builder.addEdge(source, target, waiting);
   if (!_edge.isValid()) _waiting.emplace_back();
   enter(State::Edge);
 }

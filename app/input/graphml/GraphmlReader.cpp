@@ -7,6 +7,7 @@
 
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
+#include "input/xml/XmlEdgeEnds.h"
 #include "input/xml/XmlEventReader.h"
 
 using ValueSyntax::ValueError;
@@ -124,13 +125,10 @@ void GraphmlReader::startNode(const XmlAttributes& attributes) {
 
 // An edge is attached to its nodes whatever ports it names.
 void GraphmlReader::startEdge(const XmlAttributes& attributes) {
-  const std::string_view source_id = attributes.value("source");
-  const std::string_view target_id = attributes.value("target");
-  if (source_id.empty()) return _xml.fail("an <edge> without a source");
-  if (target_id.empty()) return _xml.fail("an <edge> without a target");
-  const InputPosition at = _xml.here();
+  EdgeEnd source, target;
+  if (!readEdgeEnds(_xml, attributes, source, target)) return;
   size_t waiting = 0;
-  _edge = _builder.addEdge({source_id, at}, {target_id, at}, waiting);
+  _edge = _builder.addEdge(source, target, waiting);
   _edge_pending = !_edge.isValid();
   if (_edge_pending) _pending.add();
   _in_node = false;
