@@ -1,0 +1,100 @@
+#include "EdgeListReader.h"
+
+#include <string>
+
+#include "input/drawing/GraphBuilder.h"
+#include "input/drawing/MessageText.h"
+#include "strings/AsciiText.h"
+
+namespace {
+
+using ascii_text::startsIgnoringCase;
+
+// SNAP's first comment says whether the graph is directed.
+constexpr std::string_view snap_directed = "# directed";
+constexpr std::string_view snap_undirected = "# undirected";
+
+// KONECT's first line: the network's structure, then the kind of its weights.
+struct KonectStructure {
+  std::string_view word;
+  bool directed;
+  bool two_sets;
+};
+constexpr KonectStructure konect_structures[] = {{"sym", false, false}, {"asym", true, false}, {"bip", false, true}};
+constexpr std::string_view konect_weights[] = {"unweighted", "multiunweighted", "positive", "posweighted", "signed",
+                                              "multisigned", "weighted", "multiweighted", "dynamic",
+                                              "multiposweighted"};
+
+std::string_view firstLine(std::string_view head) {
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
+  return head.substr(0, head.find_first_of("\r\n"));
+}
+
+const KonectStructure* konectStructure(std::string_view line) {
+  std::vector<std::string_view> words;
+  splitFields(line, FieldSeparator::Blanks, words);
+  if (words.size() < 3 || words[0] != "%") return nullptr;
+  for (const KonectStructure& structure : konect_structures)
+    if (words[1] == structure.word)
+      for (std::string_view weights : konect_weights)
+        if (words[2] == weights) return &structure;
+  return nullptr;
+}
+
+bool isComment(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t");
+  return first != std::string_view::npos && (line[first] == '#' || line[first] == '%');
+}
+
+// The id of a node of KONECT's second set, apart from the first set's.
+std::string secondSetId(std::string_view name) { return std::string(name) + '\n'; }
+
+}  // namespace
+
+EdgeListReader::EdgeListReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder) {}
+
+EdgeListReader::~EdgeListReader() = default;
+
+bool EdgeListReader::startsFile(std::string_view head) {
+  const std::string_view line = firstLine(head);
+  return startsIgnoringCase(line, snap_directed) || startsIgnoringCase(line, snap_undirected) ||
+         konectStructure(line) != nullptr;
+}
+
+void EdgeListReader::start() { _data = std::make_unique<EdgeData>(_builder, lines()); }
+
+bool EdgeListReader::readLine(InputError& error) {
+  const std::string_view line = lines().text();
+  if (isComment(line)) {
+    if (_before_edges) readComment(line);
+    return true;
+  }
+  splitFields(line, FieldSeparator::Blanks, _fields);
+  if (_fields.empty()) return true;
+  if (_before_edges) {
+    _before_edges = false;
+    _data->nameColumns(_konect ? std::vector<const char*>{"weight", "time"} : std::vector<const char*>{"weight"});
+  }
+  const vlm::node source = _nodes.named(_fields[0]);
+  if (_fields.size() == 1) return true;
+  const vlm::node target = _two_sets ? _nodes.named(secondSetId(_fields[1]), _fields[1]) : _nodes.named(_fields[1]);
+  const vlm::edge e = _builder.addEdge(source, target);
+  return _data->set(e, _fields.data() + 2, _fields.size() - 2, error);
+}
+
+bool EdgeListReader::finish(InputError&) {
+  _data->finish();
+  return true;
+}
+
+// The first comment may say how SNAP or KONECT made the graph.
+void EdgeListReader::readComment(std::string_view line) {
+  if (lines().number() != 1) return;
+  if (startsIgnoringCase(line, snap_directed)) _directed = true;
+  if (startsIgnoringCase(line, snap_undirected)) _directed = false;
+  if (const KonectStructure* structure = konectStructure(line)) {
+    _konect = true;
+    _directed = structure->directed;
+    _two_sets = structure->two_sets;
+  }
+}

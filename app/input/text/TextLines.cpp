@@ -1,0 +1,87 @@
+#include "TextLines.h"
+
+#include "TextInput.h"
+#include "input/drawing/InputBounds.h"
+#include "strings/AsciiText.h"
+
+namespace {
+
+bool isPlain(char byte) {
+  const unsigned char c = static_cast<unsigned char>(byte);
+  return c < 0x80 && c != '\n' && c != '\r';
+}
+
+bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+bool TextLines::next(InputError& error) {
+  _text.clear();
+  _ascii = true;
+  _number = _input.here().line;
+  bool taken = false;
+  for (;;) {
+    const size_t before = _text.size();
+    _input.takeRun(isPlain, _text);
+    taken = taken || _text.size() > before;
+    if (_text.size() > input_bounds::markup_bytes) {
+      error = {start(), "the line is longer than " + input_bounds::inWords(input_bounds::markup_bytes) +
+                            ", the longest line read"};
+      return false;
+    }
+    const int c = _input.peek();
+    if (c < 0) {
+      if (_input.failed()) {
+        error = {_input.here(), "the file cannot be read further: " + _input.problem()};
+        return false;
+      }
+      error = InputError();
+      if (!taken) return false;
+      break;
+    }
+    taken = true;
+    if (c == '\n' || c == '\r') {
+      _input.takeLineBreak();
+      break;
+    }
+    if (c >= 0x80) {
+      _input.takeCharacter(&_text);
+      _ascii = false;
+    }
+  }
+  if (_first) {
+    _first = false;
+    // The mark is no character of the text: columns count from after it.
+    if (_text.compare(0, byte_order_mark.size(), byte_order_mark) == 0) _text.erase(0, byte_order_mark.size());
+  }
+  return true;
+}
+
+InputPosition TextLines::placeAt(size_t offset) const {
+  if (_ascii) return {_number, int64_t(offset) + 1};
+  int64_t characters = 0;
+  for (size_t i = 0; i < offset && i < _text.size(); ++i) characters += startsCharacter(_text[i]) ? 1 : 0;
+  return {_number, characters + 1};
+}
+
+void splitFields(std::string_view line, FieldSeparator separator, std::vector<std::string_view>& fields) {
+  fields.clear();
+  if (separator == FieldSeparator::Tab) {
+    size_t from = 0;
+    for (;;) {
+      const size_t tab = line.find('\t', from);
+      fields.push_back(line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
+      if (tab == std::string_view::npos) return;
+      from = tab + 1;
+    }
+  }
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && ascii_text::isLineBlank(line[i])) ++i;
+    const size_t from = i;
+    while (i < line.size() && !ascii_text::isLineBlank(line[i])) ++i;
+    if (i > from) fields.push_back(line.substr(from, i - from));
+  }
+}
