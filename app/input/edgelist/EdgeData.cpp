@@ -9,8 +9,12 @@ using ValueSyntax::ValueError;
 EdgeData::EdgeData(GraphBuilder& builder, const TextLines& lines)
     : _builder(builder), _lines(lines), _columns(builder), _dicts(builder, {nullptr, true}) {}
 
-void EdgeData::nameColumns(const std::vector<const char*>& names) {
-  for (const char* name : names) {
+void EdgeData::nameColumns(const std::vector<const char*>& names) { _column_names = names; }
+
+// Declared at the first line with columns, so that a file of dicts has none of their names.
+void EdgeData::declareColumns() {
+  _columns_declared = true;
+  for (const char* name : _column_names) {
     std::string problem;
     AttributeTable::Attribute* made = _columns.declare(name, false, true, ValueKind::Double, problem);
     if (!made) _builder.warn("the edge attribute \"" + std::string(name) + "\" is passed over: it " + problem);
@@ -30,6 +34,7 @@ bool EdgeData::set(vlm::edge e, const std::string_view* fields, size_t count, In
 }
 
 bool EdgeData::setColumns(vlm::edge e, const std::string_view* fields, size_t count, InputError& error) {
+  if (!_columns_declared) declareColumns();
   for (size_t i = 0; i < count; ++i) {
     if (i >= _column_attributes.size()) {
       _extra_columns.add([&] { return quoted(fields[i]) + " at " + placeText(_lines.placeOf(fields[i])); });

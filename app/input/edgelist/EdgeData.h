@@ -34,6 +34,7 @@ public:
   void finish();
 
 private:
+  void declareColumns();
   bool setColumns(vlm::edge e, const std::string_view* fields, size_t count, InputError& error);
   bool setDict(vlm::edge e, std::string_view text, InputError& error);
   bool fault(std::string_view text, const ValueSyntax::ValueError& value_error, InputError& error) const;
@@ -44,6 +45,8 @@ private:
   // a dict's values tell their own kinds, and a key takes the kind of its first.
   AttributeTable _columns;
   AttributeTable _dicts;
+  std::vector<const char*> _column_names;
+  bool _columns_declared = false;
   std::vector<AttributeTable::Attribute*> _column_attributes;
   bool _dicts_chosen = false;
   std::vector<PythonItem> _items;
