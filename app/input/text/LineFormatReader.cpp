@@ -22,6 +22,8 @@ bool LineFormatReader::read(ByteSource& text, InputError& error) {
   return true;
 }
 
+uint64_t LineFormatReader::bytesRead() const { return _input->offset(); }
+
 bool LineFormatReader::fail(InputError& error, std::string_view part, const std::string& message) const {
   error = {_lines->placeOf(part), message};
   return false;

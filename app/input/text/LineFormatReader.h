@@ -1,6 +1,7 @@
 #ifndef LINEFORMATREADER_H
 #define LINEFORMATREADER_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ protected:
   virtual bool finish(InputError& /*error*/) { return true; }
 
   const TextLines& lines() const { return *_lines; }
+  /// How many bytes of the text have been read.
+  uint64_t bytesRead() const;
   /// The fault of a part of the current line, placed at its start.
   bool fail(InputError& error, std::string_view part, const std::string& message) const;
   /// The fault at the end of the text.
