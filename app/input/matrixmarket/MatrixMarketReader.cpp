@@ -12,11 +12,6 @@ using ValueSyntax::ValueError;
 
 namespace {
 
-// Nodes that no entry names cost memory that no byte of the file pays
-// for: a file may declare this many of them, and a few more for each of its bytes.
-constexpr uint64_t free_nodes = uint64_t(1) << 16;
-constexpr uint64_t nodes_per_byte = 4;
-
 constexpr std::string_view banner = "%%matrixmarket";
 
 template <typename Value>
@@ -44,7 +39,7 @@ bool wordOf(std::string_view text, const Word<Value> (&words)[N], Value& value) 
 
 }  // namespace
 
-MatrixMarketReader::MatrixMarketReader(GraphBuilder& builder) : LineFormatReader(builder), _table(builder) {}
+MatrixMarketReader::MatrixMarketReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder), _table(builder) {}
 
 MatrixMarketReader::~MatrixMarketReader() = default;
 
@@ -191,18 +186,11 @@ bool MatrixMarketReader::addEdge(uint64_t row, uint64_t column, std::string_view
   return false;
 }
 
-uint64_t MatrixMarketReader::nodesAllowed() const { return free_nodes + nodes_per_byte * bytesRead(); }
-
-// The nodes up to that number, in number order, each labelled by it.
 bool MatrixMarketReader::makeNodes(uint64_t count, InputPosition at, InputError& error) {
-  if (count <= _made) return true;
-  if (count > nodesAllowed()) {
-    error = {at, "the matrix's " + number(count) + " nodes are more than a file of this size may hold"};
-    return false;
-  }
-  for (; _made < count; ++_made)
-    _builder.views().setNode<vlm::View::Label>(_builder.addNode(), number(_made + 1));
-  return true;
+  std::string problem;
+  if (_nodes.makeUpTo(count, bytesRead(), problem)) return true;
+  error = {at, "the matrix's " + problem};
+  return false;
 }
 
 bool MatrixMarketReader::finish(InputError& error) {

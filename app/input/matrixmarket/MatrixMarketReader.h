@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/drawing/AttributeTable.h"
+#include "input/edgelist/NumberedNodes.h"
 #include "input/drawing/InputError.h"
 #include "input/text/LineFormatReader.h"
 
@@ -43,9 +44,9 @@ private:
   bool index(std::string_view field, uint64_t bound, const char* what, uint64_t& value, InputError& error);
   bool addEdge(uint64_t row, uint64_t column, std::string_view value, InputError& error);
   bool makeNodes(uint64_t count, InputPosition at, InputError& error);
-  uint64_t nodesAllowed() const;
   uint64_t nodeOfColumn(uint64_t column) const { return _two_mode ? _rows + column : column; }
 
+  NumberedNodes _nodes;
   AttributeTable _table;
   AttributeTable::Attribute* _weight = nullptr;
   std::vector<std::string_view> _fields;
@@ -58,7 +59,6 @@ private:
   bool _two_mode = false;
   InputPosition _size_at;
   uint64_t _read = 0;
-  uint64_t _made = 0;
   // The cell of an array that the next number is: its column, and its row.
   uint64_t _cell_row = 1, _cell_column = 1;
 };
