@@ -36,10 +36,35 @@ testing::AssertionResult readAs(const std::string& text, vlm::Graph& graph,
                                      << reader.error().message;
 }
 
+/// The same for an XML format, whose reader the file's root element chooses.
+template <typename Reader>
+testing::AssertionResult readXmlAs(const std::string& text, vlm::Graph& graph,
+                                   std::vector<std::string>* warnings = nullptr) {
+  DrawingReader reader;
+  FitOptions as_read;
+  as_read.automatic = false;
+  reader.setFit(as_read);
+  static const DrawingFormat format = xmlFormat<Reader>("format", "format", "root");
+  MemorySource source(text);
+  const bool read = reader.read(source, graph, DrawingFormats{&format, 1});
+  if (warnings) *warnings = warningsBesidesNoPositions(reader);
+  if (read) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
+                                     << reader.error().message;
+}
+
+/// The fault of a text that should be refused, as "line:column: message".
 template <typename Reader>
 std::string faultAs(const std::string& text) {
   vlm::Graph graph;
   const testing::AssertionResult read = readAs<Reader>(text, graph);
+  return read ? std::string("read without a fault") : std::string(read.message());
+}
+
+template <typename Reader>
+std::string xmlFaultAs(const std::string& text) {
+  vlm::Graph graph;
+  const testing::AssertionResult read = readXmlAs<Reader>(text, graph);
   return read ? std::string("read without a fault") : std::string(read.message());
 }
 
