@@ -36,6 +36,8 @@ std::vector<std::string> argumentsOf(const py::kwargs& options, bool& plugin_dir
       arguments.push_back("--module=" + value.cast<std::string>());
     } else if (name == "gzip") {
       if (py::bool_(py::reinterpret_borrow<py::object>(value))) arguments.push_back("--gzip");
+    } else if (name == "from_") {
+      arguments.push_back("--from=" + value.cast<std::string>());
     } else if (name == "scale") {
       arguments.push_back("--scale=" + scaleText(value));
     } else if (name == "plugin_dir") {
@@ -51,7 +53,7 @@ std::vector<std::string> argumentsOf(const py::kwargs& options, bool& plugin_dir
       }
     } else {
       throw py::type_error("export_file() got an unexpected keyword argument '" + name +
-                           "'; it takes module, gzip, scale, params and plugin_dir");
+                           "'; it takes module, gzip, from_, scale, params and plugin_dir");
     }
   }
   return arguments;

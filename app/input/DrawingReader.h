@@ -19,9 +19,19 @@ namespace vlm {
 class Graph;
 }
 
+/// What tells the format of an input besides its content.
+struct FormatChoice {
+  /// The format --from names: the input is read as it, whatever its content.
+  const DrawingFormat* named = nullptr;
+  /// The input's file name, whose extension tells the format where the
+  /// content does not; empty for standard input.
+  std::string file_name;
+};
+
 /// Reads the drawing of a graph from a file into a host graph, the file's
-/// format told by its content. Never fetches external entities or DTDs
-/// and refuses entity declarations, so no text can grow beyond the file.
+/// format told by its content where it tells, else by the file's extension,
+/// or named. Never fetches external entities or DTDs and refuses entity
+/// declarations, so no text can grow beyond the file.
 class DrawingReader {
 public:
   /// The property of that name takes this kind whatever the file says, and
@@ -30,6 +40,10 @@ public:
   bool requireProperty(const std::string& name, ValueKind kind, const std::string& why, std::string& problem) {
     return _kinds.requireProperty(name, kind, why, problem);
   }
+
+  /// The format named, or the file name, that tells it where the content
+  /// does not; by the content alone by default.
+  void setFormatChoice(FormatChoice choice) { _choice = std::move(choice); }
 
   /// How a drawing of another tool is scaled; automatic by default.
   void setFit(const FitOptions& options) { _fit = options; }
@@ -53,6 +67,7 @@ public:
 
 private:
   PropertyKinds _kinds;
+  FormatChoice _choice;
   FitOptions _fit;
   StepBeforeFit _before_fit;
   InputError _error;

@@ -66,6 +66,7 @@ bool ExportJob::readInput(JobReports& reports, DrawingReader& reader, vlm::Graph
     failure = Failure(Failure::Kind::Input, "cannot be read: " + problem, error);
     return false;
   }
+  reader.setFormatChoice({formatNamed(drawingFormats(), _options.from), _planned.input});
   const bool read = reader.read(*input, graph);
   for (const std::string& warning : reader.warnings()) reports.warn(Warning{_planned.input, warning});
   if (read) return true;

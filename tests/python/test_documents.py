@@ -100,6 +100,15 @@ def test_export_file_is_the_programs_job(tmp_path, run_program):
     assert (tmp_path / "g.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
 
 
+def test_export_file_takes_the_format_as_from_(tmp_path, run_program):
+    networkx.write_graphml(networkx_graph("color", ("size",)), tmp_path / "g.txt")
+    run_program("--from", "graphml", str(tmp_path / "g.txt"), "-o", str(tmp_path / "program.svg"))
+    velmora_export.export_file(tmp_path / "g.txt", tmp_path / "module.svg", from_="graphml")
+    assert (tmp_path / "module.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
+    with pytest.raises(ValueError, match=r"--from takes graphml, gexf.*; not \"GraphML\""):
+        velmora_export.export_file(tmp_path / "g.txt", tmp_path / "module.svg", from_="GraphML")
+
+
 def test_positions_as_pairs_are_x_and_y():
     graph = networkx_graph("color", ("size",))
     expected = velmora_export.to_svg(graph)
