@@ -6,7 +6,16 @@
 #include "input/dot/DotReader.h"
 #include "input/drawing/MessageText.h"
 #include "input/gexf/GexfReader.h"
+#include "input/edgelist/AdjacencyListReader.h"
+#include "input/edgelist/EdgeListReader.h"
+#include "input/edgelist/LglReader.h"
+#include "input/edgelist/MultilineAdjacencyListReader.h"
 #include "input/gml/GmlReader.h"
+#include "input/gxl/GxlReader.h"
+#include "input/leda/LedaReader.h"
+#include "input/matrixmarket/MatrixMarketReader.h"
+#include "input/sif/SifReader.h"
+#include "input/ucinet/UcinetDlReader.h"
 #include "input/pajek/PajekReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/json/JsonReader.h"
@@ -25,6 +34,18 @@ const DrawingFormat formats[] = {
     textFormat<PajekReader>({"Pajek", "pajek", "net paj", "Pajek"}),
     textFormat<JsonReader>({"JSON", "json", "json cyjs", "Cytoscape, networkx or graphology JSON"}),
     textFormat<DotReader>({"DOT", "dot", "dot gv", "Graphviz DOT"}),
+    // Graphs without a drawing; the lists of names are told by their extensions alone.
+    textFormat<EdgeListReader>({"edge list", "edgelist", "edgelist edges edge el txt", "edge lists"}),
+    textFormat<EdgeListReader>({"NCOL", "ncol", "ncol", "NCOL"}, nullptr),
+    textFormat<LglReader>({"LGL", "lgl", "lgl", "LGL"}, nullptr),
+    textFormat<AdjacencyListReader>({"adjacency list", "adjlist", "adjlist", "adjacency lists"}, nullptr),
+    textFormat<MultilineAdjacencyListReader>(
+        {"multiline adjacency list", "multiline-adjlist", "multiline_adjlist", "multiline adjacency lists"}, nullptr),
+    textFormat<SifReader>({"SIF", "sif", "sif", "SIF"}, nullptr),
+    textFormat<MatrixMarketReader>({"Matrix Market", "matrixmarket", "mtx mm", "Matrix Market"}),
+    textFormat<UcinetDlReader>({"UCINET DL", "dl", "dl", "UCINET DL"}),
+    textFormat<LedaReader>({"LEDA", "leda", "gw lgr", "LEDA"}),
+    xmlFormat<GxlReader>({"GXL", "gxl", "gxl", "GXL"}, "gxl"),
 };
 
 constexpr std::string_view gzip_extension = "gz";

@@ -10,61 +10,30 @@
 #include <vlm/Property.h>
 
 #include "DrawingReading.h"
+#include "input/DrawingFormats.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/ByteSource.h"
-#include "input/drawing/GraphBuilder.h"
 
 namespace testing_support {
 
-/// Reads a text with one reader, as the program reads a file of its
-/// format, in the file's own units; the fault as "line:column: message".
-/// The warnings are those but the one of a file without node positions.
-template <typename Reader>
-testing::AssertionResult readAs(const std::string& text, vlm::Graph& graph,
-                                std::vector<std::string>* warnings = nullptr) {
+/// Reads a text in the format --from calls from_name, as the program reads
+/// it, in the file's own units; the fault as "line:column: message". The
+/// warnings are those but the one of a file without node positions.
+inline testing::AssertionResult readFrom(const std::string& from_name, const std::string& text, vlm::Graph& graph,
+                                         std::vector<std::string>* warnings = nullptr) {
+  const DrawingFormat* format = formatNamed(drawingFormats(), from_name);
+  if (!format) return testing::AssertionFailure() << "no format is named " << from_name;
   DrawingReader reader;
-  FitOptions as_read;
-  as_read.automatic = false;
-  reader.setFit(as_read);
-  const bool read = reader.build(graph, [&](GraphBuilder& builder, InputError& error) {
-    MemorySource source(text);
-    return Reader(builder).read(source, error);
-  });
+  reader.setFormatChoice({format, ""});
+  const testing::AssertionResult read = readInto(text, graph, reader);
   if (warnings) *warnings = warningsBesidesNoPositions(reader);
-  if (read) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
-                                     << reader.error().message;
-}
-
-/// The same for an XML format, whose reader the file's root element chooses.
-template <typename Reader>
-testing::AssertionResult readXmlAs(const std::string& text, vlm::Graph& graph,
-                                   std::vector<std::string>* warnings = nullptr) {
-  DrawingReader reader;
-  FitOptions as_read;
-  as_read.automatic = false;
-  reader.setFit(as_read);
-  static const DrawingFormat format = xmlFormat<Reader>("format", "format", "root");
-  MemorySource source(text);
-  const bool read = reader.read(source, graph, DrawingFormats{&format, 1});
-  if (warnings) *warnings = warningsBesidesNoPositions(reader);
-  if (read) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << reader.error().position.line << ":" << reader.error().position.column << ": "
-                                     << reader.error().message;
+  return read;
 }
 
 /// The fault of a text that should be refused, as "line:column: message".
-template <typename Reader>
-std::string faultAs(const std::string& text) {
+inline std::string faultFrom(const std::string& from_name, const std::string& text) {
   vlm::Graph graph;
-  const testing::AssertionResult read = readAs<Reader>(text, graph);
-  return read ? std::string("read without a fault") : std::string(read.message());
-}
-
-template <typename Reader>
-std::string xmlFaultAs(const std::string& text) {
-  vlm::Graph graph;
-  const testing::AssertionResult read = readXmlAs<Reader>(text, graph);
+  const testing::AssertionResult read = readFrom(from_name, text, graph);
   return read ? std::string("read without a fault") : std::string(read.message());
 }
 
@@ -97,6 +66,14 @@ struct GraphCase {
 };
 
 inline void PrintTo(const GraphCase& row, std::ostream* os) { *os << row.name; }
+
+/// Expects the text read in the format named to give the row's nodes and edges.
+inline void expectGraph(const std::string& from_name, const GraphCase& row) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readFrom(from_name, row.text, graph));
+  EXPECT_EQ(nodeLabels(graph), row.nodes);
+  EXPECT_EQ(edgeEnds(graph), row.edges);
+}
 
 }  // namespace testing_support
 

@@ -15,8 +15,6 @@ class AdjacencyListReader : public LineFormatReader {
 public:
   explicit AdjacencyListReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder) {}
 
-  /// Told by its name alone: its lines are those of an edge list.
-  static bool startsFile(std::string_view) { return false; }
 
 private:
   bool readLine(InputError& error) override;

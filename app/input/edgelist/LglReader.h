@@ -17,8 +17,6 @@ public:
   explicit LglReader(GraphBuilder& builder);
   ~LglReader() override;
 
-  /// Told by its name alone: a "#" line starts many texts.
-  static bool startsFile(std::string_view) { return false; }
 
 private:
   void start() override;

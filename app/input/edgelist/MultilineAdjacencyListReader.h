@@ -21,8 +21,6 @@ public:
   explicit MultilineAdjacencyListReader(GraphBuilder& builder);
   ~MultilineAdjacencyListReader() override;
 
-  /// Told by its name alone.
-  static bool startsFile(std::string_view) { return false; }
 
 private:
   void start() override;

@@ -18,8 +18,6 @@ public:
   explicit SifReader(GraphBuilder& builder);
   ~SifReader() override;
 
-  /// Told by its name alone: its lines are those of an adjacency list.
-  static bool startsFile(std::string_view) { return false; }
 
 private:
   bool readLine(InputError& error) override;

@@ -21,17 +21,9 @@ namespace {
 
 using namespace testing_support;
 
-template <typename Reader>
-void expectGraph(const GraphCase& row) {
-  vlm::Graph graph;
-  ASSERT_TRUE(readAs<Reader>(row.text, graph));
-  EXPECT_EQ(nodeLabels(graph), row.nodes);
-  EXPECT_EQ(edgeEnds(graph), row.edges);
-}
-
 class EdgeList : public testing::TestWithParam<GraphCase> {};
 
-TEST_P(EdgeList, GivesItsNodesAndEdges) { expectGraph<EdgeListReader>(GetParam()); }
+TEST_P(EdgeList, GivesItsNodesAndEdges) { expectGraph("edgelist", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, EdgeList,
@@ -59,13 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EdgeListData, ColumnsAndDictsAreProperties) {
   vlm::Graph graph;
   std::vector<std::string> warnings;
-  ASSERT_TRUE(readAs<EdgeListReader>("% sym weighted\n1 2 0.5 17\n2 3 -2 18\n", graph, &warnings));
+  ASSERT_TRUE(readFrom("edgelist", "% sym weighted\n1 2 0.5 17\n2 3 -2 18\n", graph, &warnings));
   EXPECT_EQ(property<vlm::DoubleProperty>(graph, "weight").getEdgeValue(vlm::edge(1)), -2.0);
   EXPECT_EQ(property<vlm::DoubleProperty>(graph, "time").getEdgeValue(vlm::edge(0)), 17.0);
   EXPECT_TRUE(warnings.empty()) << warnings.front();
 
   vlm::Graph dicts;
-  ASSERT_TRUE(readAs<EdgeListReader>(
+  ASSERT_TRUE(readFrom("edgelist", 
       "a b {'weight': 3, 'name': 'it\\'s \\u00e9', 'on': True, 'ratio': 1e-05, 'color': 'red'}\n"
       "b c {'weight': 4, 'path': [1, 2], 'none': None}\n",
       dicts, &warnings));
@@ -81,7 +73,7 @@ TEST(EdgeListData, ColumnsAndDictsAreProperties) {
 TEST(EdgeListData, ColumnsBeyondTheNamedOnesArePassedOver) {
   vlm::Graph graph;
   std::vector<std::string> warnings;
-  ASSERT_TRUE(readAs<EdgeListReader>("a b 1 2\nb c 3 4 5\n", graph, &warnings));
+  ASSERT_TRUE(readFrom("edgelist", "a b 1 2\nb c 3 4 5\n", graph, &warnings));
   EXPECT_EQ(warnings, (std::vector<std::string>{
                           "2 columns after the named ones passed over, the first \"2\" at 1:7"}));
 }
@@ -90,7 +82,7 @@ using Fault = TextFault;
 
 class EdgeListFault : public testing::TestWithParam<Fault> {};
 
-TEST_P(EdgeListFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultAs<EdgeListReader>(GetParam().text), GetParam().fault); }
+TEST_P(EdgeListFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultFrom("edgelist", GetParam().text), GetParam().fault); }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, EdgeListFault,
@@ -110,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AdjacencyList : public testing::TestWithParam<GraphCase> {};
 
-TEST_P(AdjacencyList, GivesItsNodesAndEdges) { expectGraph<AdjacencyListReader>(GetParam()); }
+TEST_P(AdjacencyList, GivesItsNodesAndEdges) { expectGraph("adjlist", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, AdjacencyList,
@@ -121,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MultilineAdjacencyList : public testing::TestWithParam<GraphCase> {};
 
-TEST_P(MultilineAdjacencyList, GivesItsNodesAndEdges) { expectGraph<MultilineAdjacencyListReader>(GetParam()); }
+TEST_P(MultilineAdjacencyList, GivesItsNodesAndEdges) { expectGraph("multiline-adjlist", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, MultilineAdjacencyList,
@@ -133,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 class MultilineFault : public testing::TestWithParam<Fault> {};
 
 TEST_P(MultilineFault, IsRefusedAtItsPlace) {
-  EXPECT_EQ(faultAs<MultilineAdjacencyListReader>(GetParam().text), GetParam().fault);
+  EXPECT_EQ(faultFrom("multiline-adjlist", GetParam().text), GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Lgl : public testing::TestWithParam<GraphCase> {};
 
-TEST_P(Lgl, GivesItsNodesAndEdges) { expectGraph<LglReader>(GetParam()); }
+TEST_P(Lgl, GivesItsNodesAndEdges) { expectGraph("lgl", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Forms, Lgl,
                          testing::Values(GraphCase{"AsIgraphWritesIt", "# a\nb 1.5\nc 2\n# b\nc 1\n# d\n", "a b c d",
@@ -157,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, Lgl,
 
 class LglFault : public testing::TestWithParam<Fault> {};
 
-TEST_P(LglFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultAs<LglReader>(GetParam().text), GetParam().fault); }
+TEST_P(LglFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultFrom("lgl", GetParam().text), GetParam().fault); }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LglFault,

@@ -32,7 +32,7 @@ class Gxl : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(Gxl, GivesItsNodesAndEdges) {
   vlm::Graph graph;
-  ASSERT_TRUE(readXmlAs<GxlReader>(GetParam().text, graph));
+  ASSERT_TRUE(readFrom("gxl", GetParam().text, graph));
   EXPECT_EQ(nodeLabels(graph), GetParam().nodes);
   EXPECT_EQ(edgeEnds(graph), GetParam().edges);
 }
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GxlReader, AttributesArePropertiesOfTheirTypes) {
   vlm::Graph graph;
   std::vector<std::string> warnings;
-  ASSERT_TRUE(readXmlAs<GxlReader>(
+  ASSERT_TRUE(readFrom("gxl", 
       gxl("<node id=\"a\">" + attr("count", "int", "7") + attr("ratio", "float", "0.25") + attr("on", "bool", "true") +
           attr("kind", "enum", "big") + "<attr name=\"page\"><locator xlink:href=\"http://x/a\"/></attr>" +
           "<attr name=\"list\"><seq><int>1</int><int>2</int></seq></attr></node>"
@@ -79,7 +79,7 @@ TEST(GxlReader, AttributesArePropertiesOfTheirTypes) {
 
 TEST(GxlReader, PositionsOfGraphvizAreInPointsAndItsSizesInInches) {
   vlm::Graph graph;
-  ASSERT_TRUE(readXmlAs<GxlReader>(
+  ASSERT_TRUE(readFrom("gxl", 
       gxl("<node id=\"a\">" + attr("height", "string", "0.5") + attr("pos", "string", "37.5,162!") +
           attr("width", "string", "1") + attr("color", "string", "red") + "</node>"),
       graph));
@@ -88,7 +88,7 @@ TEST(GxlReader, PositionsOfGraphvizAreInPointsAndItsSizesInInches) {
 
 TEST(GxlReader, PositionsOfXAndY) {
   vlm::Graph graph;
-  ASSERT_TRUE(readXmlAs<GxlReader>(
+  ASSERT_TRUE(readFrom("gxl", 
       gxl("<node id=\"a\">" + attr("x", "float", "1.5") + attr("y", "float", "-2") + attr("size", "float", "3") + "</node>"),
       graph));
   expectViews(graph, {{View::Layout, "1.5,-2"}, {View::Size, "3,3"}});
@@ -98,7 +98,7 @@ using Fault = TextFault;
 
 class GxlFault : public testing::TestWithParam<Fault> {};
 
-TEST_P(GxlFault, IsRefusedAtItsPlace) { EXPECT_EQ(xmlFaultAs<GxlReader>(GetParam().text), GetParam().fault); }
+TEST_P(GxlFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultFrom("gxl", GetParam().text), GetParam().fault); }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, GxlFault,

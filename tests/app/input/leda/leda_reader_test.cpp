@@ -23,7 +23,7 @@ class Leda : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(Leda, GivesItsNodesAndEdges) {
   vlm::Graph graph;
-  ASSERT_TRUE(readAs<LedaReader>(GetParam().text, graph));
+  ASSERT_TRUE(readFrom("leda", GetParam().text, graph));
   EXPECT_EQ(nodeLabels(graph), GetParam().nodes);
   EXPECT_EQ(edgeEnds(graph), GetParam().edges);
 }
@@ -43,9 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LedaReader, EdgeInformationIsAWeightOrALabel) {
   vlm::Graph weights, labels;
-  ASSERT_TRUE(readAs<LedaReader>(leda("string\nint", "-1\n2\n|{a}|\n|{b}|\n1\n1 2 0 |{-4}|\n"), weights));
+  ASSERT_TRUE(readFrom("leda", leda("string\nint", "-1\n2\n|{a}|\n|{b}|\n1\n1 2 0 |{-4}|\n"), weights));
   EXPECT_EQ(property<vlm::IntegerProperty>(weights, "weight").getEdgeValue(vlm::edge(0)), -4);
-  ASSERT_TRUE(readAs<LedaReader>(leda("void\nstring", "-1\n2\n|{}|\n|{}|\n1\n1 2 0 |{likes it}|\n"), labels));
+  ASSERT_TRUE(readFrom("leda", leda("void\nstring", "-1\n2\n|{}|\n|{}|\n1\n1 2 0 |{likes it}|\n"), labels));
   EXPECT_EQ(property<vlm::StringProperty>(labels, "label").getEdgeValue(vlm::edge(0)), "likes it");
 }
 
@@ -59,7 +59,7 @@ using Fault = TextFault;
 
 class LedaFault : public testing::TestWithParam<Fault> {};
 
-TEST_P(LedaFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultAs<LedaReader>(GetParam().text), GetParam().fault); }
+TEST_P(LedaFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultFrom("leda", GetParam().text), GetParam().fault); }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, LedaFault,

@@ -22,7 +22,7 @@ class MatrixMarket : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(MatrixMarket, GivesItsNodesAndEdges) {
   vlm::Graph graph;
-  ASSERT_TRUE(readAs<MatrixMarketReader>(GetParam().text, graph));
+  ASSERT_TRUE(readFrom("matrixmarket", GetParam().text, graph));
   EXPECT_EQ(nodeLabels(graph), GetParam().nodes);
   EXPECT_EQ(edgeEnds(graph), GetParam().edges);
 }
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MatrixMarketReader, WeightsTakeTheFieldsKind) {
   vlm::Graph real, integer;
-  ASSERT_TRUE(readAs<MatrixMarketReader>("%%MatrixMarket matrix coordinate real general\n2 2 1\n1 2 2.5e-1\n", real));
+  ASSERT_TRUE(readFrom("matrixmarket", "%%MatrixMarket matrix coordinate real general\n2 2 1\n1 2 2.5e-1\n", real));
   EXPECT_EQ(property<vlm::DoubleProperty>(real, "weight").getEdgeValue(vlm::edge(0)), 0.25);
-  ASSERT_TRUE(readAs<MatrixMarketReader>("%%MatrixMarket matrix coordinate integer general\n2 2 1\n1 2 -7\n", integer));
+  ASSERT_TRUE(readFrom("matrixmarket", "%%MatrixMarket matrix coordinate integer general\n2 2 1\n1 2 -7\n", integer));
   EXPECT_EQ(property<vlm::IntegerProperty>(integer, "weight").getEdgeValue(vlm::edge(0)), -7);
 }
 
@@ -72,7 +72,7 @@ using Fault = TextFault;
 class MatrixMarketFault : public testing::TestWithParam<Fault> {};
 
 TEST_P(MatrixMarketFault, IsRefusedAtItsPlace) {
-  EXPECT_EQ(faultAs<MatrixMarketReader>(GetParam().text), GetParam().fault);
+  EXPECT_EQ(faultFrom("matrixmarket", GetParam().text), GetParam().fault);
 }
 
 const std::string coordinate = "%%MatrixMarket matrix coordinate real general\n";

@@ -21,7 +21,7 @@ class Sif : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(Sif, GivesItsNodesAndEdges) {
   vlm::Graph graph;
-  ASSERT_TRUE(readAs<SifReader>(GetParam().text, graph));
+  ASSERT_TRUE(readFrom("sif", GetParam().text, graph));
   EXPECT_EQ(nodeLabels(graph), GetParam().nodes);
   EXPECT_EQ(edgeEnds(graph), GetParam().edges);
 }
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SifReader, TheInteractionIsAnEdgeProperty) {
   vlm::Graph graph;
   std::vector<std::string> warnings;
-  ASSERT_TRUE(readAs<SifReader>("a pp b c\nb pd c\n", graph, &warnings));
+  ASSERT_TRUE(readFrom("sif", "a pp b c\nb pd c\n", graph, &warnings));
   auto& interaction = property<vlm::StringProperty>(graph, "interaction");
   EXPECT_EQ(interaction.getEdgeValue(vlm::edge(1)), "pp");
   EXPECT_EQ(interaction.getEdgeValue(vlm::edge(2)), "pd");
@@ -49,7 +49,7 @@ using Fault = TextFault;
 
 class SifFault : public testing::TestWithParam<Fault> {};
 
-TEST_P(SifFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultAs<SifReader>(GetParam().text), GetParam().fault); }
+TEST_P(SifFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultFrom("sif", GetParam().text), GetParam().fault); }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SifFault,

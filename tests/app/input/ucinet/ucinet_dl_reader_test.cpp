@@ -22,7 +22,7 @@ class UcinetDl : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(UcinetDl, GivesItsNodesAndEdges) {
   vlm::Graph graph;
-  ASSERT_TRUE(readAs<UcinetDlReader>(GetParam().text, graph));
+  ASSERT_TRUE(readFrom("dl", GetParam().text, graph));
   EXPECT_EQ(nodeLabels(graph), GetParam().nodes);
   EXPECT_EQ(edgeEnds(graph), GetParam().edges);
 }
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(UcinetDlReader, MatrixNumbersAreWeights) {
   vlm::Graph graph;
-  ASSERT_TRUE(readAs<UcinetDlReader>("dl n=2\ndata:\n0 2.5\n-1 0\n", graph));
+  ASSERT_TRUE(readFrom("dl", "dl n=2\ndata:\n0 2.5\n-1 0\n", graph));
   EXPECT_EQ(property<vlm::DoubleProperty>(graph, "weight").getEdgeValue(vlm::edge(0)), 2.5);
   EXPECT_EQ(property<vlm::DoubleProperty>(graph, "weight").getEdgeValue(vlm::edge(1)), -1.0);
 }
@@ -68,7 +68,7 @@ using Fault = TextFault;
 
 class UcinetDlFault : public testing::TestWithParam<Fault> {};
 
-TEST_P(UcinetDlFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultAs<UcinetDlReader>(GetParam().text), GetParam().fault); }
+TEST_P(UcinetDlFault, IsRefusedAtItsPlace) { EXPECT_EQ(faultFrom("dl", GetParam().text), GetParam().fault); }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, UcinetDlFault,
