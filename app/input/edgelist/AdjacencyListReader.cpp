@@ -11,3 +11,8 @@ bool AdjacencyListReader::readLine(InputError&) {
   for (size_t i = 1; i < _fields.size(); ++i) _builder.addEdge(source, _nodes.named(_fields[i]));
   return true;
 }
+
+bool AdjacencyListReader::finish(InputError&) {
+  _nodes.finish();
+  return true;
+}

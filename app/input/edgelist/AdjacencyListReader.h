@@ -13,11 +13,12 @@
 /// they are first named.
 class AdjacencyListReader : public LineFormatReader {
 public:
-  explicit AdjacencyListReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder) {}
+  explicit AdjacencyListReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder, [this] { return bytesRead(); }) {}
 
 
 private:
   bool readLine(InputError& error) override;
+  bool finish(InputError& error) override;
 
   NamedNodes _nodes;
   std::vector<std::string_view> _fields;

@@ -41,17 +41,32 @@ const KonectStructure* konectStructure(std::string_view line) {
   return nullptr;
 }
 
+// The lines most edge lists are made of: two numbers, each in its one
+// spelling, between blanks, and nothing more.
+bool twoNumbers(std::string_view line, uint64_t& source, uint64_t& target) {
+  size_t i = 0;
+  uint64_t* numbers[] = {&source, &target};
+  for (uint64_t* number : numbers) {
+    while (i < line.size() && ascii_text::isLineBlank(line[i])) ++i;
+    const size_t from = i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    if (!NamedNodes::numberOf(line.substr(from, i - from), *number)) return false;
+  }
+  while (i < line.size() && ascii_text::isLineBlank(line[i])) ++i;
+  return i == line.size();
+}
+
+// How many such lines are made into edges at once.
+constexpr size_t run_length = 64;
+
 bool isComment(std::string_view line) {
   const size_t first = line.find_first_not_of(" \t");
   return first != std::string_view::npos && (line[first] == '#' || line[first] == '%');
 }
 
-// The id of a node of KONECT's second set, apart from the first set's.
-std::string secondSetId(std::string_view name) { return std::string(name) + '\n'; }
-
 }  // namespace
 
-EdgeListReader::EdgeListReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder) {}
+EdgeListReader::EdgeListReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder, [this] { return bytesRead(); }) {}
 
 EdgeListReader::~EdgeListReader() = default;
 
@@ -69,20 +84,45 @@ bool EdgeListReader::readLine(InputError& error) {
     if (_before_edges) readComment(line);
     return true;
   }
+  uint64_t source_number = 0, target_number = 0;
+  if (!_two_sets && twoNumbers(line, source_number, target_number)) {
+    startEdges();
+    _nodes.prefetch(source_number);
+    _nodes.prefetch(target_number);
+    _run.push_back({source_number, target_number});
+    if (_run.size() == run_length) makeRun();
+    return true;
+  }
+  makeRun();
   splitFields(line, FieldSeparator::Blanks, _fields);
   if (_fields.empty()) return true;
-  if (_before_edges) {
-    _before_edges = false;
-    _data->nameColumns(_konect ? std::vector<const char*>{"weight", "time"} : std::vector<const char*>{"weight"});
-  }
+  startEdges();
   const vlm::node source = _nodes.named(_fields[0]);
   if (_fields.size() == 1) return true;
-  const vlm::node target = _two_sets ? _nodes.named(secondSetId(_fields[1]), _fields[1]) : _nodes.named(_fields[1]);
+  const vlm::node target = _two_sets ? _nodes.namedInSecondSet(_fields[1]) : _nodes.named(_fields[1]);
   const vlm::edge e = _builder.addEdge(source, target);
   return _data->set(e, _fields.data() + 2, _fields.size() - 2, error);
 }
 
+void EdgeListReader::startEdges() {
+  if (!_before_edges) return;
+  _before_edges = false;
+  _data->nameColumns(_konect ? std::vector<const char*>{"weight", "time"} : std::vector<const char*>{"weight"});
+  _run.reserve(run_length);
+}
+
+// The run's slots were asked for as its lines came: their waits overlap.
+void EdgeListReader::makeRun() {
+  for (const NumberPair& pair : _run) {
+    const vlm::node source = _nodes.numbered(pair.source);
+    _builder.addEdge(source, _nodes.numbered(pair.target));
+  }
+  _run.clear();
+}
+
 bool EdgeListReader::finish(InputError&) {
+  makeRun();
+  _nodes.finish();
   _data->finish();
   return true;
 }

@@ -31,10 +31,19 @@ private:
   bool readLine(InputError& error) override;
   bool finish(InputError& error) override;
   void readComment(std::string_view line);
+  void startEdges();
+  void makeRun();
+
+  // An edge of a line of two numbers, made with others of its run.
+  struct NumberPair {
+    uint64_t source;
+    uint64_t target;
+  };
 
   NamedNodes _nodes;
   std::unique_ptr<EdgeData> _data;
   std::vector<std::string_view> _fields;
+  std::vector<NumberPair> _run;
   bool _before_edges = true;
   bool _konect = false;
   // KONECT's bipartite networks number their two sets of nodes each from 1.

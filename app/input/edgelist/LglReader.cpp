@@ -3,7 +3,7 @@
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
 
-LglReader::LglReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder) {}
+LglReader::LglReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder, [this] { return bytesRead(); }) {}
 
 LglReader::~LglReader() = default;
 
@@ -31,6 +31,7 @@ bool LglReader::readLine(InputError& error) {
 }
 
 bool LglReader::finish(InputError&) {
+  _nodes.finish();
   _data->finish();
   return true;
 }

@@ -7,7 +7,7 @@
 #include "input/drawing/MessageText.h"
 
 MultilineAdjacencyListReader::MultilineAdjacencyListReader(GraphBuilder& builder)
-    : LineFormatReader(builder), _nodes(builder) {}
+    : LineFormatReader(builder), _nodes(builder, [this] { return bytesRead(); }) {}
 
 MultilineAdjacencyListReader::~MultilineAdjacencyListReader() = default;
 
@@ -42,6 +42,7 @@ bool MultilineAdjacencyListReader::readNode(InputError& error) {
 }
 
 bool MultilineAdjacencyListReader::finish(InputError& error) {
+  _nodes.finish();
   _data->finish();
   if (_left == 0) return true;
   error = {_count_at, "the node " + quoted(_node_name) + " has " + std::to_string(_count) +

@@ -1,26 +1,98 @@
 #include "NamedNodes.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "input/drawing/GraphBuilder.h"
 
-vlm::node NamedNodes::named(std::string_view id, std::string_view label) {
-  const vlm::node found = _builder.findNode(id);
+namespace {
+
+// The table of numbers may take this many slots whatever the text, and
+// one more for every two of its bytes.
+constexpr uint64_t free_number_slots = uint64_t(1) << 20;
+constexpr uint64_t bytes_per_number_slot = 2;
+
+constexpr uint64_t no_number = std::numeric_limits<uint64_t>::max();
+
+}  // namespace
+
+NamedNodes::NamedNodes(GraphBuilder& builder, std::function<uint64_t()> bytes_read)
+    : _builder(builder), _bytes_read(std::move(bytes_read)) {}
+
+NamedNodes::~NamedNodes() = default;
+
+vlm::node NamedNodes::lookUp(std::string_view id, std::string_view label) {
+  const vlm::node found = find(id);
   return found.isValid() ? found : make(id, label);
 }
 
+// A number the table has no node of: new, unless the ids' table holds numbers too.
+vlm::node NamedNodes::lookUpNumber(uint64_t number) {
+  if (_numbers_among_ids || !roomFor(number)) {
+    const std::string name = std::to_string(number);
+    return lookUp(name, name);
+  }
+  return makeNumbered(number);
+}
+
+vlm::node NamedNodes::makeNumbered(uint64_t number) {
+  const vlm::node n = _builder.addNode();
+  _by_number[number] = n.id + 1;
+  if (_numbers.size() <= n.id) _numbers.resize(std::max(size_t(n.id) + 1, _numbers.size() * 2), no_number);
+  _numbers[n.id] = number;
+  return n;
+}
+
+vlm::node NamedNodes::namedInSecondSet(std::string_view name) {
+  // No name holds a line break: with one, it is apart from every name of the first set.
+  const std::string id = std::string(name) + '\n';
+  return lookUp(id, name);
+}
+
 bool NamedNodes::add(std::string_view name, vlm::node& n) {
-  if (_builder.findNode(name).isValid()) return false;
+  if (find(name).isValid()) return false;
   n = make(name, name);
   return true;
 }
 
-vlm::node NamedNodes::find(std::string_view name) const { return _builder.findNode(name); }
+vlm::node NamedNodes::find(std::string_view name) const {
+  uint64_t number = 0;
+  if (numberOf(name, number)) {
+    if (number < _by_number.size() && _by_number[number] != 0) return vlm::node(_by_number[number] - 1);
+    if (!_numbers_among_ids) return vlm::node();
+  }
+  return _ids.find(name);
+}
 
 vlm::node NamedNodes::make(std::string_view id, std::string_view label) {
-  vlm::node n;
-  std::string taken;
-  _builder.addNode(id, n, taken);
-  _builder.views().setNode<vlm::View::Label>(n, std::string(label));
+  uint64_t number = 0;
+  const bool of_number = id == label && numberOf(id, number);
+  if (of_number && roomFor(number)) return makeNumbered(number);
+  const vlm::node n = _builder.addNode();
+  _ids.add(id, n);
+  if (!of_number) {
+    _builder.views().setNode<vlm::View::Label>(n, std::string(label));
+    return n;
+  }
+  _numbers_among_ids = true;
+  if (_numbers.size() <= n.id) _numbers.resize(std::max(size_t(n.id) + 1, _numbers.size() * 2), no_number);
+  _numbers[n.id] = number;
   return n;
+}
+
+bool NamedNodes::roomFor(uint64_t number) {
+  if (number < _by_number.size()) return true;
+  const uint64_t most = free_number_slots + _bytes_read() / bytes_per_number_slot;
+  if (number >= most) return false;
+  _by_number.resize(size_t(std::min(most, std::max(number + 1, uint64_t(_by_number.size()) * 2))), 0);
+  return true;
+}
+
+// From the last node on, so that the labels' store grows once.
+void NamedNodes::finish() {
+  for (size_t i = _numbers.size(); i-- > 0;)
+    if (_numbers[i] != no_number) _builder.views().setNode<vlm::View::Label>(vlm::node(uint32_t(i)), std::to_string(_numbers[i]));
+  _numbers = std::vector<uint64_t>();
 }

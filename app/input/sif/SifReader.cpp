@@ -6,7 +6,7 @@
 #include "input/drawing/MessageText.h"
 #include "strings/AsciiText.h"
 
-SifReader::SifReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder), _table(builder) {}
+SifReader::SifReader(GraphBuilder& builder) : LineFormatReader(builder), _nodes(builder, [this] { return bytesRead(); }), _table(builder) {}
 
 SifReader::~SifReader() = default;
 
@@ -46,6 +46,7 @@ bool SifReader::readLine(InputError& error) {
 }
 
 bool SifReader::finish(InputError&) {
+  _nodes.finish();
   _table.finish();
   return true;
 }

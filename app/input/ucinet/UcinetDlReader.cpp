@@ -24,7 +24,7 @@ bool wholeNumber(std::string_view text, uint64_t& value) {
 }  // namespace
 
 UcinetDlReader::UcinetDlReader(GraphBuilder& builder)
-    : LineFormatReader(builder), _named(builder), _numbered(builder), _table(builder) {}
+    : LineFormatReader(builder), _named(builder, [this] { return bytesRead(); }), _numbered(builder), _table(builder) {}
 
 UcinetDlReader::~UcinetDlReader() = default;
 
@@ -260,6 +260,7 @@ bool UcinetDlReader::addEdge(vlm::node source, vlm::node target, const DlToken* 
 }
 
 bool UcinetDlReader::finish(InputError& error) {
+  _named.finish();
   _table.finish();
   if (_part != Part::Data) return failAtEnd(error, "the file ends before the header's DATA:");
   if (_format == Format::FullMatrix && (_row < _n && !(_matrices > 1 && _row == _n)))
