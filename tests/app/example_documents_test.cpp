@@ -41,7 +41,8 @@ TEST_P(ExampleDocument, IsItsGolden) {
   const fs::path actual = freshFolder() / golden.filename();
   const ToolRun run = velmoraExport({example.string(), "-q", "-o", actual.string()});
   ASSERT_TRUE(run.succeeded()) << run.describe();
-  EXPECT_EQ(run.err, "");
+  // A graph without a drawing is laid out, which the program says.
+  EXPECT_EQ(withoutNoPositions(run.err, example), "");
   const std::string document = readFile(actual);
   if (std::getenv("VLM_REGENERATE_GOLDENS")) {
     writeFile(golden, document);
@@ -57,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "networkx.gexf", "networkx-lesmis.graphml", "igraph-karate.graphml",
                                          "yed-network.gml", "pajek-drawing.net",
                                          "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
-                                         "graphology-sigma.json", "graphviz-clust4.dot"),
+                                         "graphology-sigma.json", "graphviz-clust4.dot",
+                                         "networkx-florentine.edgelist", "networkx-karate-club.adjlist",
+                                         "networkx-lollipop.multiline_adjlist", "igraph-zachary.edges",
+                                         "igraph-kite.ncol", "igraph-petersen.lgl", "igraph-tree.gw", "scipy-grid.mtx",
+                                         "graphviz-unix.gxl", "ucinet-friends.dl", "cytoscape-galactose.sif"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace

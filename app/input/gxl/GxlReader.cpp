@@ -24,8 +24,10 @@ constexpr GxlType atomic_types[] = {{"bool", ValueKind::Boolean}, {"int", ValueK
                                     {"enum", ValueKind::String},  {"locator", ValueKind::String}};
 constexpr const char* compound_types[] = {"seq", "set", "bag", "tup"};
 
-// Graphviz's inch, in its points.
+// Graphviz's inch, in its points, and what it draws without being told.
 constexpr float points_per_inch = 72;
+constexpr float graphviz_font_size = 14;
+constexpr float graphviz_pen_width = 1;
 
 bool isCompound(std::string_view name) {
   for (const char* type : compound_types)
@@ -187,12 +189,35 @@ void GxlReader::chooseStandIns(bool of_nodes) {
   _table.chooseStandIns(of_nodes, has, ToolConventions());
 }
 
+// A node is labelled by its "label", else by its "name" (gv2gxl's, for a
+// name that is no XML id), else by its id.
 void GxlReader::endNode() {
   if (!_nodes_chosen) {
     _nodes_chosen = true;
     chooseStandIns(true);
   }
+  const Given* name = nullptr;
+  bool labelled = false;
+  for (size_t i = 0; i < _given_count; ++i) {
+    if (_given[i].name == "name" && !_given[i].compound) name = &_given[i];
+    labelled = labelled || _given[i].name == "label";
+  }
+  if (name && !labelled) _builder.views().setNode<vlm::View::Label>(_node, std::string(name->text.text()));
+  _font_sizes.push_back(givenNumber("fontsize", graphviz_font_size));
   apply(_node, _given, _given_count);
+}
+
+// A number the element gives Graphviz, or its default.
+float GxlReader::givenNumber(const char* name, float otherwise) const {
+  for (size_t i = 0; i < _given_count; ++i)
+    if (_given[i].name == name) {
+      float value = 0;
+      ValueError ignored;
+      return ValueSyntax::parseDrawingNumber(ValueSyntax::trimmed(_given[i].text.text()), value, ignored) && value > 0
+                 ? value
+                 : otherwise;
+    }
+  return otherwise;
 }
 
 void GxlReader::endEdge() {
@@ -200,6 +225,7 @@ void GxlReader::endEdge() {
     _edges_chosen = true;
     chooseStandIns(false);
   }
+  _pen_widths.push_back(givenNumber("penwidth", graphviz_pen_width));
   if (_edge.isValid()) {
     apply(_edge, _given, _given_count);
     return;
@@ -266,7 +292,13 @@ bool GxlReader::fault(const Given& given, const ValueError& error) {
   return false;
 }
 
+// Graphviz's fonts and pens, for the scale of its drawing.
 void GxlReader::endGraph() {
+  if (_graphviz) {
+    DrawingHints& hints = _builder.views().hints();
+    hints.label_font_sizes = std::move(_font_sizes);
+    hints.edge_widths = std::move(_pen_widths);
+  }
   std::string problem;
   if (!_builder.requirementsMet(problem)) return _xml.fail(problem);
   InputError error;

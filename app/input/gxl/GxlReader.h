@@ -18,8 +18,8 @@ class GraphBuilder;
 class XmlEventReader;
 
 /// Reads the first graph of a GXL file into a host graph: its nodes in
-/// file order, labelled by their ids unless a "label" attribute gives
-/// them one, and its edges from "from" to "to". An <attr> of a node or an
+/// file order, labelled by their "label" or "name" attribute or else by
+/// their ids, and its edges from "from" to "to". An <attr> of a node or an
 /// edge is a property of its value's type (bool, int, float, string,
 /// locator, enum); compound values (seq, set, bag, tup) are passed over.
 /// Positions are a node's "x" and "y", or Graphviz's "pos" in points, with
@@ -66,6 +66,7 @@ private:
   bool apply(ValueTarget target, const std::vector<Given>& given, size_t count);
   static bool ofItsType(const Given& given, ValueSyntax::ValueError& error);
   bool applyGraphviz(vlm::node n, const Given& given);
+  float givenNumber(const char* name, float otherwise) const;
   bool fault(const Given& given, const ValueSyntax::ValueError& error);
 
   XmlEventReader& _xml;
@@ -86,6 +87,7 @@ private:
   bool _nodes_chosen = false, _edges_chosen = false;
   // Graphviz's drawing: positions in points, sizes in inches.
   bool _graphviz = false;
+  std::vector<float> _font_sizes, _pen_widths;
   // What the edges that name a later node hold, by their numbers among the waiting.
   std::vector<std::vector<Given>> _waiting;
   uint64_t _nested_graphs = 0;
