@@ -1,6 +1,7 @@
 #ifndef PLAINGRAPHREADING_H
 #define PLAINGRAPHREADING_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "input/DrawingFormats.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/ByteSource.h"
+#include "input/drawing/DrawingViews.h"
 
 namespace testing_support {
 
@@ -35,6 +37,22 @@ inline std::string faultFrom(const std::string& from_name, const std::string& te
   vlm::Graph graph;
   const testing::AssertionResult read = readFrom(from_name, text, graph);
   return read ? std::string("read without a fault") : std::string(read.message());
+}
+
+/// Whether the edges of a text read in the format named have a direction,
+/// as the reading leaves the hints before the fit: "directed",
+/// "undirected", or "unset" where the file does not say.
+inline std::string directionFrom(const std::string& from_name, const std::string& text) {
+  std::string direction = "not read";
+  vlm::Graph graph;
+  DrawingReader reader;
+  reader.setFormatChoice({formatNamed(drawingFormats(), from_name), ""});
+  reader.setStepBeforeFit([&direction](DrawingViews& views, std::vector<std::string>&) {
+    const std::optional<bool> directed = views.hints().edges_directed;
+    direction = !directed ? "unset" : *directed ? "directed" : "undirected";
+  });
+  const testing::AssertionResult read = readInto(text, graph, reader);
+  return read ? direction : std::string(read.message());
 }
 
 /// The nodes by their labels, "a b c", and the edges by their ends' labels, "a-b b-c".

@@ -123,6 +123,7 @@ void EdgeListReader::makeRun() {
 bool EdgeListReader::finish(InputError&) {
   makeRun();
   _nodes.finish();
+  _builder.views().hints().edges_directed = _directed;
   _data->finish();
   return true;
 }

@@ -63,10 +63,12 @@ void GxlReader::startElement(const XmlName& name, const XmlAttributes& attribute
         return skip();
       }
       _graph_seen = true;
+      // GXL's edges are directed unless the graph says otherwise.
       if (const char* mode = attributes.find("edgemode"))
-        _directed = std::string_view(mode) == "directed" || std::string_view(mode) == "defaultdirected";
+        _builder.views().hints().edges_directed =
+            std::string_view(mode) == "directed" || std::string_view(mode) == "defaultdirected";
       else
-        _directed = true;
+        _builder.views().hints().edges_directed = true;
       return enter(State::Graph);
     case State::Graph: return startInGraph(local, attributes);
     case State::Node:

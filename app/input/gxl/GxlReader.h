@@ -2,7 +2,6 @@
 #define GXLREADER_H
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +75,6 @@ private:
   std::vector<State> _open;
   int64_t _skip_depth = 0;
   bool _graph_seen = false;
-  std::optional<bool> _directed;
   vlm::node _node;
   std::string _node_id;
   vlm::edge _edge;

@@ -62,7 +62,7 @@ bool LedaReader::readLine(InputError& error) {
     case Part::Direction:
       if (line != "-1" && line != "-2")
         return fail(error, line, "expected -1 for a directed graph or -2 for an undirected one, not " + quoted(line));
-      _directed = line == "-1";
+      _builder.views().hints().edges_directed = line == "-1";
       _part = Part::NodeCount;
       return true;
     case Part::NodeCount:

@@ -2,7 +2,6 @@
 #define LEDAREADER_H
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +42,6 @@ private:
   AttributeTable::Attribute* _edge_information = nullptr;
   std::vector<std::string_view> _fields;
   Part _part = Part::Banner;
-  std::optional<bool> _directed;
   uint64_t _nodes = 0, _edges = 0, _read = 0;
   InputPosition _count_at;
 };

@@ -84,6 +84,8 @@ bool MatrixMarketReader::readHeader(InputError& error) {
     return fail(error, _fields[4],
                 "the symmetry " + quoted(_fields[4]) + " is none of general, symmetric, skew-symmetric or hermitian");
   if (_fields.size() > 5) return fail(error, _fields[5], "unexpected text after the symmetry");
+  // A general matrix's entry goes from its row to its column; a symmetric one's both ways.
+  _builder.views().hints().edges_directed = _symmetry == Symmetry::General;
   if (_field != Field::Pattern) {
     std::string problem;
     _weight = _table.declare("weight", false, true, _field == Field::Integer ? ValueKind::Integer : ValueKind::Double,

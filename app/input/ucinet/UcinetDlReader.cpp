@@ -149,8 +149,10 @@ bool UcinetDlReader::readLabels(size_t& at, InputError& error) {
   return true;
 }
 
+// A DL matrix's tie goes from its row to its column.
 bool UcinetDlReader::startData(InputError& error) {
   _part = Part::Data;
+  _builder.views().hints().edges_directed = true;
   if (!_n_given) return LineFormatReader::fail(error, lines().text().substr(0, 0), "the header has no N =");
   _numbered.madeOtherwise(_labels);
   std::string problem;

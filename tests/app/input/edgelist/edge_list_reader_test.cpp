@@ -159,6 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"WeightNotANumber", "# a\nb x\n", "2:3: the value \"x\" of \"weight\": expected a number"}),
     caseName<Fault>);
 
+TEST(EdgeListReader, TheDirectionIsWhatSnapOrKonectSays) {
+  EXPECT_EQ(directionFrom("edgelist", "# Directed graph: a.txt\n1 2\n"), "directed");
+  EXPECT_EQ(directionFrom("edgelist", "# Undirected graph: a.txt\n1 2\n"), "undirected");
+  EXPECT_EQ(directionFrom("edgelist", "% asym unweighted\n1 2\n"), "directed");
+  EXPECT_EQ(directionFrom("edgelist", "% sym unweighted\n1 2\n"), "undirected");
+  EXPECT_EQ(directionFrom("edgelist", "1 2\n# Directed graph\n"), "unset");
+  EXPECT_EQ(directionFrom("ncol", "a b 1\n"), "unset");
+  EXPECT_EQ(directionFrom("adjlist", "a b\n"), "unset");
+}
+
 TEST(EdgeListReader, IsToldBySnapsAndKonectsFirstLine) {
   for (const char* head : {"# Directed graph (each unordered pair of nodes is saved once): web-Google.txt\n0\t1",
                            "# Undirected graph: roadNet-CA.txt", "% sym unweighted\n1 2", "% asym positive",

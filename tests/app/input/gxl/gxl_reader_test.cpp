@@ -94,6 +94,14 @@ TEST(GxlReader, PositionsOfXAndY) {
   expectViews(graph, {{View::Layout, "1.5,-2"}, {View::Size, "3,3"}});
 }
 
+TEST(GxlReader, TheDirectionIsTheEdgemodes) {
+  EXPECT_EQ(directionFrom("gxl", gxl("", "directed")), "directed");
+  EXPECT_EQ(directionFrom("gxl", gxl("", "defaultdirected")), "directed");
+  EXPECT_EQ(directionFrom("gxl", gxl("", "undirected")), "undirected");
+  EXPECT_EQ(directionFrom("gxl", gxl("", "defaultundirected")), "undirected");
+  EXPECT_EQ(directionFrom("gxl", "<gxl><graph id=\"g\"/></gxl>"), "directed");
+}
+
 using Fault = TextFault;
 
 class GxlFault : public testing::TestWithParam<Fault> {};

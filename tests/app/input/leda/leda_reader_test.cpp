@@ -49,6 +49,11 @@ TEST(LedaReader, EdgeInformationIsAWeightOrALabel) {
   EXPECT_EQ(property<vlm::StringProperty>(labels, "label").getEdgeValue(vlm::edge(0)), "likes it");
 }
 
+TEST(LedaReader, TheDirectionIsTheHeaders) {
+  EXPECT_EQ(directionFrom("leda", leda("void\nvoid", "-1\n0\n0\n")), "directed");
+  EXPECT_EQ(directionFrom("leda", leda("void\nvoid", "-2\n0\n0\n")), "undirected");
+}
+
 TEST(LedaReader, IsToldByItsBanner) {
   for (const char* head : {"LEDA.GRAPH\nstring", "# comment\n\nLEDA.GRAPH", "\xEF\xBB\xBF" "LEDA.GRAPH"})
     EXPECT_TRUE(LedaReader::startsFile(head)) << head;

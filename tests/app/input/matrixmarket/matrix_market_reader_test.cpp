@@ -60,6 +60,15 @@ TEST(MatrixMarketReader, WeightsTakeTheFieldsKind) {
   EXPECT_EQ(property<vlm::IntegerProperty>(integer, "weight").getEdgeValue(vlm::edge(0)), -7);
 }
 
+TEST(MatrixMarketReader, AGeneralMatrixIsDirectedASymmetricOneNot) {
+  const std::string size = "2 2 1\n1 2\n";
+  EXPECT_EQ(directionFrom("matrixmarket", "%%MatrixMarket matrix coordinate pattern general\n" + size), "directed");
+  EXPECT_EQ(directionFrom("matrixmarket", "%%MatrixMarket matrix coordinate pattern symmetric\n2 2 1\n2 1\n"),
+            "undirected");
+  EXPECT_EQ(directionFrom("matrixmarket", "%%MatrixMarket matrix coordinate real skew-symmetric\n2 2 1\n2 1 1\n"),
+            "undirected");
+}
+
 TEST(MatrixMarketReader, IsToldByItsBanner) {
   for (const char* head : {"%%MatrixMarket matrix coordinate real general", "%%matrixmarket", "\xEF\xBB\xBF%%MatrixMarket"})
     EXPECT_TRUE(MatrixMarketReader::startsFile(head)) << head;

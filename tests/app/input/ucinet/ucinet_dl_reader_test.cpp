@@ -58,6 +58,8 @@ TEST(UcinetDlReader, MatrixNumbersAreWeights) {
   EXPECT_EQ(property<vlm::DoubleProperty>(graph, "weight").getEdgeValue(vlm::edge(1)), -1.0);
 }
 
+TEST(UcinetDlReader, ItsTiesAreDirected) { EXPECT_EQ(directionFrom("dl", "dl n=2\ndata:\n0 1\n0 0\n"), "directed"); }
+
 TEST(UcinetDlReader, IsToldByItsFirstWord) {
   for (const char* head : {"dl n=3", "DL\nformat", "  \n\tDl N = 3", "\xEF\xBB\xBF" "dl", "dl,n=3"})
     EXPECT_TRUE(UcinetDlReader::startsFile(head)) << head;
