@@ -12,6 +12,7 @@
 #include "DrawingReading.h"
 #include "OtherToolReading.h"
 #include "PlainGraphReading.h"
+#include "PlainJudgeReading.h"
 #include "input/edgelist/AdjacencyListReader.h"
 #include "input/edgelist/EdgeListReader.h"
 #include "input/edgelist/LglReader.h"
@@ -25,10 +26,8 @@ class EdgeList : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(EdgeList, GivesItsNodesAndEdges) { expectGraph("edgelist", GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, EdgeList,
-    testing::Values(
-        GraphCase{"SnapWithCommentsAndTabs",
+const std::vector<GraphCase> edge_lists = {
+    GraphCase{"SnapWithCommentsAndTabs",
                   "# Directed graph (each unordered pair of nodes is saved once): web.txt\n# Nodes: 3 Edges: 3\n"
                   "# FromNodeId\tToNodeId\n10\t3\n3\t7\n7\t10\n",
                   "10 3 7", "10-3 3-7 7-10"},
@@ -45,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"AByteOrderMark", "\xEF\xBB\xBF" "a b\n", "a b", "a-b"},
         GraphCase{"NamesBeyondAscii", "\xC3\xA9t\xC3\xA9 \xE6\x9D\xB1\n", "\xC3\xA9t\xC3\xA9 \xE6\x9D\xB1",
                   "\xC3\xA9t\xC3\xA9-\xE6\x9D\xB1"},
-        GraphCase{"NoLineBreakAtTheEnd", "a b", "a b", "a-b"}),
-    caseName<GraphCase>);
+        GraphCase{"NoLineBreakAtTheEnd", "a b", "a b", "a-b"}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, EdgeList, testing::ValuesIn(edge_lists), caseName<GraphCase>);
 
 TEST(EdgeListData, ColumnsAndDictsAreProperties) {
   vlm::Graph graph;
@@ -104,23 +104,23 @@ class AdjacencyList : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(AdjacencyList, GivesItsNodesAndEdges) { expectGraph("adjlist", GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, AdjacencyList,
-    testing::Values(GraphCase{"AsNetworkxWritesIt", "#/usr/bin/prog\n# GMT date\n# \na b c\nb c\nc\nd\n", "a b c d",
+const std::vector<GraphCase> adjacency_lists = {
+    GraphCase{"AsNetworkxWritesIt", "#/usr/bin/prog\n# GMT date\n# \na b c\nb c\nc\nd\n", "a b c d",
                               "a-b a-c b-c"},
-                    GraphCase{"CommentsAfterTheNames", "a b # and c\nc a\n", "a b c", "a-b c-a"}),
-    caseName<GraphCase>);
+                    GraphCase{"CommentsAfterTheNames", "a b # and c\nc a\n", "a b c", "a-b c-a"}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, AdjacencyList, testing::ValuesIn(adjacency_lists), caseName<GraphCase>);
 
 class MultilineAdjacencyList : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(MultilineAdjacencyList, GivesItsNodesAndEdges) { expectGraph("multiline-adjlist", GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, MultilineAdjacencyList,
-    testing::Values(GraphCase{"AsNetworkxWritesIt", "# comment\na 2\nb {'weight': 1}\nc {}\nb 1\nc {}\nc 0\nd 0\n",
+const std::vector<GraphCase> multiline_lists = {
+    GraphCase{"AsNetworkxWritesIt", "# comment\na 2\nb {'weight': 1}\nc {}\nb 1\nc {}\nc 0\nd 0\n",
                               "a b c d", "a-b a-c b-c"},
-                    GraphCase{"NeighboursWithoutData", "a 1\nb\n", "a b", "a-b"}),
-    caseName<GraphCase>);
+                    GraphCase{"NeighboursWithoutData", "a 1\nb\n", "a b", "a-b"}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, MultilineAdjacencyList, testing::ValuesIn(multiline_lists), caseName<GraphCase>);
 
 class MultilineFault : public testing::TestWithParam<Fault> {};
 
@@ -141,11 +141,12 @@ class Lgl : public testing::TestWithParam<GraphCase> {};
 
 TEST_P(Lgl, GivesItsNodesAndEdges) { expectGraph("lgl", GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Forms, Lgl,
-                         testing::Values(GraphCase{"AsIgraphWritesIt", "# a\nb 1.5\nc 2\n# b\nc 1\n# d\n", "a b c d",
+const std::vector<GraphCase> lgl_lists = {
+    GraphCase{"AsIgraphWritesIt", "# a\nb 1.5\nc 2\n# b\nc 1\n# d\n", "a b c d",
                                                    "a-b a-c b-c"},
-                                         GraphCase{"WithoutWeightsOrABlank", "#a\nb\n", "a b", "a-b"}),
-                         caseName<GraphCase>);
+                                         GraphCase{"WithoutWeightsOrABlank", "#a\nb\n", "a b", "a-b"}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, Lgl, testing::ValuesIn(lgl_lists), caseName<GraphCase>);
 
 class LglFault : public testing::TestWithParam<Fault> {};
 
@@ -176,6 +177,46 @@ TEST(EdgeListReader, IsToldBySnapsAndKonectsFirstLine) {
     EXPECT_TRUE(EdgeListReader::startsFile(head)) << head;
   for (const char* head : {"0 1\n", "# Nodes: 3", "% sym", "% symmetric unweighted", "%%MatrixMarket matrix", "a b"})
     EXPECT_FALSE(EdgeListReader::startsFile(head)) << head;
+}
+
+// Every file above that networkx or igraph reads, and the examples.
+TEST(EdgeListReader, ReadsWhatNetworkxAndIgraphRead) {
+  const std::vector<std::string> files = judgedFiles(freshFolder("edgelist"), ".edgelist", edge_lists);
+  const PlainComparison comparison = compareWithPlainJudges("edgelist", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GE(comparison.compared, 10u) << "the files are read by a tool";
+}
+
+// Every file above that igraph reads, and the examples.
+TEST(EdgeListReader, ReadsAsNcolWhatIgraphReads) {
+  const std::vector<std::string> files = judgedFiles(freshFolder("ncol"), ".ncol", edge_lists);
+  const PlainComparison comparison = compareWithPlainJudges("ncol", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GE(comparison.compared, 8u) << "the files are read by a tool";
+}
+
+// Every file above that networkx reads, and the examples.
+TEST(AdjacencyListReader, ReadsWhatNetworkxReads) {
+  const std::vector<std::string> files = judgedFiles(freshFolder("adjlist"), ".adjlist", adjacency_lists);
+  const PlainComparison comparison = compareWithPlainJudges("adjlist", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GE(comparison.compared, 2u) << "the files are read by a tool";
+}
+
+// Every file above that networkx reads, and the examples.
+TEST(MultilineAdjacencyListReader, ReadsWhatNetworkxReads) {
+  const std::vector<std::string> files = judgedFiles(freshFolder("multiline"), ".multiline_adjlist", multiline_lists);
+  const PlainComparison comparison = compareWithPlainJudges("multiline-adjlist", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GE(comparison.compared, 2u) << "the files are read by a tool";
+}
+
+// Every file above that igraph reads, and the examples.
+TEST(LglReader, ReadsWhatIgraphReads) {
+  const std::vector<std::string> files = judgedFiles(freshFolder("lgl"), ".lgl", lgl_lists);
+  const PlainComparison comparison = compareWithPlainJudges("lgl", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GE(comparison.compared, 2u) << "the files are read by a tool";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "DrawingReading.h"
 #include "OtherToolReading.h"
 #include "PlainGraphReading.h"
+#include "PlainJudgeReading.h"
 #include "input/leda/LedaReader.h"
 
 namespace {
@@ -28,18 +29,17 @@ TEST_P(Leda, GivesItsNodesAndEdges) {
   EXPECT_EQ(edgeEnds(graph), GetParam().edges);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, Leda,
-    testing::Values(
-        GraphCase{"AsIgraphWritesIt",
+const std::vector<GraphCase> leda_graphs = {
+    GraphCase{"AsIgraphWritesIt",
                   leda("string\ndouble", "-2\n# Vertices\n3\n|{a}|\n|{b c}|\n|{d}|\n# Edges\n3\n1 2 0 |{1.5}|\n1 3 0 |{3}|\n2 3 0 |{2}|\n"),
                   "a b c d", "a-b c a-d b c-d"},
         GraphCase{"EmptyLabelsAreNumbers", leda("void\nvoid", "-1\n3\n|{}|\n|{}|\n|{x}|\n2\n1 2 0 |{}|\n2 3 0 |{}|\n"),
                   "1 2 x", "1-2 2-x"},
         GraphCase{"BlankLinesCommentsAndIndent",
                   "# made by hand\n\nLEDA.GRAPH\n string\n int\n\n -1\n 2\n |{p}|\n |{q}|\n 1\n 2 1 0 |{7}|\n", "p q", "q-p"},
-        GraphCase{"NoNodes", leda("void\nvoid", "-2\n0\n0\n"), "", ""}),
-    caseName<GraphCase>);
+        GraphCase{"NoNodes", leda("void\nvoid", "-2\n0\n0\n"), "", ""}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, Leda, testing::ValuesIn(leda_graphs), caseName<GraphCase>);
 
 TEST(LedaReader, EdgeInformationIsAWeightOrALabel) {
   vlm::Graph weights, labels;
@@ -87,5 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CountFarBeyondTheFile", leda("void\nvoid", "-1\n4000000000\n|{}|\n"),
               "5:1: the graph has 4000000000 nodes, but the file ends after 1"}),
     caseName<Fault>);
+
+// Every file above that networkx reads, and the examples.
+TEST(LedaReader, ReadsWhatNetworkxReads) {
+  const std::vector<std::string> files = judgedFiles(freshFolder("leda"), ".gw", leda_graphs);
+  const PlainComparison comparison = compareWithPlainJudges("leda", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GE(comparison.compared, 3u) << "the files are read by a tool";
+}
 
 }  // namespace

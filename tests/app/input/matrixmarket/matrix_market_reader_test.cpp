@@ -12,6 +12,7 @@
 #include "DrawingReading.h"
 #include "OtherToolReading.h"
 #include "PlainGraphReading.h"
+#include "PlainJudgeReading.h"
 #include "input/matrixmarket/MatrixMarketReader.h"
 
 namespace {
@@ -27,10 +28,8 @@ TEST_P(MatrixMarket, GivesItsNodesAndEdges) {
   EXPECT_EQ(edgeEnds(graph), GetParam().edges);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, MatrixMarket,
-    testing::Values(
-        GraphCase{"CoordinateRealGeneral",
+const std::vector<GraphCase> matrices = {
+    GraphCase{"CoordinateRealGeneral",
                   "%%MatrixMarket matrix coordinate real general\n% a comment\n%\n3 3 3\n1 2 0.5\n2 3 1e-3\n3 1 -2\n",
                   "1 2 3", "1-2 2-3 3-1"},
         GraphCase{"PatternSymmetricWithADiagonal",
@@ -49,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"ArraySkewSymmetricWithoutItsDiagonal",
                   "%%MatrixMarket matrix array real skew-symmetric\n3 3\n1\n0\n-1\n", "1 2 3", "2-1 3-2"},
         GraphCase{"BlankLinesAndCrLf", "%%MatrixMarket matrix coordinate pattern general\r\n\r\n2 2 1\r\n\r\n1 2\r\n",
-                  "1 2", "1-2"}),
-    caseName<GraphCase>);
+                  "1 2", "1-2"}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, MatrixMarket, testing::ValuesIn(matrices), caseName<GraphCase>);
 
 TEST(MatrixMarketReader, WeightsTakeTheFieldsKind) {
   vlm::Graph real, integer;
@@ -125,5 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"AnEntryNamingANodeFarBeyond", coordinate + "2000000000 2000000000 1\n1999999999 1 1\n",
               "3:1: the matrix's 1999999999 nodes are more than a file of this size may hold"}),
     caseName<Fault>);
+
+// Every file above that networkx reads (through scipy's mmread: the square ones), and the examples.
+TEST(MatrixMarketReader, ReadsWhatNetworkxReads) {
+  const std::vector<std::string> files = judgedFiles(freshFolder("matrixmarket"), ".mtx", matrices);
+  const PlainComparison comparison = compareWithPlainJudges("matrixmarket", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GE(comparison.compared, 5u) << "the files are read by a tool";
+}
 
 }  // namespace

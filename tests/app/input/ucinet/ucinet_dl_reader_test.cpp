@@ -12,6 +12,7 @@
 #include "DrawingReading.h"
 #include "OtherToolReading.h"
 #include "PlainGraphReading.h"
+#include "PlainJudgeReading.h"
 #include "input/ucinet/UcinetDlReader.h"
 
 namespace {
@@ -27,10 +28,8 @@ TEST_P(UcinetDl, GivesItsNodesAndEdges) {
   EXPECT_EQ(edgeEnds(graph), GetParam().edges);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, UcinetDl,
-    testing::Values(
-        GraphCase{"FullMatrixWithLabelsListed",
+const std::vector<GraphCase> dl_files = {
+    GraphCase{"FullMatrixWithLabelsListed",
                   "dl n=3\nformat = fullmatrix\nlabels:\nann,bob,\"cy d\"\ndata:\n0 1 0\n0 0 1\n1 0 0\n", "ann bob cy d",
                   "ann-bob bob-cy d cy d-ann"},
         GraphCase{"DlAloneOnItsLineAsGephiWritesIt",
@@ -48,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"LabelsOnSeveralLines", "dl n=4\nlabels:\na b\nc\nd\ndata:\n0 0 0 1\n0 0 0 0\n0 0 0 0\n0 0 0 0\n",
                   "a b c d", "a-d"},
         GraphCase{"RowAndColumnLabelsOfOneMode",
-                  "dl n=2\nrow labels:\na b\ncolumn labels:\na b\ndata:\n0 1\n0 0\n", "a b", "a-b"}),
-    caseName<GraphCase>);
+                  "dl n=2\nrow labels:\na b\ncolumn labels:\na b\ndata:\n0 1\n0 0\n", "a b", "a-b"}};
+
+INSTANTIATE_TEST_SUITE_P(Forms, UcinetDl, testing::ValuesIn(dl_files), caseName<GraphCase>);
 
 TEST(UcinetDlReader, MatrixNumbersAreWeights) {
   vlm::Graph graph;
@@ -100,5 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CountFarBeyondTheFile", "dl n=2000000000 format=edgelist1\ndata:\n1 2\n",
               "1:6: the network's 2000000000 nodes are more than a file of this size may hold"}),
     caseName<Fault>);
+
+// Every file above that igraph reads, and the examples.
+TEST(UcinetDlReader, ReadsWhatIgraphReads) {
+  const std::vector<std::string> files = judgedFiles(freshFolder("ucinet"), ".dl", dl_files);
+  const PlainComparison comparison = compareWithPlainJudges("dl", files);
+  if (!comparison.judged) GTEST_SKIP() << comparison.problem;
+  EXPECT_GE(comparison.compared, 2u) << "the files are read by a tool";
+}
 
 }  // namespace
