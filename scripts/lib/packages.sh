@@ -42,5 +42,9 @@ TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-cor
 TEST_PACKAGES+=(python3-networkx python3-igraph)
 # What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.
 TEST_PACKAGES+=(graphviz libgraphviz-dev graphviz-doc)
+# What the readers of graphs without a drawing are judged by beside networkx
+# and igraph: scipy's reader of Matrix Market; it and gv2gxl (graphviz) make
+# their examples.
+TEST_PACKAGES+=(python3-scipy)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
