@@ -108,6 +108,10 @@ def igraph_reading(form, path):
         if any('"' in l or "'" in l for l in lines_of(path)):
             raise SystemExit("igraph's DL reader takes no labels in quotes")
         reading = of_igraph(igraph.Graph.Read_DL(path, directed=True))
+        if any(w != w for _, _, w in reading["edges"] if w is not None) or \
+                any(not n.isprintable() for n in reading["nodes"]):
+            raise SystemExit("igraph reads this file into memory it never wrote (NaN weights, names of control "
+                             "characters): of a DL whose N is more than the labels its data name")
         # igraph keeps the blank after a label that another follows on its line.
         reading["nodes"] = [n.strip() for n in reading["nodes"]]
         for edge in reading["edges"]:

@@ -60,8 +60,9 @@ bool twoNumbers(std::string_view line, uint64_t& source, uint64_t& target) {
 constexpr size_t run_length = 64;
 
 bool isComment(std::string_view line) {
-  const size_t first = line.find_first_not_of(" \t");
-  return first != std::string_view::npos && (line[first] == '#' || line[first] == '%');
+  size_t first = 0;
+  while (first < line.size() && ascii_text::isLineBlank(line[first])) ++first;
+  return first < line.size() && (line[first] == '#' || line[first] == '%');
 }
 
 }  // namespace

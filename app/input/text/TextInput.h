@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/drawing/InputError.h"
@@ -22,6 +23,8 @@ public:
   /// The next byte, not taken; -1 at the end of the text, or where the
   /// source fails (failed() tells which).
   int peek() { return _at < _end ? static_cast<unsigned char>(*_at) : peekMore(); }
+  /// The next byte where it is at hand, without reading further; -1 otherwise.
+  int peekAtHand() const { return _at < _end ? static_cast<unsigned char>(*_at) : -1; }
   /// Takes the next byte, which is ASCII and no line break.
   void take() { ++_at; }
   /// Takes the next byte, which is a line break: LF, or CR.
@@ -40,6 +43,16 @@ public:
     while (stop < _end && plain(*stop)) ++stop;
     text.append(_at, static_cast<size_t>(stop - _at));
     _at = stop;
+  }
+
+  /// The same run without copying it: a view of the bytes at hand, valid
+  /// until a call reads on beyond them (peek() at their end does; taking a
+  /// line break of LF does not).
+  template <typename Plain>
+  std::string_view takeRunInPlace(Plain plain) {
+    const char* start = _at;
+    while (_at < _end && plain(*_at)) ++_at;
+    return std::string_view(start, static_cast<size_t>(_at - start));
   }
 
   /// The place of the next character.

@@ -18,14 +18,31 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 }  // namespace
 
 bool TextLines::next(InputError& error) {
-  _text.clear();
   _ascii = true;
   _number = _input.here().line;
-  bool taken = false;
+  // Most lines lie whole among the bytes at hand, ASCII and ended by LF: they are not copied.
+  const std::string_view run = _input.takeRunInPlace(isPlain);
+  if (_input.peekAtHand() == '\n' && !_first) {
+    _input.takeLineBreak();
+    _line = run;
+    return true;
+  }
+  _text.assign(run.data(), run.size());
+  if (!readPieces(error)) return false;
+  _line = _text;
+  if (_first) {
+    _first = false;
+    // The mark is no character of the text: columns count from after it.
+    if (_text.compare(0, byte_order_mark.size(), byte_order_mark) == 0) _text.erase(0, byte_order_mark.size());
+    _line = _text;
+  }
+  return true;
+}
+
+// The rest of a line that its first run did not end, piece by piece.
+bool TextLines::readPieces(InputError& error) {
+  bool taken = !_text.empty();
   for (;;) {
-    const size_t before = _text.size();
-    _input.takeRun(isPlain, _text);
-    taken = taken || _text.size() > before;
     if (_text.size() > input_bounds::markup_bytes) {
       error = {start(), "the line is longer than " + input_bounds::inWords(input_bounds::markup_bytes) +
                             ", the longest line read"};
@@ -38,25 +55,21 @@ bool TextLines::next(InputError& error) {
         return false;
       }
       error = InputError();
-      if (!taken) return false;
-      break;
+      return taken;
     }
     taken = true;
     if (c == '\n' || c == '\r') {
       _input.takeLineBreak();
-      break;
+      return true;
     }
     if (c >= 0x80) {
       _input.takeCharacter(&_text);
       _ascii = false;
     }
+    const size_t before = _text.size();
+    _input.takeRun(isPlain, _text);
+    taken = taken || _text.size() > before;
   }
-  if (_first) {
-    _first = false;
-    // The mark is no character of the text: columns count from after it.
-    if (_text.compare(0, byte_order_mark.size(), byte_order_mark) == 0) _text.erase(0, byte_order_mark.size());
-  }
-  return true;
 }
 
 InputPosition TextLines::placeAt(size_t offset) const {

@@ -23,16 +23,20 @@ public:
   /// which error then describes (its message is empty at the end).
   bool next(InputError& error);
 
-  std::string_view text() const { return _text; }
+  std::string_view text() const { return _line; }
   int64_t number() const { return _number; }
   /// The place of a part of text(), or of the end of the line.
-  InputPosition placeOf(std::string_view part) const { return placeAt(size_t(part.data() - _text.data())); }
+  InputPosition placeOf(std::string_view part) const { return placeAt(size_t(part.data() - _line.data())); }
   InputPosition placeAt(size_t offset) const;
   /// The place of the line's start.
   InputPosition start() const { return {_number, 1}; }
 
 private:
+  bool readPieces(InputError& error);
+
   TextInput& _input;
+  // The line: in the input's bytes where it lies whole among them, else in _text.
+  std::string_view _line;
   std::string _text;
   int64_t _number = 0;
   bool _ascii = true;
