@@ -4,24 +4,28 @@ those that networkx, igraph, scipy and Graphviz write themselves, and two
 written by hand from their tools' descriptions, where Debian has no tool
 that writes them:
 
-  networkx-florentine.edgelist       networkx's write_edgelist: the Florentine
-                                     families, each edge's data as a dict.
-  networkx-karate-club.adjlist       networkx's write_adjlist: the karate club.
-  networkx-lollipop.multiline_adjlist networkx's write_multiline_adjlist, with
-                                     a weight on each edge.
-  igraph-zachary.edges               igraph's write_edgelist: numbers from 0.
-  igraph-kite.ncol                   igraph's write_ncol: names and weights.
-  igraph-petersen.lgl                igraph's write_lgl: the Petersen graph,
-                                     with weights.
-  igraph-tree.gw                     igraph's write_leda: a directed tree, names.
-  scipy-grid.mtx                     scipy's mmwrite of a grid's adjacency
-                                     matrix, symmetric, with weights.
-  graphviz-unix.gxl                  Graphviz's gv2gxl of unix.gv laid out
-                                     by dot: positions in points.
-  ucinet-friends.dl                  by hand, in UCINET's DL: a full matrix
-                                     with its labels embedded.
-  cytoscape-galactose.sif            by hand, in Cytoscape's SIF: a part of
-                                     the galactose network, pp and pd.
+  networkx-florentine-families.edgelist
+                           networkx's write_edgelist: the Florentine
+                           families, each edge's data as a dict.
+  networkx-karate-club.adjlist
+                           networkx's write_adjlist: the karate club.
+  networkx-lollipop.multiline_adjlist
+                           networkx's write_multiline_adjlist, with a
+                           weight on each edge.
+  igraph-zachary-club.edges
+                           igraph's write_edgelist: numbers from 0.
+  igraph-krackhardt.ncol   igraph's write_ncol: names and weights.
+  igraph-petersen.lgl      igraph's write_lgl: the Petersen graph, with
+                           weights.
+  igraph-tree.gw           igraph's write_leda: a directed tree, names.
+  scipy-grid.mtx           scipy's mmwrite of a grid's adjacency matrix,
+                           symmetric, with weights.
+  graphviz-unix.gxl        Graphviz's gv2gxl of unix.gv laid out by dot:
+                           positions in points.
+  ucinet-friends.dl        by hand, in UCINET's DL: a full matrix with its
+                           labels embedded.
+  cytoscape-galactose.sif  by hand, in Cytoscape's SIF: a part of the
+                           galactose network, pp and pd.
 
 Needs Debian's python3-networkx, python3-igraph, python3-scipy and
 graphviz (with graphviz-doc); the same files come out on every run.
@@ -48,7 +52,7 @@ def networkx_florentine():
     for u, v in graph.edges:
         graph.edges[u, v]["weight"] = rng.randint(1, 5)
         graph.edges[u, v]["kind"] = rng.choice(["marriage", "business"])
-    networkx.write_edgelist(graph, example("networkx-florentine.edgelist"))
+    networkx.write_edgelist(graph, example("networkx-florentine-families.edgelist"))
 
 
 def networkx_karate():
@@ -73,14 +77,14 @@ def networkx_lollipop():
 
 
 def igraph_zachary():
-    igraph.Graph.Famous("Zachary").write_edgelist(example("igraph-zachary.edges"))
+    igraph.Graph.Famous("Zachary").write_edgelist(example("igraph-zachary-club.edges"))
 
 
 def igraph_kite():
     graph = igraph.Graph.Famous("Krackhardt_Kite")
     graph.vs["name"] = ["Andre", "Beverly", "Carol", "Diane", "Ed", "Fernando", "Garth", "Heather", "Ike", "Jane"]
     graph.es["weight"] = [1 + (e.source + e.target) % 3 for e in graph.es]
-    graph.write_ncol(example("igraph-kite.ncol"))
+    graph.write_ncol(example("igraph-krackhardt.ncol"))
 
 
 def igraph_petersen():

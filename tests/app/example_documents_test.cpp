@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "yed-network.gml", "pajek-drawing.net",
                                          "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
                                          "graphology-sigma.json", "graphviz-clust4.dot",
-                                         "networkx-florentine.edgelist", "networkx-karate-club.adjlist",
-                                         "networkx-lollipop.multiline_adjlist", "igraph-zachary.edges",
-                                         "igraph-kite.ncol", "igraph-petersen.lgl", "igraph-tree.gw", "scipy-grid.mtx",
+                                         "networkx-florentine-families.edgelist", "networkx-karate-club.adjlist",
+                                         "networkx-lollipop.multiline_adjlist", "igraph-zachary-club.edges",
+                                         "igraph-krackhardt.ncol", "igraph-petersen.lgl", "igraph-tree.gw", "scipy-grid.mtx",
                                          "graphviz-unix.gxl", "ucinet-friends.dl", "cytoscape-galactose.sif"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 

@@ -1,6 +1,7 @@
 #include "NamedNodes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string>
 #include <utility>
@@ -86,13 +87,21 @@ bool NamedNodes::roomFor(uint64_t number) {
   if (number < _by_number.size()) return true;
   const uint64_t most = free_number_slots + _bytes_read() / bytes_per_number_slot;
   if (number >= most) return false;
-  _by_number.resize(size_t(std::min(most, std::max(number + 1, uint64_t(_by_number.size()) * 2))), 0);
+  // The free slots at once, as most files need no more; then twice as many each time.
+  const uint64_t wanted = std::max({number + 1, uint64_t(_by_number.size()) * 2, free_number_slots});
+  _by_number.resize(size_t(std::min(most, wanted)), 0);
   return true;
 }
 
-// From the last node on, so that the labels' store grows once.
+// In node order, into room made for them all at once.
 void NamedNodes::finish() {
-  for (size_t i = _numbers.size(); i-- > 0;)
-    if (_numbers[i] != no_number) _builder.views().setNode<vlm::View::Label>(vlm::node(uint32_t(i)), std::to_string(_numbers[i]));
+  DrawingViews& views = _builder.views();
+  if (auto* labels = views.property<vlm::View::Label>()) labels->reserve(_numbers.size(), 0);
+  char digits[24];
+  for (size_t i = 0; i < _numbers.size(); ++i) {
+    if (_numbers[i] == no_number) continue;
+    const char* end = std::to_chars(digits, digits + sizeof digits, _numbers[i]).ptr;
+    views.setNode<vlm::View::Label>(vlm::node(uint32_t(i)), std::string(digits, size_t(end - digits)));
+  }
   _numbers = std::vector<uint64_t>();
 }

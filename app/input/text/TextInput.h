@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,14 +46,25 @@ public:
     _at = stop;
   }
 
-  /// The same run without copying it: a view of the bytes at hand, valid
-  /// until a call reads on beyond them (peek() at their end does; taking a
-  /// line break of LF does not).
-  template <typename Plain>
-  std::string_view takeRunInPlace(Plain plain) {
-    const char* start = _at;
-    while (_at < _end && plain(*_at)) ++_at;
-    return std::string_view(start, static_cast<size_t>(_at - start));
+  /// The bytes at hand from the next one on that are ASCII and no line
+  /// breaks, taken without copying them: a view of them, valid until a call
+  /// reads on beyond the bytes at hand (peek() at their end does; taking a
+  /// line break of LF does not). A word of them at a time.
+  std::string_view takeAsciiRunInPlace() {
+    const char* const start = _at;
+    const char* stop = _at;
+    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    while (_end - stop >= 8) {
+      uint64_t word;
+      std::memcpy(&word, stop, 8);
+      const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
+      // A byte beyond ASCII, or one that is LF or CR, ends the run within this word.
+      if ((word | ((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs) break;
+      stop += 8;
+    }
+    while (stop < _end && static_cast<unsigned char>(*stop) < 0x80 && *stop != '\n' && *stop != '\r') ++stop;
+    _at = stop;
+    return std::string_view(start, static_cast<size_t>(stop - start));
   }
 
   /// The place of the next character.

@@ -21,7 +21,7 @@ bool TextLines::next(InputError& error) {
   _ascii = true;
   _number = _input.here().line;
   // Most lines lie whole among the bytes at hand, ASCII and ended by LF: they are not copied.
-  const std::string_view run = _input.takeRunInPlace(isPlain);
+  const std::string_view run = _input.takeAsciiRunInPlace();
   if (_input.peekAtHand() == '\n' && !_first) {
     _input.takeLineBreak();
     _line = run;
