@@ -41,8 +41,7 @@ vlm::node NamedNodes::lookUpNumber(uint64_t number) {
 vlm::node NamedNodes::makeNumbered(uint64_t number) {
   const vlm::node n = _builder.addNode();
   _by_number[number] = n.id + 1;
-  if (_numbers.size() <= n.id) _numbers.resize(std::max(size_t(n.id) + 1, _numbers.size() * 2), no_number);
-  _numbers[n.id] = number;
+  keepNumber(n, number);
   return n;
 }
 
@@ -67,6 +66,15 @@ vlm::node NamedNodes::find(std::string_view name) const {
   return _ids.find(name);
 }
 
+// Nodes come in id order, so the number of the next is mostly appended.
+void NamedNodes::keepNumber(vlm::node n, uint64_t number) {
+  if (n.id > _numbers.size()) _numbers.resize(n.id, no_number);
+  if (n.id == _numbers.size())
+    _numbers.push_back(number);
+  else
+    _numbers[n.id] = number;
+}
+
 vlm::node NamedNodes::make(std::string_view id, std::string_view label) {
   uint64_t number = 0;
   const bool of_number = id == label && numberOf(id, number);
@@ -78,8 +86,7 @@ vlm::node NamedNodes::make(std::string_view id, std::string_view label) {
     return n;
   }
   _numbers_among_ids = true;
-  if (_numbers.size() <= n.id) _numbers.resize(std::max(size_t(n.id) + 1, _numbers.size() * 2), no_number);
-  _numbers[n.id] = number;
+  keepNumber(n, number);
   return n;
 }
 
@@ -89,6 +96,8 @@ bool NamedNodes::roomFor(uint64_t number) {
   if (number >= most) return false;
   // The free slots at once, as most files need no more; then twice as many each time.
   const uint64_t wanted = std::max({number + 1, uint64_t(_by_number.size()) * 2, free_number_slots});
+  // As many nodes as numbers, most likely: room that no growth need copy.
+  if (_by_number.empty()) _numbers.reserve(size_t(free_number_slots));
   _by_number.resize(size_t(std::min(most, wanted)), 0);
   return true;
 }

@@ -71,6 +71,7 @@ private:
   vlm::node lookUp(std::string_view id, std::string_view label);
   vlm::node make(std::string_view id, std::string_view label);
   bool roomFor(uint64_t number);
+  void keepNumber(vlm::node n, uint64_t number);
 
   GraphBuilder& _builder;
   std::function<uint64_t()> _bytes_read;
