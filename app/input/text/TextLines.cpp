@@ -60,6 +60,8 @@ bool TextLines::readPieces(InputError& error) {
     taken = true;
     if (c == '\n' || c == '\r') {
       _input.takeLineBreak();
+      // A CR before an LF ends no line of its own: the LF does.
+      if (c == '\r' && _input.peek() == '\n') _input.takeLineBreak();
       return true;
     }
     if (c >= 0x80) {
