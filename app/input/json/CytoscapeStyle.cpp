@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include <vlm/GlyphManager.h>
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
 #include <vlm/ViewProperties.h>
@@ -207,7 +206,7 @@ void CytoscapeStyle::apply(GraphBuilder& builder) {
 void CytoscapeStyle::giveDefaults(GraphBuilder& builder) {
   vlm::Graph& graph = builder.graph();
   CytoscapeValue value;
-  value.glyph = vlm::GlyphManager::getInst().glyphId("2D - Circle");
+  value.glyph = CytoscapeDeclaration::defaultGlyph();
   value.color = vlm::Color(0, 0, 0);
   for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
     _looks[i].set = Fill | FillOpacity | Border | BorderOpacity | Width | Height;
