@@ -435,15 +435,10 @@ void GexfReader::readShape(const XmlAttributes& attributes) {
     if (known->glyph) _builder.views().setNode<vlm::View::Shape>(_nodes.back(), ShapeNames::glyphNumber(*known->glyph));
     return;
   }
-  if (_unknown_shapes++ == 0) _first_unknown_shape = std::string(shape);
+  _unknown_shapes.add([shape] { return quoted(shape); });
 }
 
-void GexfReader::warnOfShapes() {
-  if (_unknown_shapes == 0) return;
-  _builder.warn(std::to_string(_unknown_shapes) + " node shape" + (_unknown_shapes == 1 ? "" : "s") +
-                " of <viz:shape> passed over, the first " + quoted(_first_unknown_shape) + ": shapes are " +
-                shapeNames());
-}
+void GexfReader::warnOfShapes() { _unknown_shapes.warn(_builder, ": shapes are " + shapeNames()); }
 
 bool GexfReader::failInAttribute(std::string_view element, const char* attribute, std::string_view text,
                                  const std::string& message) {

@@ -103,8 +103,8 @@ bool GmlDrawing::applyGraphics(vlm::node n, const GmlElement& element, InputErro
     const int glyph = gmlGlyphOfType(element.text(*type));
     if (glyph >= 0)
       _views.setNode<vlm::View::Shape>(n, glyph);
-    else if (_unknown_types++ == 0)
-      _first_unknown_type = std::string(element.text(*type));
+    else
+      _unknown_types.add([&] { return quoted(element.text(*type)); });
   }
   vlm::Color color;
   if (const Entry* fill = element.find(in, "fill")) {
@@ -202,9 +202,4 @@ bool GmlDrawing::insideBox(vlm::node n, const vlm::Coord& point) {
          std::fabs(double(point.getY()) - centre.getY()) <= half_h + slack;
 }
 
-void GmlDrawing::finish() {
-  if (_unknown_types == 0) return;
-  _builder.warn(std::to_string(_unknown_types) + " node type" + (_unknown_types == 1 ? "" : "s") +
-                " of graphics passed over, the first " + quoted(_first_unknown_type) +
-                "; such nodes keep the default glyph");
-}
+void GmlDrawing::finish() { _unknown_types.warn(_builder, "; such nodes keep the default glyph"); }
