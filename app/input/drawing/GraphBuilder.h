@@ -78,7 +78,10 @@ public:
   /// Whether the values set so far take no more memory than the input read
   /// so far may ask for; the reason in problem when they take more. Values
   /// of a graph that is no input (the Python module's) are not bounded.
-  bool valuesWithinBound(std::string& problem) const;
+  bool valuesWithinBound(std::string& problem) const {
+    // The slots every file may fill need no look at the input.
+    return _value_slots <= free_value_slots || valuesWithinInputRead(problem);
+  }
   /// The same against an input of that many bytes.
   bool valuesWithinBound(uint64_t input_bytes, std::string& problem) const;
 
@@ -92,7 +95,13 @@ public:
   const std::vector<std::string>& warnings() const { return _warnings; }
 
 private:
+  // Properties keep their values densely by element id, so one value on a
+  // late element costs a slot for every element before it. Any file may
+  // fill this many slots.
+  static constexpr uint64_t free_value_slots = uint64_t(1) << 22;
+
   void makeRoom(bool for_nodes);
+  bool valuesWithinInputRead(std::string& problem) const;
 
   vlm::Graph& _graph;
   const PropertyKinds& _kinds;
