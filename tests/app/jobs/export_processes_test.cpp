@@ -97,6 +97,10 @@ bool endedOnItsOwn(pid_t process, int& status) {
 // pipes it watches, makes every poll of them fail: the program still
 // takes each job's reports, one pipe at a time.
 TEST(ExportProcesses, APollThatFailsForGoodLeavesNoJobWaiting) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers tell whether memory may be read by writing it into a pipe, which the lowered "
+                  "limit of open files refuses; this runs in a plain build";
+#endif
   ASSERT_EQ(testing_support::loadSvgPlugin(), "");
   const fs::path folder = testing_support::freshFolder("jobs");
   const std::vector<std::string> names = {"a", "b", "c"};
