@@ -1,5 +1,7 @@
 #include "DocumentExport.h"
 
+#include <cerrno>
+
 #include <vlm/PluginLister.h>
 #include <vlm/PluginProgress.h>
 
@@ -60,6 +62,7 @@ void DocumentExport::build(py::handle graph, py::handle pos) {
     });
     if (!built) {
       if (PyErr_Occurred()) throw py::error_already_set();
+      if (reader.outOfMemory()) ExportErrors::throwMemoryError(reader.error().message);
       throw py::value_error(reader.error().message);
     }
   }
@@ -77,6 +80,7 @@ void DocumentExport::run(Output& output, const py::object& path) {
     exported = exportGraph(_module, _graph, _data_set, progress, output, failure);
   }
   if (exported) return;
+  if (failure.error_number == ENOMEM) ExportErrors::throwMemoryError(failure.message);
   if (failure.kind == Failure::Kind::Output) ExportErrors::throwOsError(failure.error_number, failure.message, path);
   throw std::runtime_error(failure.message);
 }

@@ -1,5 +1,6 @@
 #include "ProgramJob.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,12 @@ private:
 };
 
 // The failure as the exception a Python user expects, with the program's
-// message: OSError when a system call failed, naming the input or the
-// output it failed on, ValueError for bad input or options, RuntimeError
-// for a module that failed.
+// message: MemoryError when memory ran out, OSError when a system call
+// failed, naming the input or the output it failed on, ValueError for bad
+// input or options, RuntimeError for a module that failed.
 [[noreturn]] void raiseFailure(const Failure& failure, const py::object& input, const py::object& output) {
   const std::string message = program_messages::failureText(failure, false);
+  if (failure.error_number == ENOMEM) ExportErrors::throwMemoryError(message);
   if (failure.error_number)
     ExportErrors::throwOsError(failure.error_number, message,
                                failure.kind == Failure::Kind::Input ? input : output);

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <vlm/Graph.h>
+
+#include "failures/OutOfMemory.h"
 #include "input/bytes/PeekedSource.h"
 #include "input/drawing/DrawingFit.h"
 #include "input/drawing/GraphBuilder.h"
@@ -91,6 +94,17 @@ bool DrawingReader::read(ByteSource& input, vlm::Graph& graph, DrawingFormats fo
 }
 
 bool DrawingReader::build(vlm::Graph& graph, const std::function<bool(GraphBuilder&, InputError&)>& fill) {
+  _out_of_memory = false;
+  bool built = false;
+  if (out_of_memory::within([&] { built = buildWithin(graph, fill); })) return built;
+  // The reader and the builder are given back by now; the graph holds what was read.
+  _out_of_memory = true;
+  const std::string so_far = out_of_memory::elements(graph.numberOfNodes(), graph.numberOfEdges()) + " so far";
+  _error = InputError{InputPosition{}, out_of_memory::message("reading", so_far)};
+  return false;
+}
+
+bool DrawingReader::buildWithin(vlm::Graph& graph, const std::function<bool(GraphBuilder&, InputError&)>& fill) {
   GraphBuilder builder(graph, _kinds);
   const bool read = fill(builder, _error);
   _warnings = builder.warnings();
