@@ -16,7 +16,6 @@
 #include "input/drawing/PropertyKinds.h"
 #include "input/drawing/ShapeNames.h"
 #include "input/drawing/ValueSyntax.h"
-#include "input/text/TextInput.h"
 
 using ValueSyntax::ValueError;
 
@@ -97,8 +96,8 @@ bool numberFault(const PajekWord& word, const ValueError& value_error, InputErro
 
 }  // namespace
 
-PajekDrawing::PajekDrawing(GraphBuilder& builder, TextInput& input)
-    : _builder(builder), _input(input), _table(builder, {"the drawing parameters give", false}) {
+PajekDrawing::PajekDrawing(GraphBuilder& builder)
+    : _builder(builder), _table(builder, {"the drawing parameters give", false}) {
   builder.views().hints().sizes_are_factors = true;
 }
 

@@ -60,7 +60,7 @@ bool PajekReader::startsFile(std::string_view head) {
 bool PajekReader::read(ByteSource& text, InputError& error) {
   _error = &error;
   _input = std::make_unique<TextInput>(text);
-  _drawing = std::make_unique<PajekDrawing>(_builder, *_input);
+  _drawing = std::make_unique<PajekDrawing>(_builder);
   PajekLines lines(*_input);
   while (!_second_network && lines.next(_line, error))
     if (!readLine() || !replayQueue(false)) return false;
