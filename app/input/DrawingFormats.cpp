@@ -6,6 +6,7 @@
 #include "input/gexf/GexfReader.h"
 #include "input/gml/GmlReader.h"
 #include "input/pajek/PajekReader.h"
+#include "input/xgmml/XgmmlReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/json/JsonReader.h"
 #include "input/yworks/YedGraphics.h"
@@ -22,6 +23,7 @@ const DrawingFormat formats[] = {
     textFormat<PajekReader>("Pajek", "Pajek"),
     textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
     textFormat<DotReader>("DOT", "Graphviz DOT"),
+    xmlFormat<XgmmlReader>("XGMML", "Cytoscape's XGMML", "graph"),
 };
 
 }  // namespace
