@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "input/dot/DotReader.h"
+#include "input/gdf/GdfReader.h"
 #include "input/gexf/GexfReader.h"
 #include "input/gml/GmlReader.h"
 #include "input/pajek/PajekReader.h"
@@ -24,6 +25,7 @@ const DrawingFormat formats[] = {
     textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
     textFormat<DotReader>("DOT", "Graphviz DOT"),
     xmlFormat<XgmmlReader>("XGMML", "Cytoscape's XGMML", "graph"),
+    textFormat<GdfReader>("GDF", "Gephi's GDF"),
 };
 
 }  // namespace
