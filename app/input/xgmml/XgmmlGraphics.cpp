@@ -9,6 +9,7 @@
 #include "input/drawing/DrawingViews.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
+#include "input/drawing/OtherToolKeys.h"
 #include "input/drawing/ShapeNames.h"
 #include "input/drawing/ValueCursor.h"
 #include "input/drawing/ValueSyntax.h"
@@ -105,9 +106,9 @@ bool XgmmlGraphics::applyNode(vlm::node n, const XmlName& element, const XmlAttr
       _unknown_types.add([&] { return quoted(type) + " at " + placeText(_xml.here()); });
   }
   vlm::Color color;
-  if (values.read("fill", ValueSyntax::parseColor, color)) _views.setNode<vlm::View::Color>(n, color);
+  if (values.read("fill", parseColorText, color)) _views.setNode<vlm::View::Color>(n, color);
   if (_xml.failed()) return false;
-  if (values.read("outline", ValueSyntax::parseColor, color)) _views.setNode<vlm::View::BorderColor>(n, color);
+  if (values.read("outline", parseColorText, color)) _views.setNode<vlm::View::BorderColor>(n, color);
   if (_xml.failed()) return false;
   float border = 0;
   if (values.read("width", parseLength, border)) _views.setNode<vlm::View::BorderWidth>(n, border);
@@ -144,7 +145,7 @@ bool XgmmlGraphics::applyNodeVisual(vlm::node n, const XmlAttributes& attributes
         _views.setNode<vlm::View::Label>(n, std::string(text));
         return true;
       case Visual::LabelColor:
-        if (!ValueSyntax::parseColor(text, color, error)) return failed();
+        if (!parseColorText(text, color, error)) return failed();
         _views.setNode<vlm::View::LabelColor>(n, color);
         return true;
       case Visual::LabelFontSize:
@@ -165,7 +166,7 @@ bool XgmmlGraphics::readEdge(const XmlName& element, const XmlAttributes& attrib
                              std::optional<vlm::Color>& color) {
   AttributeValues values(_xml, element, attributes);
   vlm::Color fill;
-  if (values.read("fill", ValueSyntax::parseColor, fill)) color = fill;
+  if (values.read("fill", parseColorText, fill)) color = fill;
   if (_xml.failed()) return false;
   float width = 0;
   if (values.read("width", parseLength, width)) _views.hints().edge_widths.push_back(width);
