@@ -83,9 +83,10 @@ bool GdfLines::readQuoted(GdfValue& value, InputError& error) {
     if (c == ',') {
       value.text += ',';
       _input.take();
-    } else {
+    } else if (c >= 0x80) {
       _input.takeCharacter(&value.text);
     }
+    // Anything else is where the bytes at hand ended: the run goes on.
   }
   int c = _input.peek();
   while (isLineBlank(static_cast<char>(c))) {
@@ -103,8 +104,10 @@ bool GdfLines::readPlain(GdfValue& value, InputError& error) {
     if (value.text.size() > input_bounds::value_bytes)
       return fail(error, value.at, input_bounds::valueTooLong("the value"));
     const int c = _input.peek();
-    if (c < 0x80) break;
-    _input.takeCharacter(&value.text);
+    if (c >= 0x80)
+      _input.takeCharacter(&value.text);
+    else if (c < 0 || !isPlain(static_cast<char>(c)))
+      break;
   }
   while (!value.text.empty() && isLineBlank(value.text.back())) value.text.pop_back();
   return true;

@@ -135,6 +135,23 @@ TEST(GdfReader, Latin1FromTheFirstByteThatIsNotUtf8) {
   EXPECT_EQ(warnings, std::vector<std::string>{"the text is not UTF-8 at 2:4; from there on it is read as Latin-1"});
 }
 
+// Values that run across the pieces the text is read in, plain and quoted.
+TEST(GdfReader, ValuesAcrossThePiecesOfTheTextAreReadWhole) {
+  for (const bool long_names : {true, false}) {
+    std::string text = "nodedef>name VARCHAR,label VARCHAR\n";
+    const std::string long_part(200, 'x');
+    for (int i = 0; i < 3000; ++i) {
+      const std::string number = std::to_string(i);
+      text += (long_names ? long_part + number : number) + ",'" + (long_names ? number : long_part + number) + "'\n";
+    }
+    vlm::Graph graph;
+    ASSERT_TRUE(readDrawing(text, graph)) << (long_names ? "long names" : "long labels");
+    ASSERT_EQ(graph.numberOfNodes(), 3000u);
+    for (uint32_t i = 0; i < 3000; ++i)
+      ASSERT_EQ(nodeView(graph, View::Label, vlm::node(i)), (long_names ? "" : long_part) + std::to_string(i));
+  }
+}
+
 TEST(GdfReader, IsToldByItsFirstHeader) {
   EXPECT_TRUE(GdfReader::startsFile("nodedef>name VARCHAR\n"));
   EXPECT_TRUE(GdfReader::startsFile("\xEF\xBB\xBF\r\n  \nNodeDef>name\n"));
