@@ -87,32 +87,28 @@ void XgmmlGraphics::setDocumentVersion(std::string_view version) {
 
 bool XgmmlGraphics::applyNode(vlm::node n, const XmlName& element, const XmlAttributes& attributes) {
   AttributeValues values(_xml, element, attributes);
-  float x = 0, y = 0;
+  // A read is false for an attribute left out, and for a malformed one, whose fault stops the reading.
+  float x = 0, y = 0, w = 0, h = 0, border = 0;
+  vlm::Color fill, outline;
   const bool has_x = values.read("x", ValueSyntax::parseDrawingNumber, x);
-  if (_xml.failed()) return false;
   const bool has_y = values.read("y", ValueSyntax::parseDrawingNumber, y);
+  const bool has_w = values.read("w", parseLength, w);
+  const bool has_h = values.read("h", parseLength, h);
+  const bool has_fill = values.read("fill", parseColorText, fill);
+  const bool has_outline = values.read("outline", parseColorText, outline);
+  const bool has_border = values.read("width", parseLength, border);
   if (_xml.failed()) return false;
   if (has_x || has_y) _views.setNode<vlm::View::Layout>(n, vlm::Coord(x, -y, 0));
-  float w = 0, h = 0;
-  const bool has_w = values.read("w", parseLength, w);
-  if (_xml.failed()) return false;
-  const bool has_h = values.read("h", parseLength, h);
-  if (_xml.failed()) return false;
   if (has_w || has_h) _views.setNode<vlm::View::Size>(n, vlm::Size(has_w ? w : h, has_h ? h : w, 1));
+  if (has_fill) _views.setNode<vlm::View::Color>(n, fill);
+  if (has_outline) _views.setNode<vlm::View::BorderColor>(n, outline);
+  if (has_border) _views.setNode<vlm::View::BorderWidth>(n, border);
   if (const char* type = values.find("type")) {
     if (const auto glyph = ShapeNames::glyphOf(cytoscape_shapes, type))
       _views.setNode<vlm::View::Shape>(n, *glyph);
     else
       _unknown_types.add([&] { return quoted(type) + " at " + placeText(_xml.here()); });
   }
-  vlm::Color color;
-  if (values.read("fill", parseColorText, color)) _views.setNode<vlm::View::Color>(n, color);
-  if (_xml.failed()) return false;
-  if (values.read("outline", parseColorText, color)) _views.setNode<vlm::View::BorderColor>(n, color);
-  if (_xml.failed()) return false;
-  float border = 0;
-  if (values.read("width", parseLength, border)) _views.setNode<vlm::View::BorderWidth>(n, border);
-  if (_xml.failed()) return false;
   if (const char* transparency = attributes.find(cytoscape_namespace, "nodeTransparency")) {
     unsigned char alpha = 0;
     ValueError error;
@@ -122,8 +118,7 @@ bool XgmmlGraphics::applyNode(vlm::node n, const XmlName& element, const XmlAttr
   }
   if (const char* label = attributes.find(cytoscape_namespace, "nodeLabel"))
     _views.setNode<vlm::View::Label>(n, label);
-  if (const char* font = attributes.find(cytoscape_namespace, "nodeLabelFont"))
-    return readFontSize(font);
+  if (const char* font = attributes.find(cytoscape_namespace, "nodeLabelFont")) return readFontSize(font);
   return true;
 }
 
@@ -166,11 +161,13 @@ bool XgmmlGraphics::readEdge(const XmlName& element, const XmlAttributes& attrib
                              std::optional<vlm::Color>& color) {
   AttributeValues values(_xml, element, attributes);
   vlm::Color fill;
-  if (values.read("fill", parseColorText, fill)) color = fill;
-  if (_xml.failed()) return false;
   float width = 0;
-  if (values.read("width", parseLength, width)) _views.hints().edge_widths.push_back(width);
-  return !_xml.failed();
+  const bool has_fill = values.read("fill", parseColorText, fill);
+  const bool has_width = values.read("width", parseLength, width);
+  if (_xml.failed()) return false;
+  if (has_fill) color = fill;
+  if (has_width) _views.hints().edge_widths.push_back(width);
+  return true;
 }
 
 // Java's name of a font, "SansSerif.bold-0-12": its name, style and size.
