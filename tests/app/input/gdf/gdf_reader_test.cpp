@@ -152,6 +152,15 @@ TEST(GdfReader, ValuesAcrossThePiecesOfTheTextAreReadWhole) {
   }
 }
 
+TEST(GdfBounds, AValueBeyond16MiBIsRefusedAtItsStart) {
+  const std::string label(size_t(16) << 20, 'x');
+  EXPECT_EQ(faultOf("nodedef>name,label\na," + label + "\n"), "read without a fault");
+  EXPECT_EQ(faultOf("nodedef>name,label\na," + label + "x\n"),
+            "2:3: the value is longer than 16 MiB, the longest value read");
+  EXPECT_EQ(faultOf("nodedef>name,label\na,'" + label + "x'\n"),
+            "2:3: the text is longer than 16 MiB, the longest value read");
+}
+
 TEST(GdfReader, IsToldByItsFirstHeader) {
   EXPECT_TRUE(GdfReader::startsFile("nodedef>name VARCHAR\n"));
   EXPECT_TRUE(GdfReader::startsFile("\xEF\xBB\xBF\r\n  \nNodeDef>name\n"));
