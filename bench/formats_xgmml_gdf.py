@@ -80,8 +80,8 @@ def write(L, figures):
         "with `NODE_LABEL`, `NODE_LABEL_COLOR`, `NODE_LABEL_FONT_SIZE` and `NODE_TRANSPARENCY` within; edges "
         "with two values, a width and a fill) and in Gephi's GDF (label, size, position and colour of each "
         "node; each edge's ends, direction, weight and colour). `build/bench/bin/read_bench FILE 1`, the two "
-        "formats in turns, medians of %d each; beside each read, the floor: expat parsing the XGMML with "
-        "handlers that do nothing, the bytes of the GDF read alone. Then `read_bench --memory FILE`: the peak "
+        "formats in turns, medians of %d each; beside each read of the XGMML, its floor: expat parsing the "
+        "same file with handlers that do nothing. Then `read_bench --memory FILE`: the peak "
         "resident memory above what the process held before, against what the graph holds once the reader's "
         "own memory is given back." % (figures.get("date", "?"), figures.get("runs", RUNS)),
         "",
@@ -91,9 +91,11 @@ def write(L, figures):
     ]
     for n in sorted(figures.get("sizes", {}), key=int):
         for name, r in figures["sizes"][n].items():
-            L.append("| %s | %s | %.1f | %.0f | %.0f | %.1f | %.2f | %.1f | %.1f | %.2f |" % (
-                f"{int(n):,}", name, r["bytes"] / 1e6, r["floor_s"] * 1e3, r["read_s"] * 1e3, r["read_MBps"],
-                r["read_over_floor"], r["graph_MB"], r["peak_MB"], r["peak_over_graph"]))
+            # GDF's floor, its bytes read alone, is no parser's: it is left out of the table.
+            floor = ("%.0f" % (r["floor_s"] * 1e3), "%.2f" % r["read_over_floor"]) if name == "XGMML" else ("", "")
+            L.append("| %s | %s | %.1f | %s | %.0f | %.1f | %s | %.1f | %.1f | %.2f |" % (
+                f"{int(n):,}", name, r["bytes"] / 1e6, floor[0], r["read_s"] * 1e3, r["read_MBps"], floor[1],
+                r["graph_MB"], r["peak_MB"], r["peak_over_graph"]))
     L.append("")
 
 
