@@ -82,7 +82,6 @@ void XgmmlReader::startElement(const XmlName& name, const XmlAttributes& attribu
       if (element == "att") return startAtt(attributes, false);
       return element == "graphics" ? startEdgeGraphics(name, attributes) : skip();
     case State::Document:
-    case State::EdgeGraphics:
     case State::Done:
       return skip();
   }

@@ -41,7 +41,7 @@ public:
   void endDocument() override {}
 
 private:
-  enum class State { Document, Graph, GraphAtt, Node, NodeAtt, NodeGraphics, Edge, EdgeGraphics, Done };
+  enum class State { Document, Graph, GraphAtt, Node, NodeAtt, NodeGraphics, Edge, Done };
 
   // A value of an element not made yet, kept until it is.
   struct Held {
