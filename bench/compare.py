@@ -37,6 +37,7 @@ SECTION_MODULES = [
     "formats_gml_pajek",
     "python",
     "formats_json",
+    "formats_xgmml_gdf",
     "jobs",
     "dot",
     "layout",

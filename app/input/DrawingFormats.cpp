@@ -3,9 +3,11 @@
 #include <iterator>
 
 #include "input/dot/DotReader.h"
+#include "input/gdf/GdfReader.h"
 #include "input/gexf/GexfReader.h"
 #include "input/gml/GmlReader.h"
 #include "input/pajek/PajekReader.h"
+#include "input/xgmml/XgmmlReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/json/JsonReader.h"
 #include "input/yworks/YedGraphics.h"
@@ -22,6 +24,8 @@ const DrawingFormat formats[] = {
     textFormat<PajekReader>("Pajek", "Pajek"),
     textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
     textFormat<DotReader>("DOT", "Graphviz DOT"),
+    xmlFormat<XgmmlReader>("XGMML", "Cytoscape's XGMML", "graph"),
+    textFormat<GdfReader>("GDF", "Gephi's GDF"),
 };
 
 }  // namespace

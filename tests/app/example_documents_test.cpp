@@ -7,8 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ProgramTests.h"
 
@@ -33,6 +35,23 @@ std::string firstDifference(const std::string& expected, const std::string& actu
   }
 }
 
+// What an example is meant to warn of, after "FILE: warning: ": what its
+// tool does not draw either.
+const std::map<std::string, std::vector<std::string>> expected_warnings = {
+    {"cytoscape2-yeast.xgmml",
+     {"3 nodes without graphics not drawn, the first \"-6\" at 72:9, as Cytoscape shows a collapsed group's "
+      "members: the file's other nodes have graphics",
+      "3 edges of nodes not drawn passed over, the first naming \"-6\" at 84:9"}},
+};
+
+std::string warningsOf(const fs::path& example) {
+  std::string text;
+  const auto found = expected_warnings.find(example.filename().string());
+  if (found == expected_warnings.end()) return text;
+  for (const std::string& warning : found->second) text += example.string() + ": warning: " + warning + "\n";
+  return text;
+}
+
 class ExampleDocument : public testing::TestWithParam<const char*> {};
 
 TEST_P(ExampleDocument, IsItsGolden) {
@@ -41,7 +60,7 @@ TEST_P(ExampleDocument, IsItsGolden) {
   const fs::path actual = freshFolder() / golden.filename();
   const ToolRun run = velmoraExport({example.string(), "-q", "-o", actual.string()});
   ASSERT_TRUE(run.succeeded()) << run.describe();
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, warningsOf(example));
   const std::string document = readFile(actual);
   if (std::getenv("VLM_REGENERATE_GOLDENS")) {
     writeFile(golden, document);
@@ -57,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "networkx.gexf", "networkx-lesmis.graphml", "igraph-karate.graphml",
                                          "yed-network.gml", "pajek-drawing.net",
                                          "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
-                                         "graphology-sigma.json", "graphviz-clust4.dot"),
+                                         "graphology-sigma.json", "graphviz-clust4.dot",
+                                         "cytoscape2-yeast.xgmml", "cytoscape3-yeast.xgmml", "gephi-lesmis.gdf"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace

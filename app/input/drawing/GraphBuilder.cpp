@@ -52,8 +52,9 @@ vlm::edge GraphBuilder::addEdge(const EdgeEnd& source, const EdgeEnd& target, si
   return vlm::edge();
 }
 
-bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Made& made, InputError& error) {
-  return _waiting.make(*this, [this](const EdgeEnd& end) { return findNode(end.id); }, made, error);
+bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Made& made, InputError& error,
+                                    const WaitingEdges::LeftOut& left_out) {
+  return _waiting.make(*this, [this](const EdgeEnd& end) { return findNode(end.id); }, made, error, left_out);
 }
 
 void GraphBuilder::trackInput(uint64_t input_bytes, std::function<uint64_t()> bytes_read) {

@@ -52,8 +52,10 @@ public:
   vlm::edge addEdge(const EdgeEnd& source, const EdgeEnd& target, size_t& waiting);
   /// The edges that name a node read after them.
   WaitingEdges& waitingEdges() { return _waiting; }
-  /// Makes them once every node is read, their ends found by the builder's ids.
-  bool makeWaitingEdges(const WaitingEdges::Made& made, InputError& error);
+  /// Makes them once every node is read, their ends found by the builder's
+  /// ids; but those with an end that left_out() tells.
+  bool makeWaitingEdges(const WaitingEdges::Made& made, InputError& error,
+                        const WaitingEdges::LeftOut& left_out = nullptr);
 
   /// The input's size in bytes and how far the reading has come in it, so
   /// that once a few thousand nodes or edges are read the graph and its
