@@ -94,6 +94,10 @@ public:
   /// Something the reader passed over or guessed, for the user to know;
   /// the reading goes on.
   void warn(const std::string& message) { _warnings.push_back(message); }
+  /// The same for a warning that may be none: an empty one is passed over.
+  void warnIfAny(const std::string& message) {
+    if (!message.empty()) warn(message);
+  }
   const std::vector<std::string>& warnings() const { return _warnings; }
 
 private:

@@ -20,7 +20,7 @@ constexpr std::string_view edge_keyword = "edgedef>";
 
 // Gephi's node size is a radius, as in its GEXF: the box is twice as large,
 // within the bound of a drawing's sizes.
-constexpr ValueSyntax::NumberBound size_bound{5e35, "sizes are within 0 to 5e+35"};
+constexpr ValueSyntax::NumberBound size_bound{ValueSyntax::largest_radius, "sizes are within 0 to 5e+35"};
 
 bool startsSection(std::string_view text) {
   return ascii_text::startsIgnoringCase(text, node_keyword) || ascii_text::startsIgnoringCase(text, edge_keyword);
@@ -199,9 +199,7 @@ bool GdfReader::finish() {
   _hidden_nodes.warn(_builder, ", as Gephi hides them");
   _hidden_edges.warn(_builder);
   _made_nodes.warn(_builder, ", as Gephi makes them");
-  if (_input->isLatin1())
-    _builder.warn("the text is not UTF-8 at " + placeText(_input->latin1From()) +
-                  "; from there on it is read as Latin-1");
+  _builder.warnIfAny(_input->encodingWarning());
   return true;
 }
 

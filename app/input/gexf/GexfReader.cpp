@@ -85,9 +85,6 @@ std::string shapeNames() {
 // The viz channels of a colour, 0 to 255; alpha comes from 0 to 1.
 constexpr const char* color_channels[] = {"r", "g", "b"};
 
-// A node's viz:size is its radius: the drawing's size is twice it, and
-// stays within the bound of ValueSyntax::parseDrawingNumber.
-constexpr float largest_length = 5e35f;
 
 }  // namespace
 
@@ -424,7 +421,7 @@ bool GexfReader::readLength(std::string_view element, const XmlAttributes& attri
   if (!text) return false;
   ValueError error;
   if (!ValueSyntax::parseFloat(text, value, error)) return failInAttribute(element, "value", text, error.message);
-  return (value >= 0 && value <= largest_length) ||
+  return (value >= 0 && value <= ValueSyntax::largest_radius) ||
          failInAttribute(element, "value", text, "sizes and thicknesses are within 0 to 5e+35");
 }
 

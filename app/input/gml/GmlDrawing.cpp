@@ -22,9 +22,6 @@ namespace {
 // Cytoscape's and GML's own, the first found read.
 constexpr const char* border_width_keys[] = {"outlineWidth", "outline_width", "width"};
 
-// A node's radius as Gephi writes it becomes a box twice as large, within
-// the bound of a drawing number.
-constexpr float largest_radius = 5e35f;
 
 // How far a Line's end may lie outside its node's box and still be its end.
 constexpr double box_slack = 1e-3;
@@ -58,7 +55,7 @@ bool readNumber(const GmlElement& element, const Entry* entry, float& value, Inp
 bool readLength(const GmlElement& element, const Entry* entry, float& value, InputError& error) {
   if (!entry) return true;
   if (!readNumber(element, entry, value, error)) return false;
-  if (value >= 0 && value <= largest_radius) return true;
+  if (value >= 0 && value <= ValueSyntax::largest_radius) return true;
   ValueError value_error;
   value_error.message = "sizes and widths are within 0 to 5e+35";
   return fault(element, *entry, value_error, error);

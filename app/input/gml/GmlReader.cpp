@@ -242,9 +242,4 @@ bool GmlReader::fail(InputPosition at, const std::string& message) {
   return false;
 }
 
-void GmlReader::warnOfEncoding() {
-  if (!_input->isLatin1()) return;
-  const InputPosition at = _input->latin1From();
-  _builder.warn("the text is not UTF-8 at " + placeText(at) +
-                "; from there on it is read as Latin-1");
-}
+void GmlReader::warnOfEncoding() { _builder.warnIfAny(_input->encodingWarning()); }

@@ -268,11 +268,7 @@ bool PajekReader::finish() {
     _builder.warn(std::to_string(_passed_sections) + (_passed_sections == 1 ? " section" : " sections") +
                   " of the file passed over (partitions, vectors and others): only the network is read");
   if (_second_network) _builder.warn("the file holds more than one network; only the first is read");
-  if (_input->isLatin1()) {
-    const InputPosition at = _input->latin1From();
-    _builder.warn("the text is not UTF-8 at " + placeText(at) +
-                  "; from there on it is read as Latin-1");
-  }
+  _builder.warnIfAny(_input->encodingWarning());
   _drawing->finish();
   return true;
 }
