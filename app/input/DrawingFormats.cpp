@@ -11,6 +11,7 @@
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/json/JsonReader.h"
 #include "input/yworks/YedGraphics.h"
+#include "input/table/TableReader.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
 #include "strings/AsciiText.h"
 
@@ -25,6 +26,7 @@ const DrawingFormat formats[] = {
     textFormat<PajekReader>({"Pajek", "pajek", "net paj", "Pajek"}),
     textFormat<JsonReader>({"JSON", "json", "json cyjs", "Cytoscape, networkx or graphology JSON"}),
     textFormat<DotReader>({"DOT", "dot", "dot gv", "Graphviz DOT"}),
+    textFormat<TableReader>({"CSV", "csv", "csv tsv", "Gephi's and Cytoscape's tables (CSV)"}),
 };
 
 constexpr std::string_view gzip_extension = "gz";

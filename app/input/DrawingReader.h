@@ -45,6 +45,13 @@ public:
   /// does not; by the content alone by default.
   void setFormatChoice(FormatChoice choice) { _choice = std::move(choice); }
 
+  /// A table of the graph's nodes beside the input (--nodes), for a format
+  /// that reads one: its faults name it as name. It must outlive read().
+  void setNodeTable(ByteSource& nodes, std::string name) {
+    _node_table = &nodes;
+    _node_table_name = std::move(name);
+  }
+
   /// How a drawing of another tool is scaled; automatic by default.
   void setFit(const FitOptions& options) { _fit = options; }
 
@@ -68,6 +75,8 @@ public:
 private:
   PropertyKinds _kinds;
   FormatChoice _choice;
+  ByteSource* _node_table = nullptr;
+  std::string _node_table_name;
   FitOptions _fit;
   StepBeforeFit _before_fit;
   InputError _error;

@@ -22,8 +22,10 @@
 ExportJob::ExportJob(const Options& options, PlannedExport planned) : _options(options), _planned(std::move(planned)) {}
 
 bool ExportJob::run(JobReports& reports, Failure& failure) const {
+  failure = Failure();
   if (exported(reports, failure)) return true;
-  failure.input = _planned.input;
+  // A fault of the node table beside the input names that table.
+  if (failure.input.empty()) failure.input = _planned.input;
   return false;
 }
 
@@ -67,11 +69,23 @@ bool ExportJob::readInput(JobReports& reports, DrawingReader& reader, vlm::Graph
     return false;
   }
   reader.setFormatChoice({formatNamed(drawingFormats(), _options.from), _planned.input});
+  std::unique_ptr<ByteSource> nodes;
+  if (!_options.nodes.empty()) {
+    nodes = openDrawing(_options.nodes, problem, error);
+    if (!nodes) {
+      failure = Failure(Failure::Kind::Input, "cannot be read: " + problem, error);
+      failure.input = _options.nodes;
+      return false;
+    }
+    reader.setNodeTable(*nodes, _options.nodes);
+  }
   const bool read = reader.read(*input, graph);
   for (const std::string& warning : reader.warnings()) reports.warn(Warning{_planned.input, warning});
   if (read) return true;
   // A source that failed has its errno; a fault of the content has none.
-  failure = Failure(Failure::Kind::Input, reader.error().message, input->errorNumber());
+  const bool in_nodes = !reader.error().file.empty();
+  failure = Failure(Failure::Kind::Input, reader.error().message, (in_nodes ? nodes : input)->errorNumber());
   failure.place = reader.error().position;
+  if (in_nodes) failure.input = reader.error().file;
   return false;
 }
