@@ -12,6 +12,12 @@ constexpr char delimiters[] = {',', ';', '\t'};
 
 bool isLineBreak(int c) { return c == '\n' || c == '\r'; }
 
+// ASCII that is no line break and no quote.
+bool isInQuotes(char byte) {
+  const unsigned char c = static_cast<unsigned char>(byte);
+  return c < 0x80 && c != '"' && c != '\n' && c != '\r';
+}
+
 bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 bool fail(InputError& error, InputPosition at, const std::string& message) {
@@ -86,10 +92,10 @@ bool TableRows::readRow(TableRow& row, InputError& error) {
 bool TableRows::readQuoted(TableCell& cell, InputError& error) {
   _input.take();
   for (;;) {
-    _input.takeRun([](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '"' && c != '\n' && c != '\r'; },
-                   cell.text);
+    _input.takeRun([](char c) { return isInQuotes(c); }, cell.text);
     if (cell.text.size() > input_bounds::value_bytes)
       return fail(error, cell.at, input_bounds::valueTooLong("the cell"));
+    // The run ends at a byte it does not take, or where the bytes at hand do.
     const int c = _input.peek();
     if (c == '"') {
       _input.take();
@@ -101,7 +107,7 @@ bool TableRows::readQuoted(TableCell& cell, InputError& error) {
       _input.takeLineBreak();
     } else if (c >= 0x80) {
       _input.takeCharacter(&cell.text);
-    } else {
+    } else if (c < 0) {
       if (_input.failed()) return readFault(error);
       return fail(error, cell.at, "the quoted cell has no closing quote");
     }
@@ -112,16 +118,17 @@ bool TableRows::readQuoted(TableCell& cell, InputError& error) {
 
 bool TableRows::readPlain(TableCell& cell, InputError& error) {
   const char delimiter = _delimiter;
+  // A quote within a cell that does not start with one is a character of it.
+  auto plain = [delimiter](char c) { return (isInQuotes(c) || c == '"') && c != delimiter; };
   for (;;) {
-    _input.takeRun(
-        [delimiter](char c) {
-          return static_cast<unsigned char>(c) < 0x80 && c != delimiter && c != '\n' && c != '\r';
-        },
-        cell.text);
+    _input.takeRun(plain, cell.text);
     if (cell.text.size() > input_bounds::value_bytes)
       return fail(error, cell.at, input_bounds::valueTooLong("the cell"));
-    if (_input.peek() < 0x80) break;
-    _input.takeCharacter(&cell.text);
+    const int c = _input.peek();
+    if (c >= 0x80)
+      _input.takeCharacter(&cell.text);
+    else if (c < 0 || !plain(static_cast<char>(c)))
+      break;
   }
   while (!cell.text.empty() && isBlank(cell.text.back())) cell.text.pop_back();
   return true;

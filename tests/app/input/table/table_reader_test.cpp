@@ -136,6 +136,19 @@ TEST(TableReader, TextThatIsNotUtf8IsReadAsLatin1WithAWarning) {
   EXPECT_EQ(warnings.front(), "the text is not UTF-8 at 2:2; from there on it is read as Latin-1");
 }
 
+// Cells run on across the pieces the text is read in.
+TEST(TableReader, ATableOfManyPiecesIsReadWhole) {
+  std::string text = "Source,Target,Label\n";
+  for (int i = 0; i < 30000; ++i)
+    text += "node" + std::to_string(i) + ",node" + std::to_string(i + 1) + ",\"edge \"\"" + std::to_string(i) + "\"\"\"\n";
+  ASSERT_GT(text.size(), size_t(4) << 17);
+  vlm::Graph graph;
+  ASSERT_TRUE(readTable(text, "", graph));
+  EXPECT_EQ(graph.numberOfNodes(), 30001u);
+  ASSERT_EQ(graph.numberOfEdges(), 30000u);
+  EXPECT_EQ(graph.getProperty<vlm::StringProperty>("label")->getEdgeValue(vlm::edge(29999)), "edge \"29999\"");
+}
+
 // What tells a table by its content, without a name or --from.
 struct StartCase {
   const char* name;
