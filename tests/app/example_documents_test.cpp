@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ProgramTests.h"
 
@@ -39,7 +40,11 @@ TEST_P(ExampleDocument, IsItsGolden) {
   const fs::path example = examples / GetParam();
   const fs::path golden = goldens / (example.stem().string() + ".svg");
   const fs::path actual = freshFolder() / golden.filename();
-  const ToolRun run = velmoraExport({example.string(), "-q", "-o", actual.string()});
+  std::vector<std::string> args = {example.string(), "-q", "-o", actual.string()};
+  // A table of edges goes with the table of its nodes beside it, NAME.nodes.csv.
+  const fs::path nodes = examples / (example.stem().string() + ".nodes.csv");
+  if (fs::exists(nodes)) args.insert(args.end(), {"--nodes", nodes.string()});
+  const ToolRun run = velmoraExport(args);
   ASSERT_TRUE(run.succeeded()) << run.describe();
   EXPECT_EQ(run.err, "");
   const std::string document = readFile(actual);
@@ -57,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "networkx.gexf", "networkx-lesmis.graphml", "igraph-karate.graphml",
                                          "yed-network.gml", "pajek-drawing.net",
                                          "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
-                                         "graphology-sigma.json", "graphviz-clust4.dot"),
+                                         "graphology-sigma.json", "graphviz-clust4.dot", "gephi-lesmis.csv"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace
