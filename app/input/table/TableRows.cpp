@@ -27,6 +27,12 @@ bool fail(InputError& error, InputPosition at, const std::string& message) {
 
 }  // namespace
 
+TableRows::TableRows(TextInput& input, char delimiter) : _input(input), _delimiter(delimiter) {
+  for (int c = 0x80; c < 0x100; ++c) _ends_plain[c] = true;
+  _ends_plain[static_cast<unsigned char>('\n')] = _ends_plain[static_cast<unsigned char>('\r')] = true;
+  if (delimiter != '\0') _ends_plain[static_cast<unsigned char>(delimiter)] = true;
+}
+
 char TableRows::delimiterOf(std::string_view head) {
   if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   // The first line that is not blank; a quote may hold a line break.
@@ -117,9 +123,9 @@ bool TableRows::readQuoted(TableCell& cell, InputError& error) {
 }
 
 bool TableRows::readPlain(TableCell& cell, InputError& error) {
-  const char delimiter = _delimiter;
   // A quote within a cell that does not start with one is a character of it.
-  auto plain = [delimiter](char c) { return (isInQuotes(c) || c == '"') && c != delimiter; };
+  const bool* ends = _ends_plain;
+  auto plain = [ends](char c) { return !ends[static_cast<unsigned char>(c)]; };
   for (;;) {
     _input.takeRun(plain, cell.text);
     if (cell.text.size() > input_bounds::value_bytes)

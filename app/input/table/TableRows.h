@@ -41,7 +41,7 @@ public:
   /// '\0' when it holds none.
   static char delimiterOf(std::string_view head);
 
-  TableRows(TextInput& input, char delimiter) : _input(input), _delimiter(delimiter) {}
+  TableRows(TextInput& input, char delimiter);
 
   /// The next row that holds a cell; false at the end of the text, or on
   /// a fault, which error then describes (its message is empty at the end).
@@ -57,6 +57,9 @@ private:
 
   TextInput& _input;
   char _delimiter;
+  // The bytes that end a run of a plain cell's characters: the delimiter,
+  // the line breaks, and those beyond ASCII.
+  bool _ends_plain[256] = {};
 };
 
 #endif
