@@ -37,6 +37,7 @@ SECTION_MODULES = [
     "formats_gml_pajek",
     "python",
     "formats_json",
+    "formats_table",
     "jobs",
     "dot",
     "layout",
