@@ -54,7 +54,9 @@ TableReader::~TableReader() = default;
 
 bool TableReader::startsFile(std::string_view head) {
   const char delimiter = TableRows::delimiterOf(head);
-  if (delimiter == '\0') return false;
+  // Markup is none of a table's, whatever words its first line holds.
+  const size_t text_at = head.find_first_not_of(" \t\r\n");
+  if (delimiter == '\0' || (text_at != std::string_view::npos && head[text_at] == '<')) return false;
   MemorySource source(head);
   TableText text(source);
   TableRow first;

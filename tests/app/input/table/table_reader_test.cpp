@@ -174,6 +174,7 @@ const StartCase starts[] = {
     {"TabsBeforeAName", "\ta\tb\n", false},
     {"NodeTable", "Id,Label\n", false},
     {"Dot", "digraph { source -> target }", false},
+    {"MarkupOfThoseNames", "<graph><key id=\"x\">,source,target,</key>", false},
     {"NoDelimiter", "source target\n", false},
 };
 
