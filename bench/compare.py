@@ -38,6 +38,7 @@ SECTION_MODULES = [
     "python",
     "formats_json",
     "formats_xgmml_gdf",
+    "formats_table",
     "jobs",
     "dot",
     "layout",

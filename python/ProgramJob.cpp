@@ -37,6 +37,10 @@ std::vector<std::string> argumentsOf(const py::kwargs& options, bool& plugin_dir
       arguments.push_back("--module=" + value.cast<std::string>());
     } else if (name == "gzip") {
       if (py::bool_(py::reinterpret_borrow<py::object>(value))) arguments.push_back("--gzip");
+    } else if (name == "nodes") {
+      arguments.push_back("--nodes=" + pathText(py::reinterpret_borrow<py::object>(value)));
+    } else if (name == "from_") {
+      arguments.push_back("--from=" + value.cast<std::string>());
     } else if (name == "scale") {
       arguments.push_back("--scale=" + scaleText(value));
     } else if (name == "plugin_dir") {
@@ -52,7 +56,7 @@ std::vector<std::string> argumentsOf(const py::kwargs& options, bool& plugin_dir
       }
     } else {
       throw py::type_error("export_file() got an unexpected keyword argument '" + name +
-                           "'; it takes module, gzip, scale, params and plugin_dir");
+                           "'; it takes module, gzip, from_, nodes, scale, params and plugin_dir");
     }
   }
   return arguments;
@@ -78,9 +82,10 @@ private:
 [[noreturn]] void raiseFailure(const Failure& failure, const py::object& input, const py::object& output) {
   const std::string message = program_messages::failureText(failure, false);
   if (failure.error_number == ENOMEM) ExportErrors::throwMemoryError(message);
+  // The node table beside the input is named as the program names it.
+  const py::object read = failure.input.empty() || failure.input == pathText(input) ? input : py::str(failure.input);
   if (failure.error_number)
-    ExportErrors::throwOsError(failure.error_number, message,
-                               failure.kind == Failure::Kind::Input ? input : output);
+    ExportErrors::throwOsError(failure.error_number, message, failure.kind == Failure::Kind::Input ? read : output);
   if (failure.status() == EXIT_BAD_INPUT) throw py::value_error(message);
   throw std::runtime_error(message);
 }

@@ -127,6 +127,6 @@ PYBIND11_MODULE(velmora_export, m) {
         "The SVG document of the graph's drawing, as bytes (gzip-compressed with compress=True).");
   m.def("export_file", &ProgramJob::exportFile, py::arg("input"), py::arg("output") = py::none(),
         "Exports a drawing file as velmora-export does, with its options by their long names: module, gzip, "
-        "scale, params, plugin_dir.");
+        "from_ (--from), nodes, scale, params, plugin_dir.");
   m.def("plugin_dir", &ModulePlugins::folder, "The plug-in folder the module loads its export from.");
 }

@@ -86,6 +86,15 @@ bool setLayout(const std::string& name, Options& options, std::string& problem) 
   return true;
 }
 
+bool setFrom(const std::string& name, Options& options, std::string& problem) {
+  if (!formatNamed(drawingFormats(), name)) {
+    problem = "--from takes " + fromNamesInHelp(drawingFormats()) + "; not \"" + name + "\"";
+    return false;
+  }
+  options.from = name;
+  return true;
+}
+
 // A whole number of 64 bits.
 bool setSeed(const std::string& text, Options& options, std::string& problem) {
   uint64_t seed = 0;
@@ -127,6 +136,10 @@ bool readArguments(const std::vector<std::string>& arguments, Options& options, 
       options.module = value;
     } else if (cursor.value(argument, "-p", "--param", value, missing)) {
       if (!missing && !addParam(value, options, problem)) return false;
+    } else if (cursor.value(argument, nullptr, "--from", value, missing)) {
+      if (!missing && !setFrom(value, options, problem)) return false;
+    } else if (cursor.value(argument, nullptr, "--nodes", value, missing)) {
+      options.nodes = value;
     } else if (cursor.value(argument, nullptr, "--scale", value, missing)) {
       if (!missing && !setScale(value, options, problem)) return false;
     } else if (cursor.value(argument, "-j", "--jobs", value, missing)) {
@@ -172,25 +185,33 @@ bool readArguments(const std::vector<std::string>& arguments, Options& options, 
     problem = "no input file";
     return false;
   }
+  if (!options.nodes.empty() && inputs.size() > 1) {
+    problem = "--nodes gives the node table of one input, not of " + std::to_string(inputs.size());
+    return false;
+  }
   options.inputs = std::move(inputs);
   return true;
 }
 
-// Words in lines of at most 80 characters, as a terminal shows them.
-std::string wrapped(const std::string& text) {
+// Words in lines of at most 80 characters, as a terminal shows them; the
+// lines after the first start with indent blanks.
+std::string wrapped(const std::string& text, size_t indent = 0) {
   constexpr size_t width = 80;
   std::string lines;
-  size_t line_start = 0;
+  // The line so far, with the blank after its last word.
+  size_t line_length = 0;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find(' ', start);
     if (end == std::string::npos) end = text.size();
-    if (start > line_start && end - line_start > width) {
+    if (!lines.empty() && line_length + (end - start) > width) {
       lines.back() = '\n';
-      line_start = lines.size();
+      lines.append(indent, ' ');
+      line_length = indent;
     }
     lines.append(text, start, end - start);
     lines += ' ';
+    line_length += end - start + 1;
     start = end + 1;
   }
   if (!lines.empty()) lines.back() = '\n';
@@ -211,7 +232,13 @@ std::string usageText() {
          wrapped("Reads graph drawings (" + formatsInHelp(drawingFormats()) +
                  "; gzip-compressed or not) and exports each with a plug-in module. INPUT \"-\" reads standard "
                  "input.") +
-         "\n"
+         "\n" +
+         "      --from NAME        read each INPUT as the format NAME, one of\n" +
+         wrapped("                         " + fromNamesInHelp(drawingFormats()) +
+                     "; default: told by the content where it tells, else by INPUT's extension (after .gz)",
+                 25) +
+         "      --nodes FILE       the table of the nodes of INPUT, a table of its edges\n"
+         "                         (CSV): their ids, labels and other columns\n" +
          "  -o, --output FILE      where to write; default: INPUT with its extension replaced\n"
          "                         by the module's (.svg), or standard output when INPUT is\n"
          "                         \"-\" or no regular file; \"-\" writes to standard output;\n"

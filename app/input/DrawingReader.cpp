@@ -59,8 +59,19 @@ private:
 // none claims it.
 const DrawingFormat* textFormatOf(DrawingFormats formats, std::string_view head) {
   for (const DrawingFormat& format : formats)
-    if (!format.isXml() && format.startsFile(head)) return &format;
+    if (!format.isXml() && format.startsFile && format.startsFile(head)) return &format;
   return nullptr;
+}
+
+// Text that starts as XML does: "<" after blanks and UTF-8's byte order
+// mark, or in UTF-16, with its byte order mark or without.
+bool looksLikeXml(std::string_view head) {
+  constexpr std::string_view utf16_starts[] = {"\xFF\xFE", "\xFE\xFF", std::string_view("\0<", 2)};
+  for (const std::string_view start : utf16_starts)
+    if (head.substr(0, start.size()) == start) return true;
+  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
+  const size_t first = head.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && head[first] == '<';
 }
 
 bool readXml(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
@@ -73,15 +84,43 @@ bool readXml(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, I
   return read;
 }
 
-bool readInFormat(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
+// A node table beside the input, which only some formats read.
+struct NodeTable {
+  ByteSource* source;
+  const std::string& name;
+};
+
+bool noNodeTable(const std::string& format, InputError& error) {
+  error = {{1, 1}, "a node table is given, but this is read as " + format +
+                       ", which takes none: a node table goes with a table of edges"};
+  return false;
+}
+
+bool readText(const DrawingFormat& format, PeekedSource& peeked, const NodeTable& nodes, GraphBuilder& builder,
+              InputError& error) {
+  const std::unique_ptr<TextFormatReader> reader = format.makeTextReader(builder);
+  if (nodes.source && !reader->takeNodeTable(*nodes.source, nodes.name)) return noNodeTable(format.name, error);
+  // The reader's look-ahead makes what it was handed a little more than what it has read.
+  builder.trackInput(peeked.sizeHint(), [&peeked] { return peeked.handedOut(); });
+  const bool read = reader->read(peeked, error);
+  builder.trackInput(0, nullptr);
+  return read;
+}
+
+// The format named; else the first whose content tells it, XML where the
+// text starts as XML does, or the one the file's extension tells; XML,
+// which says what it found, for the rest.
+bool readInFormat(DrawingFormats formats, const FormatChoice& choice, const NodeTable& nodes, ByteSource& input,
+                  GraphBuilder& builder, InputError& error) {
   PeekedSource peeked(input, format_head_size);
-  if (const DrawingFormat* format = textFormatOf(formats, peeked.head())) {
-    // The reader's look-ahead makes what it was handed a little more than what it has read.
-    builder.trackInput(peeked.sizeHint(), [&peeked] { return peeked.handedOut(); });
-    const bool read = format->makeTextReader(builder)->read(peeked, error);
-    builder.trackInput(0, nullptr);
-    return read;
-  }
+  const DrawingFormat* format = choice.named;
+  if (format)
+    formats = {format, 1};
+  else
+    format = textFormatOf(formats, peeked.head());
+  if (!format && !looksLikeXml(peeked.head())) format = formatOfFileName(formats, choice.file_name);
+  if (format && !format->isXml()) return readText(*format, peeked, nodes, builder, error);
+  if (nodes.source) return noNodeTable(format ? format->name : "XML", error);
   return readXml(formats, peeked, builder, error);
 }
 
@@ -89,7 +128,7 @@ bool readInFormat(DrawingFormats formats, ByteSource& input, GraphBuilder& build
 
 bool DrawingReader::read(ByteSource& input, vlm::Graph& graph, DrawingFormats formats) {
   return build(graph, [&](GraphBuilder& builder, InputError& error) {
-    return readInFormat(formats, input, builder, error);
+    return readInFormat(formats, _choice, {_node_table, _node_table_name}, input, builder, error);
   });
 }
 

@@ -19,9 +19,19 @@ namespace vlm {
 class Graph;
 }
 
+/// What tells the format of an input besides its content.
+struct FormatChoice {
+  /// The format --from names: the input is read as it, whatever its content.
+  const DrawingFormat* named = nullptr;
+  /// The input's file name, whose extension tells the format where the
+  /// content does not; empty for standard input.
+  std::string file_name;
+};
+
 /// Reads the drawing of a graph from a file into a host graph, the file's
-/// format told by its content. Never fetches external entities or DTDs
-/// and refuses entity declarations, so no text can grow beyond the file.
+/// format told by its content where it tells, else by the file's extension,
+/// or named. Never fetches external entities or DTDs and refuses entity
+/// declarations, so no text can grow beyond the file.
 class DrawingReader {
 public:
   /// The property of that name takes this kind whatever the file says, and
@@ -29,6 +39,17 @@ public:
   /// with the reason in `problem`, when the name's class is fixed otherwise.
   bool requireProperty(const std::string& name, ValueKind kind, const std::string& why, std::string& problem) {
     return _kinds.requireProperty(name, kind, why, problem);
+  }
+
+  /// The format named, or the file name, that tells it where the content
+  /// does not; by the content alone by default.
+  void setFormatChoice(FormatChoice choice) { _choice = std::move(choice); }
+
+  /// A table of the graph's nodes beside the input (--nodes), for a format
+  /// that reads one: its faults name it as name. It must outlive read().
+  void setNodeTable(ByteSource& nodes, std::string name) {
+    _node_table = &nodes;
+    _node_table_name = std::move(name);
   }
 
   /// How a drawing of another tool is scaled; automatic by default.
@@ -58,6 +79,9 @@ private:
   bool buildWithin(vlm::Graph& graph, const std::function<bool(GraphBuilder& builder, InputError& error)>& fill);
 
   PropertyKinds _kinds;
+  FormatChoice _choice;
+  ByteSource* _node_table = nullptr;
+  std::string _node_table_name;
   FitOptions _fit;
   StepBeforeFit _before_fit;
   InputError _error;

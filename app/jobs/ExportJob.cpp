@@ -25,6 +25,7 @@
 ExportJob::ExportJob(const Options& options, PlannedExport planned) : _options(options), _planned(std::move(planned)) {}
 
 bool ExportJob::run(JobReports& reports, Failure& failure) const {
+  failure = Failure();
   bool done = false;
   try {
     // The reading and the export say how far they came; this is for what is done around them.
@@ -34,7 +35,8 @@ bool ExportJob::run(JobReports& reports, Failure& failure) const {
     failure = Failure(Failure::Kind::Export, std::string("the export failed: ") + thrown.what());
   }
   if (done) return true;
-  failure.input = _planned.input;
+  // A fault of the node table beside the input names that table.
+  if (failure.input.empty()) failure.input = _planned.input;
   return false;
 }
 
@@ -77,13 +79,26 @@ bool ExportJob::readInput(JobReports& reports, DrawingReader& reader, vlm::Graph
     failure = Failure(Failure::Kind::Input, "cannot be read: " + problem, error);
     return false;
   }
+  reader.setFormatChoice({formatNamed(drawingFormats(), _options.from), _planned.input});
+  std::unique_ptr<ByteSource> nodes;
+  if (!_options.nodes.empty()) {
+    nodes = openDrawing(_options.nodes, problem, error);
+    if (!nodes) {
+      failure = Failure(Failure::Kind::Input, "cannot be read: " + problem, error);
+      failure.input = _options.nodes;
+      return false;
+    }
+    reader.setNodeTable(*nodes, _options.nodes);
+  }
   const bool read = reader.read(*input, graph);
   for (const std::string& warning : reader.warnings()) reports.warn(Warning{_planned.input, warning});
   if (read) return true;
   // A source that failed has its errno, memory that ran out ENOMEM; a fault
   // of the content has none, but its place.
+  const bool in_nodes = !reader.error().file.empty();
   failure = Failure(Failure::Kind::Input, reader.error().message,
-                    reader.outOfMemory() ? ENOMEM : input->errorNumber());
+                    reader.outOfMemory() ? ENOMEM : (in_nodes ? nodes : input)->errorNumber());
   if (reader.error().position.line > 0) failure.place = reader.error().position;
+  if (in_nodes) failure.input = reader.error().file;
   return false;
 }

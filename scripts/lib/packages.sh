@@ -35,9 +35,10 @@ BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libexpat1-de
 # What some tests check against; they skip, saying why, without them. The
 # fonts are those labels are measured in; without them a renderer draws
 # the test's labels in the fonts it has. The locales' sources are what the
-# locale tests make de_DE.UTF-8 and tr_TR.UTF-8 from.
+# locale tests make de_DE.UTF-8 and tr_TR.UTF-8 from. networkx reads
+# tables through pandas for the tables' tests.
 TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core fonts-liberation2 fonts-urw-base35
-  locales)
+  locales python3-pandas)
 # What the GML and Pajek readers are judged by: networkx's and igraph's readers.
 TEST_PACKAGES+=(python3-networkx python3-igraph)
 # What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.

@@ -58,7 +58,11 @@ TEST_P(ExampleDocument, IsItsGolden) {
   const fs::path example = examples / GetParam();
   const fs::path golden = goldens / (example.stem().string() + ".svg");
   const fs::path actual = freshFolder() / golden.filename();
-  const ToolRun run = velmoraExport({example.string(), "-q", "-o", actual.string()});
+  std::vector<std::string> args = {example.string(), "-q", "-o", actual.string()};
+  // A table of edges goes with the table of its nodes beside it, NAME.nodes.csv.
+  const fs::path nodes = examples / (example.stem().string() + ".nodes.csv");
+  if (fs::exists(nodes)) args.insert(args.end(), {"--nodes", nodes.string()});
+  const ToolRun run = velmoraExport(args);
   ASSERT_TRUE(run.succeeded()) << run.describe();
   EXPECT_EQ(run.err, warningsOf(example));
   const std::string document = readFile(actual);
@@ -77,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "yed-network.gml", "pajek-drawing.net",
                                          "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
                                          "graphology-sigma.json", "graphviz-clust4.dot",
-                                         "cytoscape2-yeast.xgmml", "cytoscape3-yeast.xgmml", "gephi-lesmis.gdf"),
+                                         "cytoscape2-yeast.xgmml", "cytoscape3-yeast.xgmml", "gephi-lesmis.gdf",
+                                         "gephi-lesmis-table.csv"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace

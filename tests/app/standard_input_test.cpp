@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         StdinCase{"PlainToStandardOutput", gallery, Stdin::Piped, {"-"}, 0, "", "gallery.graphml", {}},
         StdinCase{"GzipCompressed", gzipped(gallery), Stdin::Piped, {"-"}, 0, "", "gallery.graphml", {}},
         StdinCase{"Gexf", readFile(examples / "networkx.gexf"), Stdin::Piped, {"-"}, 0, "", "networkx.gexf", {}},
+        StdinCase{"NamedFormat", gallery, Stdin::Piped, {"--from", "graphml", "-"}, 0, "", "gallery.graphml", {}},
+        StdinCase{"NamedFormatIsNotTheContents", gallery, Stdin::Piped, {"--from=gexf", "-"}, 2,
+                  "<stdin>:3:1: the root element is <graphml> of the namespace "
+                  "\"http://graphml.graphdrawing.org/xmlns\", not <gexf>\n", "", {}},
         StdinCase{"ARegularFile", gallery, Stdin::RegularFile, {"-"}, 0, "", "gallery.graphml", {}},
         StdinCase{"ToAFile", gallery, Stdin::Piped, {"-", "-o", "{F}/out.svg"}, 0, "", "", {"out.svg"}},
         StdinCase{"DevStdinIsNoRegularFile", gallery, Stdin::Piped, {"/dev/stdin"}, 0, "", "gallery.graphml", {}},

@@ -100,6 +100,29 @@ def test_export_file_is_the_programs_job(tmp_path, run_program):
     assert (tmp_path / "g.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
 
 
+def test_export_file_takes_the_format_as_from_(tmp_path, run_program):
+    networkx.write_graphml(networkx_graph("color", ("size",)), tmp_path / "g.txt")
+    run_program("--from", "graphml", str(tmp_path / "g.txt"), "-o", str(tmp_path / "program.svg"))
+    velmora_export.export_file(tmp_path / "g.txt", tmp_path / "module.svg", from_="graphml")
+    assert (tmp_path / "module.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
+    with pytest.raises(ValueError, match=r"--from takes graphml, gexf.*; not \"GraphML\""):
+        velmora_export.export_file(tmp_path / "g.txt", tmp_path / "module.svg", from_="GraphML")
+
+
+def test_export_file_takes_a_node_table_as_nodes(tmp_path, run_program):
+    (tmp_path / "edges.csv").write_text("Source,Target\na,b\n")
+    (tmp_path / "nodes.csv").write_text("Id,Label,x,y\na,Alpha,0,0\nb,Beta,3,4\n")
+    run_program(str(tmp_path / "edges.csv"), "--nodes", str(tmp_path / "nodes.csv"), "-o", str(tmp_path / "program.svg"))
+    velmora_export.export_file(tmp_path / "edges.csv", tmp_path / "module.svg", nodes=tmp_path / "nodes.csv")
+    assert (tmp_path / "module.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
+    (tmp_path / "nodes.csv").write_text("Id,Label\na\n")
+    with pytest.raises(ValueError, match=r"nodes.csv:2:1: a row of 1 cell, but the header names 2 columns"):
+        velmora_export.export_file(tmp_path / "edges.csv", tmp_path / "module.svg", nodes=tmp_path / "nodes.csv")
+    with pytest.raises(FileNotFoundError) as raised:
+        velmora_export.export_file(tmp_path / "edges.csv", tmp_path / "module.svg", nodes=tmp_path / "none.csv")
+    assert raised.value.filename == str(tmp_path / "none.csv")
+
+
 def test_positions_as_pairs_are_x_and_y():
     graph = networkx_graph("color", ("size",))
     expected = velmora_export.to_svg(graph)

@@ -87,8 +87,9 @@ DotDrawing::DotDrawing(GraphBuilder& builder) : _builder(builder), _views(builde
 
 DotDrawing::~DotDrawing() = default;
 
-bool DotDrawing::beginGraph(bool, bool, const DotText& name) {
+bool DotDrawing::beginGraph(bool, bool directed, const DotText& name) {
   _graph_name = std::string(name.text);
+  _builder.views().hints().edges_directed = directed;
   return true;
 }
 

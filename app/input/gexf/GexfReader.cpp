@@ -119,6 +119,8 @@ void GexfReader::startIn(const char* gexf, const char* viz, const XmlAttributes&
       if (name != "graph") return skip();
       if (_graph_seen) return _xml.fail("the file holds a second <graph>; only one is read");
       _graph_seen = true;
+      if (!attributes.value("defaultedgetype").empty())
+        _builder.views().hints().edges_directed = attributes.value("defaultedgetype") != "undirected";
       return enter(State::Graph);
     case State::Graph:
       return startInGraph(name, attributes);

@@ -155,6 +155,10 @@ bool GmlReader::value(const GmlToken& key, const GmlToken& value) {
     case State::Point:
       _element.add(block(), key, value);
       return true;
+    case State::Graph:
+      if (key.text == "directed" && value.kind == GmlToken::Kind::Integer)
+        _builder.views().hints().edges_directed = value.text != "0";
+      return true;
     default:
       return true;
   }

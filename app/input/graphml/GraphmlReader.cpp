@@ -66,6 +66,8 @@ void GraphmlReader::startElement(const XmlName& name, const XmlAttributes& attri
 
 void GraphmlReader::startInGraphml(std::string_view name, const XmlAttributes& attributes) {
   if (name == "key") return startKey(attributes);
+  if (name == "graph" && !attributes.value("edgedefault").empty())
+    _builder.views().hints().edges_directed = attributes.value("edgedefault") == "directed";
   if (name == "graph") return startGraph();
   if (name == "data" && startContent(attributes, owner())) return;
   skip();
@@ -127,6 +129,7 @@ void GraphmlReader::startNode(const XmlAttributes& attributes) {
 void GraphmlReader::startEdge(const XmlAttributes& attributes) {
   EdgeEnd source, target;
   if (!readEdgeEnds(_xml, attributes, source, target)) return;
+  if (attributes.value("directed") == "true") _builder.views().hints().edges_directed = true;
   size_t waiting = 0;
   _edge = _builder.addEdge(source, target, waiting);
   _edge_pending = !_edge.isValid();

@@ -119,7 +119,9 @@ bool JsonDocument::scalarOutsideElements(Kind kind, uint64_t at) {
   if (_open.empty()) return fail(at, none_of_the_forms);
   switch (_open.back()) {
     case Holds::Document:
-      if (_member == "style" && kind == Kind::String)
+      if (_member == "directed" && (kind == Kind::True || kind == Kind::False))
+        _builder.views().hints().edges_directed = kind == Kind::True;
+      else if (_member == "style" && kind == Kind::String)
         _builder.warn("the style is given as text, which is not read: styles are read from an array of rules");
       else if (_member == "elements" || _member == "nodes" || _member == "edges" || _member == "links")
         return notAnArray(_member, kind, at);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "PajekDrawing.h"
@@ -163,6 +164,10 @@ bool PajekReader::startSection() {
     return true;
   }
   _network_started = true;
+  // Arcs have a direction and edges none: a network of both has directed edges.
+  std::optional<bool>& directed = _builder.views().hints().edges_directed;
+  if (name.rfind("*arcs", 0) == 0 || name.rfind("*edges", 0) == 0)
+    directed = directed.value_or(false) || name == "*arcs" || name == "*arcslist";
   if (name == "*arcs" || name == "*edges") {
     _section = Section::Arcs;
   } else if (name == "*arcslist" || name == "*edgeslist") {

@@ -1,9 +1,12 @@
 // The format table decides which reader reads a file: a format that is not
-// XML by the first bytes of its text, an XML format by its root element.
+// XML by the first bytes of its text, an XML format by its root element;
+// where the content tells none, the file's extension; --from names one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <vlm/Graph.h>
 
@@ -48,12 +51,29 @@ private:
   GraphBuilder& _builder;
 };
 
-// A table of GraphML and the words format, as a new format would make it.
+// A format that no content tells: one node name a line.
+class NamesReader : public WordsReader {
+public:
+  explicit NamesReader(GraphBuilder& builder) : WordsReader(builder) {}
+
+  bool read(ByteSource& text, InputError& error) override {
+    std::string all = "words:\n";
+    char buffer[7];
+    for (ptrdiff_t got; (got = text.read(buffer, sizeof buffer)) > 0;) all.append(buffer, size_t(got));
+    MemorySource with_head(all);
+    return WordsReader::read(with_head, error);
+  }
+};
+
+// A table of GraphML, the words format and the names format, as a new
+// format would make it.
 const DrawingFormat test_formats[] = {
-    xmlFormat<GraphmlReader>("GraphML", "GraphML", "graphml"),
-    textFormat<WordsReader>("words", "lists of words"),
+    xmlFormat<GraphmlReader>({"GraphML", "graphml", "graphml xml", "GraphML"}, "graphml"),
+    textFormat<WordsReader>({"words", "words", "words", "lists of words"}),
+    textFormat<NamesReader>({"names", "names", "txt names", "lists of names"}, nullptr),
 };
 const DrawingFormats with_words{test_formats, 2};
+const DrawingFormats with_names{test_formats, 3};
 
 const char graphml_text[] =
     "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"><graph>"
@@ -65,8 +85,9 @@ struct Reading {
   DrawingReader reader;
 };
 
-void readWith(DrawingFormats formats, const std::string& text, Reading& reading) {
+void readWith(DrawingFormats formats, const std::string& text, Reading& reading, FormatChoice choice = {}) {
   MemorySource source(text);
+  reading.reader.setFormatChoice(std::move(choice));
   reading.read = reading.reader.read(source, reading.graph, formats);
 }
 
@@ -121,18 +142,86 @@ TEST(DrawingFormatsTest, AnUnknownRootNamesTheRootsOfTheTable) {
 TEST(DrawingFormatsTest, TheHelpListsTheFormatsOfTheTable) {
   EXPECT_EQ(formatsInHelp(with_words), "GraphML, or lists of words");
   EXPECT_EQ(formatsInHelp({test_formats, 1}), "GraphML");
+  EXPECT_EQ(fromNamesInHelp(with_names), "graphml, words or names");
 }
 
-TEST(DrawingFormatsTest, EveryRowIsOneKindOfFormatWithItsOwnName) {
+// Which reader reads a text, given the file's name or the format named.
+struct ChoiceCase {
+  const char* name;
+  std::string text;
+  std::string file_name;
+  const char* named;
+  // The nodes read, or the fault.
+  std::string read;
+};
+
+void PrintTo(const ChoiceCase& row, std::ostream* os) { *os << row.name; }
+
+class FormatChoiceTest : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(FormatChoiceTest, ChoosesTheReader) {
+  const ChoiceCase& row = GetParam();
+  Reading reading;
+  readWith(with_names, row.text, reading,
+           {row.named ? formatNamed(with_names, row.named) : nullptr, row.file_name});
+  EXPECT_EQ(reading.read ? std::to_string(reading.graph.numberOfNodes()) + " nodes" : placed(reading.reader.error()),
+            row.read);
+}
+
+const ChoiceCase choice_cases[] = {
+    {"ContentBeforeExtension", "words:\nx\ny\n", "g.names", nullptr, "2 nodes"},
+    {"ExtensionWhereContentTellsNone", "x\ny\nz\n", "folder.v2/g.names", nullptr, "3 nodes"},
+    {"ExtensionInAnyLetterCase", "x\ny\n", "G.TXT", nullptr, "2 nodes"},
+    {"ExtensionBeforeGz", "x\ny\n", "g.txt.gz", nullptr, "2 nodes"},
+    {"XmlBeforeExtension", graphml_text, "g.txt", nullptr, "3 nodes"},
+    {"XmlAfterByteOrderMarkAndBlanks", "\xEF\xBB\xBF \n" + std::string(graphml_text), "g.txt", nullptr, "3 nodes"},
+    {"UnknownExtensionReadAsXml", "x\ny\n", "g.csv", nullptr,
+     "1:1: this is not well-formed XML (syntax error)"},
+    {"OnlyDotIsNoExtension", "x\n", "folder/.txt", nullptr,
+     "1:1: this is not well-formed XML (syntax error)"},
+    {"NoFileName", "x\ny\n", "", nullptr, "1:1: this is not well-formed XML (syntax error)"},
+    {"NamedWhateverTheContent", "x\ny\nz\nw\n", "", "names", "4 nodes"},
+    {"NamedBeforeContent", "words:\nx\n", "g.words", "names", "2 nodes"},
+    {"NamedXmlRootsOnlyItsOwn", "<words/>", "g.names", "graphml", "1:1: the root element is <words>, not <graphml>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatChoiceTest, testing::ValuesIn(choice_cases),
+                         [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+TEST(DrawingFormatsTest, AFormatIsFoundByItsNameAndItsExtensions) {
+  EXPECT_EQ(formatNamed(with_names, "names"), &test_formats[2]);
+  EXPECT_EQ(formatNamed(with_names, "Names"), nullptr);
+  EXPECT_EQ(formatOfFileName(with_names, "a.xml.GZ"), &test_formats[0]);
+  EXPECT_EQ(formatOfFileName(with_names, "a.gz"), nullptr);
+  EXPECT_EQ(formatOfFileName(with_names, "a.name"), nullptr);
+  EXPECT_TRUE(test_formats[2].hasExtension("NAMES"));
+  EXPECT_FALSE(test_formats[2].hasExtension(""));
+}
+
+TEST(DrawingFormatsTest, EveryRowIsOneKindOfFormatWithItsOwnNames) {
   std::set<std::string> names;
+  std::set<std::string> from_names;
   std::set<std::string> roots;
+  std::set<std::string> extensions;
   for (const DrawingFormat& format : drawingFormats()) {
     EXPECT_TRUE(names.insert(format.name).second) << format.name;
+    const std::string from_name = format.from_name;
+    EXPECT_TRUE(from_names.insert(from_name).second) << from_name;
+    EXPECT_EQ(from_name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string::npos) << from_name;
+    EXPECT_EQ(formatNamed(drawingFormats(), from_name), &format);
+    const std::string all = format.extensions;
+    for (size_t start = 0; start < all.size();) {
+      const size_t end = std::min(all.find(' ', start), all.size());
+      const std::string extension = all.substr(start, end - start);
+      EXPECT_TRUE(extensions.insert(extension).second) << extension << " of " << format.name;
+      EXPECT_EQ(formatOfFileName(drawingFormats(), "a." + extension), &format) << extension;
+      start = end + 1;
+    }
     if (format.isXml()) {
       EXPECT_TRUE(roots.insert(format.root).second) << format.root;
       EXPECT_TRUE(format.isRoot && format.makeXmlReader && !format.startsFile && !format.makeTextReader) << format.name;
     } else {
-      EXPECT_TRUE(format.startsFile && format.makeTextReader && !format.isRoot && !format.makeXmlReader) << format.name;
+      EXPECT_TRUE(format.makeTextReader && !format.isRoot && !format.makeXmlReader) << format.name;
     }
   }
 }
