@@ -6,6 +6,7 @@
 #include <vlm/ViewProperties.h>
 
 #include "input/drawing/GraphBuilder.h"
+#include "input/gt/GraphToolTypes.h"
 #include "input/drawing/MessageText.h"
 #include "input/xml/XmlEventReader.h"
 
@@ -336,6 +337,7 @@ void GraphmlReader::endGraphml() {
                       ? std::string("one data element uses a key declared for other elements; it is read as given")
                       : std::to_string(_data_of_other_domains) +
                             " data elements use a key declared for other elements; they are read as given");
+  _unknown_types.warn(_builder, "; GraphML's are boolean, int, long, float, double and string");
   _table.finish();
   for (GraphmlDataContent* content : _contents) content->finish();
   _state = State::Done;
@@ -355,7 +357,10 @@ void GraphmlReader::claim(GraphmlKey& key) {
 bool GraphmlReader::resolveKeys() {
   for (GraphmlKey& key : _keys.all())
     if (key.isRead() && !declare(key)) return false;
-  _table.chooseStandIns(writtenByIgraph() ? igraph_conventions : ToolConventions());
+  _table.chooseStandIns(writtenByIgraph()      ? igraph_conventions
+                        : writtenByGraphTool() ? graph_tool_conventions
+                                               : ToolConventions());
+  warnOfTextsKept();
   std::string problem;
   if (!_builder.requirementsMet(problem)) {
     _xml.fail(problem);
@@ -378,12 +383,41 @@ bool GraphmlReader::writtenByIgraph() {
   return any;
 }
 
+// graph-tool writes attr.types of its own: "short", its vectors and its objects.
+bool GraphmlReader::writtenByGraphTool() {
+  for (const GraphmlKey& key : _keys.all())
+    if (key.isRead() && graph_tool_types::ofGraphmlOnly(key.type)) return true;
+  return false;
+}
+
+// graph-tool's vectors and objects that stand in for no view are kept as
+// the text its writer makes of them, their items not read: one warning names them.
+void GraphmlReader::warnOfTextsKept() {
+  std::vector<std::string> kept;
+  for (GraphmlKey& key : _keys.all()) {
+    if (!key.graph_tool_text || !key.attribute) continue;
+    if (key.attribute->node_role != AttributeTable::Role::None || key.attribute->edge_role != AttributeTable::Role::None)
+      continue;
+    kept.push_back(quoted(key.name) + " (" + shown(key.type) + ")");
+  }
+  if (kept.empty()) return;
+  std::string names;
+  for (size_t i = 0; i < kept.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == kept.size() ? " and " : ", ") + kept[i];
+  _builder.warn(std::string(kept.size() == 1 ? "the key " : "the keys ") + names +
+                (kept.size() == 1 ? " holds" : " hold") +
+                " graph-tool's vectors or objects: each value is kept as its text, its items passed over");
+}
+
 bool GraphmlReader::declare(GraphmlKey& key) {
-  ValueKind declared;
+  ValueKind declared = ValueKind::String;
   if (!GraphmlKeys::declaredKind(key.type, declared)) {
-    _xml.failAt(key.at, "the key " + quoted(key.id) + " has the attr.type " + quoted(key.type) +
-                            "; known are boolean, int, long, float, double and string");
-    return false;
+    if (const graph_tool_types::Type* type = graph_tool_types::ofGraphmlOnly(key.type)) {
+      declared = type->kind;
+      key.graph_tool_text = graph_tool_types::keptAsText(*type);
+    } else {
+      _unknown_types.add([&] { return quoted(key.id) + " of " + quoted(key.type) + " at " + placeText(key.at); });
+    }
   }
   std::string problem;
   key.attribute = _table.declare(key.name, key.servesNodes(), key.servesEdges(), declared, problem);

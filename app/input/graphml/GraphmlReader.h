@@ -11,6 +11,7 @@
 #include "GraphmlDataContent.h"
 #include "GraphmlKeys.h"
 #include "input/drawing/AttributeTable.h"
+#include "input/drawing/PassedOver.h"
 #include "PendingEdges.h"
 #include "input/xml/ValueText.h"
 #include "input/xml/XmlEvents.h"
@@ -66,6 +67,8 @@ private:
   void claim(GraphmlKey& key);
   bool resolveKeys();
   bool writtenByIgraph();
+  bool writtenByGraphTool();
+  void warnOfTextsKept();
   bool declare(GraphmlKey& key);
   bool applyDefault(GraphmlKey& key);
   bool set(const GraphmlKey& key, ValueTarget target, const ValueText& value);
@@ -105,6 +108,8 @@ private:
   PendingEdges _pending;
   uint64_t _hyperedges = 0;
   uint64_t _data_of_other_domains = 0;
+  PassedOver _unknown_types{"key of an attr.type that GraphML does not have",
+                            "keys of attr.types that GraphML does not have", "read as texts"};
 };
 
 #endif
