@@ -5,6 +5,7 @@
 #include "input/dot/DotReader.h"
 #include "input/gexf/GexfReader.h"
 #include "input/gml/GmlReader.h"
+#include "input/gt/GtReader.h"
 #include "input/pajek/PajekReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/json/JsonReader.h"
@@ -22,6 +23,7 @@ const DrawingFormat formats[] = {
     textFormat<PajekReader>("Pajek", "Pajek"),
     textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
     textFormat<DotReader>("DOT", "Graphviz DOT"),
+    textFormat<GtReader>("graph-tool", "graph-tool's .gt"),
 };
 
 }  // namespace

@@ -355,11 +355,12 @@ void GraphmlReader::claim(GraphmlKey& key) {
 // Once all keys are known: their properties, the view properties that
 // keys of other tools stand in for, and the defaults.
 bool GraphmlReader::resolveKeys() {
+  const bool by_graph_tool = writtenByGraphTool();
+  if (by_graph_tool) _table.setRules(graph_tool_types::graph_tool_rules);
+  const bool by_igraph = writtenByIgraph();
   for (GraphmlKey& key : _keys.all())
     if (key.isRead() && !declare(key)) return false;
-  _table.chooseStandIns(writtenByIgraph()      ? igraph_conventions
-                        : writtenByGraphTool() ? graph_tool_conventions
-                                               : ToolConventions());
+  _table.chooseStandIns(by_igraph ? igraph_conventions : by_graph_tool ? graph_tool_conventions : ToolConventions());
   warnOfTextsKept();
   std::string problem;
   if (!_builder.requirementsMet(problem)) {

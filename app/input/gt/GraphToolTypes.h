@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "input/drawing/AttributeTable.h"
 #include "input/drawing/PropertyColumn.h"
 
 /// The value types of graph-tool's property maps, as its binary files
@@ -24,6 +25,8 @@ struct Type {
   Form form;
   /// Bytes of one value or one item of a vector; 0 for strings.
   uint8_t width;
+  /// What one value or one item of a vector is.
+  ValueKind item;
 };
 
 /// By the number a .gt file gives the type; nullptr beyond the last.
@@ -32,6 +35,11 @@ const Type* ofNumber(uint8_t number);
 /// not: "short", the vectors, "python_object" (and "python::object");
 /// nullptr for another.
 const Type* ofGraphmlOnly(std::string_view attr_type);
+
+/// How graph-tool's files are read, in either format: a value that its
+/// property does not read (graph-tool's inf, a 64-bit integer beyond the
+/// host's 32 bits) is passed over with a warning rather than refused.
+constexpr AttributeRules graph_tool_rules{nullptr, true, false};
 
 /// Whether a type's values are kept as their text: vectors and objects.
 inline bool keptAsText(const Type& type) { return type.form == Form::Vector || type.form == Form::Object; }
