@@ -1,5 +1,6 @@
 #include "GraphmlReader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <vlm/Graph.h>
@@ -66,7 +67,7 @@ void GraphmlReader::startElement(const XmlName& name, const XmlAttributes& attri
 
 void GraphmlReader::startInGraphml(std::string_view name, const XmlAttributes& attributes) {
   if (name == "key") return startKey(attributes);
-  if (name == "graph") return startGraph();
+  if (name == "graph") return startGraph(attributes);
   if (name == "data" && startContent(attributes, owner())) return;
   skip();
 }
@@ -108,9 +109,10 @@ void GraphmlReader::startKey(const XmlAttributes& attributes) {
   _state = State::Key;
 }
 
-void GraphmlReader::startGraph() {
+void GraphmlReader::startGraph(const XmlAttributes& attributes) {
   if (_graph_seen) return _xml.fail("the file holds a second <graph>; only one is read");
   _graph_seen = true;
+  _canonical_ids = attributes.value("parse.nodeids") == "canonical";
   if (resolveKeys()) _state = State::Graph;
 }
 
@@ -384,11 +386,17 @@ bool GraphmlReader::writtenByIgraph() {
   return any;
 }
 
-// graph-tool writes attr.types of its own: "short", its vectors and its objects.
+// graph-tool writes attr.types of its own: "short", its vectors and its
+// objects; and a graph of none of them with canonical node ids and its
+// keys numbered "key0", "key1" ... in their order.
 bool GraphmlReader::writtenByGraphTool() {
-  for (const GraphmlKey& key : _keys.all())
+  bool numbered = !_keys.all().empty();
+  size_t number = 0;
+  for (const GraphmlKey& key : _keys.all()) {
     if (key.isRead() && graph_tool_types::ofGraphmlOnly(key.type)) return true;
-  return false;
+    numbered = numbered && key.id == "key" + std::to_string(number++);
+  }
+  return numbered && _canonical_ids;
 }
 
 // graph-tool's vectors and objects that stand in for no view are kept as
@@ -399,7 +407,9 @@ void GraphmlReader::warnOfTextsKept() {
     if (!key.graph_tool_text || !key.attribute) continue;
     if (key.attribute->node_role != AttributeTable::Role::None || key.attribute->edge_role != AttributeTable::Role::None)
       continue;
-    kept.push_back(quoted(key.name) + " (" + shown(key.type) + ")");
+    const std::string text = quoted(key.name) + " (" + shown(key.type) + ")";
+    // A node key and an edge key may share a name.
+    if (std::find(kept.begin(), kept.end(), text) == kept.end()) kept.push_back(text);
   }
   if (kept.empty()) return;
   std::string names;

@@ -45,7 +45,7 @@ private:
   void startInGraph(std::string_view name, const XmlAttributes& attributes);
   void startInElement(std::string_view name, const XmlAttributes& attributes);
   void startKey(const XmlAttributes& attributes);
-  void startGraph();
+  void startGraph(const XmlAttributes& attributes);
   void startNode(const XmlAttributes& attributes);
   void startEdge(const XmlAttributes& attributes);
   void startData(const XmlAttributes& attributes);
@@ -88,6 +88,8 @@ private:
   State _after_content = State::Document;
   int64_t _content_depth = 0;
   bool _graph_seen = false;
+  // The graph says its node ids are canonical: "n0", "n1" ... in order.
+  bool _canonical_ids = false;
   GraphmlKey _key;
   // The element whose data are being read, and the key of the data.
   bool _in_node = false;

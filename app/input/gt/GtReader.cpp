@@ -1,5 +1,6 @@
 #include "GtReader.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <vlm/Graph.h>
@@ -206,7 +207,9 @@ void GtReader::warnOfPassedOver() {
       graph_maps.push_back(quoted(map.name));
     } else if (graph_tool_types::keptAsText(*map.type) && map.attribute->node_role == AttributeTable::Role::None &&
                map.attribute->edge_role == AttributeTable::Role::None) {
-      texts.push_back(quoted(map.name) + " (" + map.type->name + ")");
+      const std::string text = quoted(map.name) + " (" + map.type->name + ")";
+      // A vertex map and an edge map may share a name.
+      if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
     }
   }
   if (!texts.empty())
