@@ -4,6 +4,7 @@
 
 #include "input/dot/DotReader.h"
 #include "input/gexf/GexfReader.h"
+#include "input/graphviz/PlainReader.h"
 #include "input/gml/GmlReader.h"
 #include "input/gt/GtReader.h"
 #include "input/pajek/PajekReader.h"
@@ -22,6 +23,8 @@ const DrawingFormat formats[] = {
     textFormat<GmlReader>("GML", "GML"),
     textFormat<PajekReader>("Pajek", "Pajek"),
     textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
+    // Plain starts with "graph" too: it is told first.
+    textFormat<PlainReader>("Graphviz plain", "Graphviz plain"),
     textFormat<DotReader>("DOT", "Graphviz DOT"),
     textFormat<GtReader>("graph-tool", "graph-tool's .gt"),
 };
