@@ -67,6 +67,9 @@ public:
   DotNames& names(DotKind kind) { return _names[size_t(kind)]; }
   /// The value of an attribute of that name among some, when there is one.
   const Text* find(const Attributes& among, DotKind kind, std::string_view name) const;
+  Text* find(const Attributes& among, DotKind kind, std::string_view name) {
+    return const_cast<Text*>(static_cast<const GraphvizGraph&>(*this).find(among, kind, name));
+  }
 
 private:
   std::string _store;

@@ -52,7 +52,8 @@ bool GraphvizWriteOrder::tell() {
 }
 
 // Graphviz writes an anonymous subgraph only where one of its attributes
-// differs from the graph around it (any attribute it has not is empty).
+// differs from the graph around it (any attribute it has not is empty);
+// the drawing operations of -Tjson and their version are not the graph's.
 bool GraphvizWriteOrder::kept(uint32_t subgraph, const GraphvizGraph::Attributes& around) const {
   const GraphvizGraph::Subgraph& sub = _graph.subgraphs[subgraph];
   if (!_graph.text(sub.name).empty() && _graph.text(sub.name)[0] != '%') return true;
@@ -60,7 +61,7 @@ bool GraphvizWriteOrder::kept(uint32_t subgraph, const GraphvizGraph::Attributes
     for (size_t i = some.first; i < some.first + some.count; ++i) {
       const GraphvizGraph::Attribute& attribute = _graph.allAttributes()[i];
       const std::string_view name = _graph.names(DotKind::Graph).name(attribute.name);
-      if (name.substr(0, 1) == "_") continue;
+      if (name.substr(0, 1) == "_" || name == "xdotversion") continue;
       const GraphvizGraph::Text* other = _graph.find(others, DotKind::Graph, name);
       if (_graph.text(attribute.value) != (other ? _graph.text(*other) : std::string_view())) return true;
     }
