@@ -1,29 +1,48 @@
 #include "GraphvizJsonDocument.h"
 
+#include <string_view>
+
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
 #include "input/json/JsonText.h"
+#include "strings/AsciiText.h"
 
 namespace {
 
+// The elements of Graphviz's HTML-like labels.
+constexpr std::string_view html_elements[] = {"table", "tr", "td", "font", "b", "i", "u", "o", "s",
+                                              "sub", "sup", "br", "hr", "vr", "img"};
+
+// Whether an element of an HTML-like label starts at text[at], just after its "<".
+bool startsElement(std::string_view text, size_t at) {
+  if (at < text.size() && text[at] == '/') ++at;
+  size_t end = at;
+  while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z'))) ++end;
+  if (end == at || end == text.size() || !(text[end] == '>' || text[end] == '/' || ascii_text::isBlank(text[end])))
+    return false;
+  const std::string name = ascii_text::lowered(text.substr(at, end - at));
+  for (std::string_view element : html_elements)
+    if (name == element) return true;
+  return false;
+}
+
 // Graphviz's JSON gives an HTML label without the <...> that marks it in
-// DOT: a label is taken for one where it holds a tag, <TABLE>, <B>, <BR/>,
-// and its brackets balance; on a record, whose fields' ports are written
-// <port>, only where it has no fields.
+// DOT: a label is taken for one where it holds an element of them,
+// <TABLE>, <B>, <BR/>, and its brackets balance; on a record, whose
+// fields' ports are written <port>, only where it has no fields.
 bool looksHtml(std::string_view text, bool on_record) {
   int depth = 0;
-  bool tag = false;
+  bool element = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '<') {
       ++depth;
-      const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-      tag = tag || (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '/';
+      element = element || startsElement(text, i + 1);
     }
     if (c == '>' && --depth < 0) return false;
     if (on_record && depth == 0 && (c == '|' || c == '{')) return false;
   }
-  return tag && depth == 0;
+  return element && depth == 0;
 }
 
 }  // namespace
