@@ -283,7 +283,9 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
     stood_in.push_back(view);
     for (const auto& key : stand_in.keys) _chosen.push_back(Chosen{key.first, stand_in.of_nodes, key.second});
   }
-  if (conventions.square_sizes_in_picture_units && givesPictureLengths()) views.hints().sizes_in_picture_units = true;
+  if (conventions.square_sizes_in_picture_units && hasRole(Role::SquareSize)) views.hints().sizes_in_picture_units = true;
+  if (conventions.square_sizes_in_picture_units && hasRole(Role::BorderWidth))
+    views.hints().border_widths_in_picture_units = true;
 }
 
 void OtherToolKeys::chooseForEach(DrawingViews& views, const ToolConventions& conventions) {
@@ -315,9 +317,9 @@ Role OtherToolKeys::roleOf(const std::string& name, bool of_nodes) const {
   return Role::None;
 }
 
-bool OtherToolKeys::givesPictureLengths() const {
+bool OtherToolKeys::hasRole(Role role) const {
   for (const Chosen& chosen : _chosen)
-    if (chosen.role == Role::SquareSize || chosen.role == Role::BorderWidth) return true;
+    if (chosen.role == role) return true;
   return false;
 }
 

@@ -109,7 +109,7 @@ private:
     Role role;
   };
 
-  bool givesPictureLengths() const;
+  bool hasRole(Role role) const;
   template <vlm::View V, typename Change>
   void update(ValueTarget target, typename vlm::ViewClass<V>::type::NodeType& default_value, Change change);
   bool parseColor(std::string_view text, vlm::Color& color, ValueSyntax::ValueError& error) const;
