@@ -50,8 +50,12 @@ public:
   Text keep(std::string_view bytes, InputPosition at, bool html = false);
   std::string_view text(const Text& text) const { return std::string_view(_store).substr(text.begin, text.size); }
 
-  /// The attributes of the element about to be added, one by one.
+  /// The attributes of the element about to be added, one by one: by
+  /// name, or by the number of a name (nameNumber), which a reader that
+  /// adds the same names again and again keeps.
   void addAttribute(DotKind kind, std::string_view name, const Text& value);
+  void addAttribute(uint32_t name, const Text& value) { _attributes.push_back({name, value}); }
+  uint32_t nameNumber(DotKind kind, std::string_view name) { return names(kind).idOf(name); }
   /// The attributes added since the last element, for the next one.
   Attributes takeAttributes();
 

@@ -18,11 +18,15 @@ DotText GraphvizWriteOrder::text(const GraphvizGraph::Text& text, DotPiece& piec
 
 DotAttributes GraphvizWriteOrder::attributes(DotKind kind, const GraphvizGraph::Attributes& of) {
   _pieces.resize(of.count);
-  _attributes.clear();
-  const DotNames& names = _graph.names(kind);
-  for (size_t i = 0; i < of.count; ++i) {
-    const GraphvizGraph::Attribute& attribute = _graph.allAttributes()[of.first + i];
-    _attributes.push_back({attribute.name, names.name(attribute.name), text(attribute.value, _pieces[i]), 0});
+  _attributes.resize(of.count);
+  std::vector<std::string_view>& names = _names[size_t(kind)];
+  if (names.size() < _graph.names(kind).size())
+    for (size_t id = names.size(); id < _graph.names(kind).size(); ++id) names.push_back(_graph.names(kind).name(uint32_t(id)));
+  const GraphvizGraph::Attribute* attribute = _graph.allAttributes().data() + of.first;
+  for (size_t i = 0; i < of.count; ++i, ++attribute) {
+    _pieces[i] = {0, attribute->value.at};
+    _attributes[i] = {attribute->name, names[attribute->name],
+                      {_graph.text(attribute->value), attribute->value.html, &_pieces[i], 1}, 0};
   }
   return {_attributes.data(), _attributes.size()};
 }

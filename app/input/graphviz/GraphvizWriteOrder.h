@@ -2,6 +2,7 @@
 #define GRAPHVIZWRITEORDER_H
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "GraphvizGraph.h"
@@ -50,6 +51,8 @@ private:
   uint32_t _next_subgraph = 1;
   std::vector<DotPiece> _pieces;
   std::vector<DotAttribute> _attributes;
+  // The names of each kind's attributes, found once.
+  std::vector<std::string_view> _names[dot_kinds];
 };
 
 #endif

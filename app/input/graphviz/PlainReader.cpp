@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "GraphvizGraph.h"
@@ -10,6 +9,7 @@
 #include "PlainTokens.h"
 #include "input/dot/DotDrawing.h"
 #include "input/drawing/GraphBuilder.h"
+#include "input/drawing/NodeIds.h"
 #include "input/drawing/MessageText.h"
 #include "input/drawing/ValueSyntax.h"
 
@@ -25,7 +25,13 @@ using Token = PlainTokens::Token;
 // unquoted word, which DOT's quoting keeps any name or label from being.
 class PlainLines {
 public:
-  PlainLines(PlainTokens& tokens, GraphvizGraph& graph) : _tokens(tokens), _graph(graph) {}
+  PlainLines(PlainTokens& tokens, GraphvizGraph& graph) : _tokens(tokens), _graph(graph) {
+    const char* const node_names[] = {"pos", "width", "height", "label", "style", "shape", "color", "fillcolor"};
+    for (int i = pos; i <= fillcolor; ++i) _name_numbers[i] = graph.nameNumber(DotKind::Node, node_names[i]);
+    _name_numbers[edge_pos] = graph.nameNumber(DotKind::Edge, "pos");
+    _name_numbers[edge_style] = graph.nameNumber(DotKind::Edge, "style");
+    _name_numbers[edge_color] = graph.nameNumber(DotKind::Edge, "color");
+  }
 
   bool read();
   const InputError& error() const { return _error; }
@@ -34,13 +40,8 @@ private:
   bool graphLine();
   bool nodeLine();
   bool edgeLine();
-  // The next field, or the one given back.
-  const Token& next() {
-    if (!_given_back) _current = _tokens.next();
-    _given_back = false;
-    return _current;
-  }
-  void giveBack() { _given_back = true; }
+  const Token& next() { return _tokens.next(); }
+  void giveBack() { _tokens.giveBack(); }
   bool end(const char* what, uint32_t& node);
   static bool startsRecord(const Token& token, const char* word = nullptr) {
     if (token.kind != Token::Kind::Field || token.quoted || token.html || token.at.column != 1) return false;
@@ -54,24 +55,25 @@ private:
   bool tokensFailed() { return fail(_tokens.error().position, _tokens.error().message); }
   bool id(const char* what, GraphvizGraph::Text& text);
   bool number(const char* what, double& value, const Token** token = nullptr);
-  std::string points(double inches) const;
-  void attribute(DotKind kind, std::string_view name, std::string_view value, InputPosition at, bool html = false) {
-    _graph.addAttribute(kind, name, _graph.keep(value, at, html));
+  // The numbers of the names of the attributes plain gives, looked up once.
+  enum Name { pos, width, height, label, style, shape, color, fillcolor, edge_pos, edge_style, edge_color, names };
+  void attribute(Name name, std::string_view value, InputPosition at) {
+    _graph.addAttribute(_name_numbers[name], _graph.keep(value, at));
   }
-  void attribute(DotKind kind, std::string_view name, const GraphvizGraph::Text& value) {
-    _graph.addAttribute(kind, name, value);
-  }
-  bool findNode(const GraphvizGraph::Text& name, uint32_t& node);
+  void attribute(Name name, const GraphvizGraph::Text& value) { _graph.addAttribute(_name_numbers[name], value); }
+  bool findNode(std::string_view name, InputPosition at, uint32_t& node);
+  void appendPoints(std::string& text, double inches) const;
   bool restOfLine(std::vector<GraphvizGraph::Text>& fields);
   bool splitColors(const std::vector<GraphvizGraph::Text>& fields, size_t from, size_t& split) const;
   GraphvizGraph::Text joined(const std::vector<GraphvizGraph::Text>& fields, size_t from, size_t to);
 
   PlainTokens& _tokens;
-  Token _current;
   GraphvizGraph& _graph;
   InputError _error;
-  std::unordered_map<std::string, uint32_t> _nodes;
-  bool _given_back = false;
+  // The nodes by name, numbered in the order of their lines.
+  NodeIds _nodes;
+  std::string _route;
+  uint32_t _name_numbers[names];
 };
 
 bool PlainLines::id(const char* what, GraphvizGraph::Text& text) {
@@ -95,10 +97,10 @@ bool PlainLines::number(const char* what, double& value, const Token** at) {
 }
 
 // A length in inches as a DOT position gives it, in points.
-std::string PlainLines::points(double inches) const {
+void PlainLines::appendPoints(std::string& text, double inches) const {
   char digits[32];
   const auto written = std::to_chars(digits, digits + sizeof digits, inches * points_per_inch);
-  return std::string(digits, written.ptr);
+  text.append(digits, written.ptr);
 }
 
 bool PlainLines::read() {
@@ -141,37 +143,39 @@ bool PlainLines::nodeLine() {
   if (!number("the node's x", x, &at)) return false;
   const InputPosition pos_at = at->at;
   if (!number("the node's y", y)) return false;
-  attribute(DotKind::Node, "pos", points(x) + "," + points(y), pos_at);
-  for (const char* name : {"width", "height"}) {
-    if (!number(name[0] == 'w' ? "the node's width" : "the node's height", size, &at)) return false;
-    attribute(DotKind::Node, name, at->text, at->at);
+  _route.clear();
+  appendPoints(_route, x);
+  _route += ',';
+  appendPoints(_route, y);
+  attribute(pos, _route, pos_at);
+  for (const Name name : {width, height}) {
+    if (!number(name == width ? "the node's width" : "the node's height", size, &at)) return false;
+    attribute(name, at->text, at->at);
   }
-  const char* const fields[] = {"label", "style", "shape"};
   const char* const described[] = {"the node's label", "the node's style", "the node's shape"};
-  for (size_t i = 0; i < 3; ++i) {
+  for (const Name name : {label, style, shape}) {
     GraphvizGraph::Text value;
-    if (!id(described[i], value)) return false;
-    attribute(DotKind::Node, fields[i], value);
+    if (!id(described[name - label], value)) return false;
+    attribute(name, value);
   }
   std::vector<GraphvizGraph::Text> colors;
   if (!restOfLine(colors)) return false;
   size_t split = 0;
   if (!splitColors(colors, 0, split))
-    return fail(colors.empty() ? _current.at : colors.front().at, "expected the node's color and fill color");
+    return fail(colors.empty() ? _tokens.next().at : colors.front().at, "expected the node's color and fill color");
   const GraphvizGraph::Text color = joined(colors, 0, split), fill = joined(colors, split, colors.size());
   // Plain writes black for a node without colour, and as its fill the
   // fill colour, else the colour, else light grey: the colours given are
   // told back from those, a point without either filled black as Graphviz fills it.
   const std::string_view color_text = _graph.text(color), fill_text = _graph.text(fill);
   if (fill_text == color_text) {
-    attribute(DotKind::Node, "color", color);
+    attribute(Name::color, color);
   } else {
-    if (color_text != "black") attribute(DotKind::Node, "color", color);
-    if (fill_text != "lightgrey" || color_text != "black") attribute(DotKind::Node, "fillcolor", fill);
+    if (color_text != "black") attribute(Name::color, color);
+    if (fill_text != "lightgrey" || color_text != "black") attribute(fillcolor, fill);
   }
-  const std::string name(_graph.text(node.name));
-  if (_nodes.count(name)) return fail(node.name.at, "a second line of the node " + quoted(name));
-  _nodes.emplace(name, uint32_t(_graph.nodes.size()));
+  if (!_nodes.add(_graph.text(node.name), vlm::node(uint32_t(_graph.nodes.size()))))
+    return fail(node.name.at, "a second line of the node " + quoted(_graph.text(node.name)));
   node.attributes = _graph.takeAttributes();
   _graph.nodes.push_back(node);
   return true;
@@ -222,11 +226,10 @@ GraphvizGraph::Text PlainLines::joined(const std::vector<GraphvizGraph::Text>& f
   return _graph.keep(text, fields[from].at);
 }
 
-bool PlainLines::findNode(const GraphvizGraph::Text& name, uint32_t& node) {
-  const auto found = _nodes.find(std::string(_graph.text(name)));
-  if (found == _nodes.end()) return fail(name.at, "the edge names the node " + quoted(_graph.text(name)) +
-                                                      ", which no line before it gives");
-  node = found->second;
+bool PlainLines::findNode(std::string_view name, InputPosition at, uint32_t& node) {
+  const vlm::node found = _nodes.find(name);
+  if (!found.isValid()) return fail(at, "the edge names the node " + quoted(name) + ", which no line before it gives");
+  node = found.id;
   return true;
 }
 
@@ -235,7 +238,7 @@ bool PlainLines::end(const char* what, uint32_t& node) {
   const Token& token = next();
   if (token.kind == Token::Kind::Fault) return tokensFailed();
   if (token.kind != Token::Kind::Field || startsRecord(token)) return fail(token.at, std::string("expected ") + what);
-  return findNode(_graph.keep(token.text, token.at), node);
+  return findNode(token.text, token.at, node);
 }
 
 // edge TAIL HEAD N X1 Y1 ... XN YN [LABEL XL YL] STYLE COLOR
@@ -248,24 +251,26 @@ bool PlainLines::edgeLine() {
   if (count < 1 || count != double(uint64_t(count)) || count > 1e9)
     return fail(count_token->at, "expected the number of points, a count");
   const InputPosition route_at = count_token->at;
-  std::string route;
+  _route.clear();
   for (uint64_t i = 0; i < uint64_t(count); ++i) {
     double x, y;
     if (!number("the x of a point", x) || !number("the y of a point", y)) return false;
-    if (!route.empty()) route += ' ';
-    route += points(x) + "," + points(y);
+    if (i > 0) _route += ' ';
+    appendPoints(_route, x);
+    _route += ',';
+    appendPoints(_route, y);
   }
-  attribute(DotKind::Edge, "pos", route, route_at);
+  attribute(edge_pos, _route, route_at);
   // The label and its place, when the edge has one, before its style and colour.
   std::vector<GraphvizGraph::Text> rest;
   if (!restOfLine(rest)) return false;
   const size_t label_fields = rest.size() >= 5 ? 3 : 0;
   size_t split = 0;
   if (rest.size() < label_fields + 2 || !splitColors(rest, label_fields, split) || split != label_fields + 1)
-    return fail(rest.empty() ? _current.at : rest.front().at,
+    return fail(rest.empty() ? _tokens.next().at : rest.front().at,
                 "expected the edge's style and color, after its label and its place if it has one");
-  attribute(DotKind::Edge, "style", rest[label_fields]);
-  attribute(DotKind::Edge, "color", joined(rest, split, rest.size()));
+  attribute(edge_style, rest[label_fields]);
+  attribute(edge_color, joined(rest, split, rest.size()));
   edge.attributes = _graph.takeAttributes();
   _graph.edges.push_back(edge);
   return true;

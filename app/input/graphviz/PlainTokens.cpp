@@ -16,7 +16,15 @@ bool PlainTokens::fail(InputPosition at, std::string message) {
 
 const PlainTokens::Token& PlainTokens::next() {
   if (_token.kind == Token::Kind::Fault) return _token;
-  _token = Token();
+  if (_given_back) {
+    _given_back = false;
+    return _token;
+  }
+  // Cleared rather than made anew, so that the texts keep their room.
+  _token.kind = Token::Kind::End;
+  _token.text.clear();
+  _token.port.clear();
+  _token.quoted = _token.html = _token.has_port = false;
   for (int c = _input.peek(); c >= 0 && isBlank(c); c = _input.peek()) {
     if (c == '\n' || c == '\r')
       _input.takeLineBreak();

@@ -32,6 +32,8 @@ public:
 
   /// The next field; a fault ends the fields with one of kind Fault, described by error().
   const Token& next();
+  /// The field at hand comes again from the next next().
+  void giveBack() { _given_back = true; }
   const InputError& error() const { return _error; }
 
 private:
@@ -43,6 +45,7 @@ private:
 
   TextInput _input;
   Token _token;
+  bool _given_back = false;
   InputError _error;
 };
 
