@@ -37,6 +37,7 @@ SECTION_MODULES = [
     "formats_gml_pajek",
     "python",
     "formats_json",
+    "formats_graphviz_gt",
     "jobs",
     "dot",
     "layout",
