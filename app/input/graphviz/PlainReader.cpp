@@ -62,6 +62,11 @@ private:
   }
   void attribute(Name name, const GraphvizGraph::Text& value) { _graph.addAttribute(_name_numbers[name], value); }
   bool findNode(std::string_view name, InputPosition at, uint32_t& node);
+  // Graphviz's defaults of the fields plain writes whatever the graph gives.
+  static bool isDefault(Name name, std::string_view value) {
+    return ((name == style || name == edge_style) && value == "solid") || (name == shape && value == "ellipse") ||
+           (name == edge_color && value == "black");
+  }
   void appendPoints(std::string& text, double inches) const;
   bool restOfLine(std::vector<GraphvizGraph::Text>& fields);
   bool splitColors(const std::vector<GraphvizGraph::Text>& fields, size_t from, size_t& split) const;
@@ -156,7 +161,8 @@ bool PlainLines::nodeLine() {
   for (const Name name : {label, style, shape}) {
     GraphvizGraph::Text value;
     if (!id(described[name - label], value)) return false;
-    attribute(name, value);
+    // Plain writes the defaults that -Tdot leaves out: they are passed on as left out.
+    if (!isDefault(name, _graph.text(value))) attribute(name, value);
   }
   std::vector<GraphvizGraph::Text> colors;
   if (!restOfLine(colors)) return false;
@@ -269,8 +275,9 @@ bool PlainLines::edgeLine() {
   if (rest.size() < label_fields + 2 || !splitColors(rest, label_fields, split) || split != label_fields + 1)
     return fail(rest.empty() ? _tokens.next().at : rest.front().at,
                 "expected the edge's style and color, after its label and its place if it has one");
-  attribute(edge_style, rest[label_fields]);
-  attribute(edge_color, joined(rest, split, rest.size()));
+  if (!isDefault(edge_style, _graph.text(rest[label_fields]))) attribute(edge_style, rest[label_fields]);
+  const GraphvizGraph::Text color = joined(rest, split, rest.size());
+  if (!isDefault(edge_color, _graph.text(color))) attribute(edge_color, color);
   edge.attributes = _graph.takeAttributes();
   _graph.edges.push_back(edge);
   return true;
