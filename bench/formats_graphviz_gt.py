@@ -24,6 +24,7 @@ FORMATS = [
     ("json0", ".json0", "Graphviz -Tjson0 (neato -n2)"),
     ("json", ".json", "Graphviz -Tjson, with xdot's drawing (neato -n2)"),
     ("node-link", ".node-link.json", "networkx node-link JSON (graphgen --node-link), for comparison"),
+    ("dot", ".n2.dot", "Graphviz -Tdot (neato -n2), the drawing plain and JSON are drawn by, for comparison"),
 ]
 GT_TWIN = """
 import sys
@@ -47,8 +48,8 @@ def _twins(ctx):
     ctx.log("generating the drawing of N=%d and its twins in .gt, plain and JSON" % N)
     subprocess.run([ctx.graphgen, "--nodes", str(N), "--seed", str(SEED), "--node-link", "--out", prefix], check=True,
                    stdout=subprocess.DEVNULL)
-    subprocess.run(["neato", "-n2", "-Tplain", "-o", prefix + ".plain", "-Tjson0", "-o", prefix + ".json0", "-Tjson",
-                    "-o", prefix + ".json", prefix + ".dot"], check=True, stdout=subprocess.DEVNULL,
+    subprocess.run(["neato", "-n2", "-Tdot", "-o", prefix + ".n2.dot", "-Tplain", "-o", prefix + ".plain", "-Tjson0", "-o",
+                    prefix + ".json0", "-Tjson", "-o", prefix + ".json", prefix + ".dot"], check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL, timeout=ctx.args.timeout)
     subprocess.run(["/usr/bin/python3", "-c", GT_TWIN, prefix + ".igraph.graphml", prefix + ".gt"], check=True,
                    timeout=ctx.args.timeout)
@@ -80,8 +81,10 @@ def write(L, figures):
         "(x and y made the vector `pos`); `build/bench/bin/read_bench FILE %d`: the reader from the file into a host "
         "graph (the fit included) against its floor (the file's bytes read alone, or RapidJSON's SAX reader with "
         "handlers that do nothing), in turns, medians of %d each; then `read_bench --memory FILE`. The same drawing's "
-        "node-link JSON beside them, as the JSON forms are read." % (figures["date"], format(figures["n"], ","),
-                                                                       figures["runs"], figures["runs"]),
+        "node-link JSON beside them, as the JSON forms are read, and the -Tdot of the same neato run: plain and JSON "
+        "are drawn by the DOT reader's drawing (as neato -n2 draws the graph's -Tdot), which takes its share of every "
+        "one of them, so that a plain file, a third smaller than the DOT of its graph, is read at a lower rate." % (
+            figures["date"], format(figures["n"], ","), figures["runs"], figures["runs"]),
         "",
         "| file | MB | floor | floor (ms) | reader (ms) | reader MB/s | graph (MB) | peak (MB) | peak / graph |",
         "|---|---:|---|---:|---:|---:|---:|---:|---:|",
