@@ -55,7 +55,6 @@ def directed_multigraph():
     g = gt.Graph(directed=True)
     g.add_vertex(40)
     gt.seed_rng(3)
-    gt.random_rewire(g, model="erdos") if False else None
     for i in range(40):
         g.add_edge(i, (i * 7 + 3) % 40)
         g.add_edge(i, (i * 7 + 3) % 40)
@@ -76,8 +75,7 @@ def without_positions():
 def large():
     # More than 255 and 65535 vertices: neighbours two and four bytes wide.
     g = gt.lattice([300, 220])
-    g.vp.pos = gt.planar_layout(g) if False else g.new_vp("vector<double>",
-                                                        vals=[[i % 300, i // 300] for i in range(g.num_vertices())])
+    g.vp.pos = g.new_vp("vector<double>", vals=[[i % 300, i // 300] for i in range(g.num_vertices())])
     return g
 
 
