@@ -39,6 +39,7 @@ SECTION_MODULES = [
     "formats_json",
     "formats_xgmml_gdf",
     "formats_table",
+    "formats_graphviz_gt",
     "jobs",
     "dot",
     "layout",

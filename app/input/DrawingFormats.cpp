@@ -7,7 +7,10 @@
 #include "input/gdf/GdfReader.h"
 #include "input/drawing/MessageText.h"
 #include "input/gexf/GexfReader.h"
+#include "input/graphviz/GraphvizJsonReader.h"
+#include "input/graphviz/PlainReader.h"
 #include "input/gml/GmlReader.h"
+#include "input/gt/GtReader.h"
 #include "input/pajek/PajekReader.h"
 #include "input/xgmml/XgmmlReader.h"
 #include "input/graphml/GraphmlWithContents.h"
@@ -26,6 +29,11 @@ const DrawingFormat formats[] = {
     xmlFormat<GexfReader>({"GEXF", "gexf", "gexf", "GEXF"}, "gexf"),
     textFormat<GmlReader>({"GML", "gml", "gml", "GML"}),
     textFormat<PajekReader>({"Pajek", "pajek", "net paj", "Pajek"}),
+    // Graphviz's JSON before the JSON forms, told by its first members;
+    // plain before DOT, which starts with "graph" too.
+    textFormat<GraphvizJsonReader>({"Graphviz JSON", "graphviz-json", "json0", "Graphviz JSON"}),
+    textFormat<PlainReader>({"Graphviz plain", "graphviz-plain", "plain plain-ext", "Graphviz plain"}),
+    textFormat<GtReader>({"graph-tool", "gt", "gt", "graph-tool's .gt"}),
     textFormat<JsonReader>({"JSON", "json", "json cyjs", "Cytoscape, networkx or graphology JSON"}),
     textFormat<DotReader>({"DOT", "dot", "dot gv", "Graphviz DOT"}),
     textFormat<TableReader>({"CSV", "csv", "csv tsv", "Gephi's and Cytoscape's tables (CSV)"}),

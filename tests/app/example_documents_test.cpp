@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
                                          "graphology-sigma.json", "graphviz-clust4.dot",
                                          "cytoscape2-yeast.xgmml", "cytoscape3-yeast.xgmml", "gephi-lesmis.gdf",
-                                         "gephi-lesmis-table.csv"),
+                                         "gephi-lesmis-table.csv", "graph-tool-football.gt", "graphviz-unix.plain",
+                                         "graphviz-clust.json"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace
