@@ -4,7 +4,10 @@
 
 #include "input/dot/DotReader.h"
 #include "input/gexf/GexfReader.h"
+#include "input/graphviz/GraphvizJsonReader.h"
+#include "input/graphviz/PlainReader.h"
 #include "input/gml/GmlReader.h"
+#include "input/gt/GtReader.h"
 #include "input/pajek/PajekReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/json/JsonReader.h"
@@ -20,6 +23,11 @@ const DrawingFormat formats[] = {
     xmlFormat<GexfReader>("GEXF", "GEXF", "gexf"),
     textFormat<GmlReader>("GML", "GML"),
     textFormat<PajekReader>("Pajek", "Pajek"),
+    // Graphviz's JSON before the JSON forms, told by its first members;
+    // plain before DOT, which starts with "graph" too.
+    textFormat<GraphvizJsonReader>("Graphviz JSON", "Graphviz JSON"),
+    textFormat<PlainReader>("Graphviz plain", "Graphviz plain"),
+    textFormat<GtReader>("graph-tool", "graph-tool's .gt"),
     textFormat<JsonReader>("JSON", "Cytoscape, networkx or graphology JSON"),
     textFormat<DotReader>("DOT", "Graphviz DOT"),
 };

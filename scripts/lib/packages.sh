@@ -45,5 +45,7 @@ TEST_PACKAGES+=(python3-networkx python3-igraph)
 TEST_PACKAGES+=(python3-nbclient python3-ipykernel python3-distributed)
 # What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.
 TEST_PACKAGES+=(graphviz libgraphviz-dev graphviz-doc)
+# What the graph-tool reader is judged by: graph-tool saving one graph as .gt and as GraphML, and its collection.
+TEST_PACKAGES+=(python3-graph-tool)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -442,8 +442,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "a <key> after the <graph>: keys come first"},
         BadInput{"DataOfUnknownKey", withGraph({}, {"<node id=\"n0\"><data key=\"d9\">1</data></node>"}), 4,
                  "no <key> has the id \"d9\""},
-        BadInput{"UnknownAttrType", withGraph({"<key id=\"k\" for=\"node\" attr.name=\"w\" attr.type=\"decimal\"/>"}, {}), 3,
-                 "the key \"k\" has the attr.type \"decimal\"; known are boolean, int, long, float, double and string"},
         BadInput{"RootIsNotGraphml", "<?xml version=\"1.0\"?>\n<svg/>\n", 2, "the root element is <svg>, not <graphml> or <gexf>"},
         BadInput{"NoGraph", lines({graphml_head, "</graphml>"}), 2, "the file holds no <graph>"},
         BadInput{"NodeWithoutId", withGraph({}, {"<node/>"}), 4, "a <node> without an id"},

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "networkx.gexf", "networkx-lesmis.graphml", "igraph-karate.graphml",
                                          "yed-network.gml", "pajek-drawing.net",
                                          "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
-                                         "graphology-sigma.json", "graphviz-clust4.dot"),
+                                         "graphology-sigma.json", "graphviz-clust4.dot",
+                                         "graph-tool-football.gt", "graphviz-unix.plain", "graphviz-clust.json"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace

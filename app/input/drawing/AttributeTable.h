@@ -67,6 +67,9 @@ public:
   explicit AttributeTable(GraphBuilder& builder, AttributeRules rules = AttributeRules());
   AttributeTable(const AttributeTable&) = delete;
   AttributeTable& operator=(const AttributeTable&) = delete;
+  /// The format's rules once the reader knows whose file it reads (a
+  /// GraphML file of graph-tool's); before any attribute is declared.
+  void setRules(AttributeRules rules) { _rules = rules; }
 
   /// Declares an attribute and makes its property; nullptr, with the reason
   /// in words that follow the attribute's name, when the name's property

@@ -167,6 +167,11 @@ void DrawingFit::convertPictureSizes() {
     size.setH(float(size.getH() * per_pixel));
     sizes->setNodeValue(vlm::node(i), size);
   }
+  // Pen widths drawn in the same picture (graph-tool's) are in its pixels too.
+  if (_views.isOwn(vlm::View::BorderWidth, true) || _views.givenForNodes(vlm::View::BorderWidth) == 0) return;
+  vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * per_pixel);
 }
 
 // The given sizes as proportions: the median node as large as a default one.
