@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <type_traits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,14 +48,43 @@ void appendItemText(std::string_view item, std::string& out) {
   out.append(item.data() + from, item.size() - from);
 }
 
+// A long double with the 21 digits that keep it, as graph-tool writes it.
+void appendLongDouble(long double value, std::string& out) {
+  char digits[48];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 21);
+  out.append(digits, written.ptr);
+}
+
 template <typename Number>
 void appendScalar(Number value, ValueKind item, std::string& out) {
   if (item == ValueKind::Boolean)
     out += value != 0 ? '1' : '0';
   else if (item == ValueKind::Integer)
     appendInteger((long long)value, out);
+  else if constexpr (std::is_same_v<Number, long double>)
+    appendLongDouble(value, out);
   else
     appendNumber(double(value), out);
+}
+
+// One value of the type's width at a place of an array's memory.
+template <typename Number>
+void appendStored(const char* at, ValueKind item, std::string& out) {
+  Number value;
+  std::memcpy(&value, at, sizeof value);
+  appendScalar(value, item, out);
+}
+
+void appendStoredOf(const Type& type, const char* at, std::string& out) {
+  switch (type.width) {
+    case 1: return appendStored<uint8_t>(at, type.item, out);
+    case 2: return appendStored<int16_t>(at, type.item, out);
+    case 4: return appendStored<int32_t>(at, type.item, out);
+    case 8:
+      if (type.item == ValueKind::Double) return appendStored<double>(at, type.item, out);
+      return appendStored<int64_t>(at, type.item, out);
+    default: return appendStored<long double>(at, type.item, out);
+  }
 }
 
 std::string utf8Of(PyObject* text) {
@@ -83,6 +114,8 @@ std::string valueText(py::handle value, const Type& type) {
     first = false;
     if (type.item == ValueKind::String)
       appendItemText(utf8Of(item.ptr()), text);
+    else if (type.item == ValueKind::Double && type.width == 16)
+      appendLongDouble(item.cast<double>(), text);
     else if (type.item == ValueKind::Double)
       appendNumber(item.cast<double>(), text);
     else
@@ -159,12 +192,17 @@ std::vector<std::string> textsOf(py::handle map, const Type& type, const Element
   std::vector<std::string> texts(elements.indexes.size());
   if (texts.empty()) return texts;
   if (type.form == Form::Scalar) {
-    NumericArray values;
-    if (!values.read(map.attr("a").ptr()) || values.rows() < elements.range) {
-      if (PyErr_Occurred()) throw py::error_already_set();
-      throw py::value_error("the property map's values are no array of " + std::string(type.name));
-    }
-    for (size_t i = 0; i < texts.size(); ++i) appendScalar(values.at(elements.indexes[i], 0), type.item, texts[i]);
+    // Its array, each value read as its type holds it.
+    const py::object array = map.attr("a");
+    Py_buffer view;
+    if (PyObject_GetBuffer(array.ptr(), &view, PyBUF_RECORDS_RO) != 0) throw py::error_already_set();
+    const bool fits = view.ndim == 1 && size_t(view.itemsize) == type.width && size_t(view.shape[0]) >= elements.range;
+    if (fits)
+      for (size_t i = 0; i < texts.size(); ++i)
+        appendStoredOf(type, static_cast<const char*>(view.buf) + Py_ssize_t(elements.indexes[i]) * view.strides[0],
+                       texts[i]);
+    PyBuffer_Release(&view);
+    if (!fits) throw py::value_error("the property map's values are no array of " + std::string(type.name));
     return texts;
   }
   if (textsInPlace(map, type, elements, texts)) return texts;

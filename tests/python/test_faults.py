@@ -111,7 +111,8 @@ def test_a_graph_whose_dicts_do_not_hold_together_is_refused(case):
 
 
 def test_what_is_no_graph_is_a_type_error():
-    with pytest.raises(TypeError, match="expected a networkx graph, an igraph Graph or a dict of plain data"):
+    with pytest.raises(TypeError, match="expected a networkx graph, an igraph Graph, a graph-tool Graph or a dict "
+                                        "of plain data, not list"):
         velmora_export.to_svg([(0, 0), (1, 1)])
 
 
