@@ -94,8 +94,8 @@ std::string utf8Of(PyObject* text) {
   return std::string(bytes, size_t(size));
 }
 
-// The text of one value as Python holds it: a string, a vector (a
-// sequence of numbers or strings) or any object.
+// The text of one value of a map that is not of scalars, as Python holds
+// it: a string, a vector (a sequence of numbers or strings) or any object.
 std::string valueText(py::handle value, const Type& type) {
   std::string text;
   if (type.form == Form::Object) {
@@ -104,10 +104,6 @@ std::string valueText(py::handle value, const Type& type) {
     return encoded.cast<std::string>();
   }
   if (type.form == Form::Text) return utf8Of(value.ptr());
-  if (type.form == Form::Scalar) {
-    appendScalar(value.cast<double>(), type.item, text);
-    return text;
-  }
   bool first = true;
   for (py::handle item : value) {
     if (!first) text += ", ";
@@ -131,7 +127,7 @@ struct Elements {
   size_t range = 0;
 };
 
-#if defined(__GLIBCXX__)
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_DEBUG)
 // graph-tool keeps a map of strings or vectors as one C++ vector of them,
 // built by the same standard library: read in place, with no Python
 // object for a value.

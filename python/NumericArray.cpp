@@ -36,7 +36,6 @@ bool loaderOf(const char* format, Loader& loader, size_t& size, bool& integers) 
     case 'Q': loader = load<unsigned long long>; size = sizeof(unsigned long long); return true;
     case 'f': integers = false; loader = load<float>; size = sizeof(float); return true;
     case 'd': integers = false; loader = load<double>; size = sizeof(double); return true;
-    case 'g': integers = false; loader = load<long double>; size = sizeof(long double); return true;
     default: return false;
   }
 }
