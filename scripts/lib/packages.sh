@@ -41,6 +41,9 @@ TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-cor
   locales python3-pandas)
 # What the GML and Pajek readers are judged by: networkx's and igraph's readers.
 TEST_PACKAGES+=(python3-networkx python3-igraph)
+# What the Python module's notebook and cluster tests run in: a notebook
+# kernel and its client, Dask's distributed scheduler.
+TEST_PACKAGES+=(python3-nbclient python3-ipykernel python3-distributed)
 # What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.
 TEST_PACKAGES+=(graphviz libgraphviz-dev graphviz-doc)
 # What the graph-tool reader is judged by: graph-tool saving one graph as .gt and as GraphML, and its collection.

@@ -5,6 +5,7 @@ import random
 
 import igraph
 import networkx
+import numpy
 import pytest
 
 import velmora_export
@@ -68,6 +69,40 @@ def test_networkx_graph_is_exported_as_its_graphml(tmp_path, run_program, colour
     run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"))
     velmora_export.write_svg(graph, tmp_path / "module.svg")
     assert (tmp_path / "module.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
+
+
+def numbered_nodes(order, ends=int, shared_data=False):
+    """300 nodes named by ints, beyond the ints Python keeps one object of;
+    the edges name their ends by other objects of equal value."""
+    rnd = random.Random(13)
+    graph = networkx.Graph()
+    for i in order(range(300)):
+        graph.add_node(i, x=rounded(rnd.uniform(0, 9)), y=rounded(rnd.uniform(0, 9)), label="n%d" % i,
+                       color=COLOURS[i % len(COLOURS)])
+    for i in range(450):
+        a, b = rnd.randrange(300), rnd.randrange(300)
+        graph.add_edge(ends(str(a)), ends(str(b)), color=COLOURS[i % len(COLOURS)])
+    graph.add_edge(True, numpy.int64(299), color="gold")
+    graph.add_edge(7, 7)
+    if shared_data:
+        graph._node[5] = graph._node[4]
+    return graph
+
+
+NUMBERED = {
+    "ints 0 to N-1 in order": lambda: numbered_nodes(list),
+    "ints in another order": lambda: numbered_nodes(lambda nodes: sorted(nodes, key=lambda i: (i * 7) % 300)),
+    "ints missing one": lambda: numbered_nodes(lambda nodes: [i for i in nodes if i != 150] + [150]),
+    "two nodes of one attribute dict": lambda: numbered_nodes(list, shared_data=True),
+}
+
+
+@pytest.mark.parametrize("case", NUMBERED, ids=list(NUMBERED))
+def test_networkx_nodes_numbered_by_ints_are_exported_as_their_graphml(tmp_path, run_program, case):
+    graph = NUMBERED[case]()
+    networkx.write_graphml(graph, tmp_path / "g.graphml")
+    run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"))
+    assert velmora_export.to_svg(graph) == (tmp_path / "program.svg").read_bytes()
 
 
 def test_igraph_graph_is_exported_as_its_graphml(tmp_path, run_program):

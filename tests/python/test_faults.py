@@ -88,8 +88,32 @@ def test_a_stand_in_of_another_kind_is_passed_over_with_a_warning(tmp_path, case
     assert os.listdir(tmp_path) == ["g.svg"]
 
 
+def with_adjacency(change):
+    graph = networkx.path_graph(400)
+    change(graph._adj)
+    return graph
+
+
+BROKEN_GRAPHS = {
+    "an end beyond the numbered nodes": (lambda: with_adjacency(lambda adj: adj[3].update({400: {}})),
+                                         ValueError, "the networkx graph's edges name a node it does not have: 400"),
+    "an end of no node": (lambda: with_adjacency(lambda adj: adj[3].update({"far": {}})),
+                          ValueError, "the networkx graph's edges name a node it does not have: 'far'"),
+    "neighbours in no dict": (lambda: with_adjacency(lambda adj: adj.update({3: [2, 4]})),
+                              TypeError, "the networkx graph keeps its neighbours in no dict"),
+}
+
+
+@pytest.mark.parametrize("case", BROKEN_GRAPHS, ids=list(BROKEN_GRAPHS))
+def test_a_graph_whose_dicts_do_not_hold_together_is_refused(case):
+    make, kind, message = BROKEN_GRAPHS[case]
+    with pytest.raises(kind, match=message):
+        velmora_export.to_svg(make())
+
+
 def test_what_is_no_graph_is_a_type_error():
-    with pytest.raises(TypeError, match="expected a networkx graph, an igraph Graph or a dict of plain data"):
+    with pytest.raises(TypeError, match="expected a networkx graph, an igraph Graph, a graph-tool Graph or a dict "
+                                        "of plain data, not list"):
         velmora_export.to_svg([(0, 0), (1, 1)])
 
 
