@@ -76,18 +76,6 @@ std::string longLabel(Random& rnd) {
   return label;
 }
 
-std::string xmlEscaped(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
-  }
-  return out;
-}
-
 std::string dotEscaped(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -121,6 +109,18 @@ void gexfColor(TextOut& out, const vlm::Color& c) {
 }
 
 }  // namespace
+
+std::string xmlEscaped(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '"') out += "&quot;";
+    else out += c;
+  }
+  return out;
+}
 
 GenGraph randomGraph(size_t n, uint64_t seed, Drawing drawing) {
   const bool labelled = drawing == Drawing::labelled;

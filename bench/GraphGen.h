@@ -60,6 +60,9 @@ GenGraph longEdge(size_t bends, int shape, uint64_t seed);
 /// The drawing as the nine view properties of a host graph.
 void buildHost(const GenGraph& g, vlm::Graph& graph);
 
+/// A text as XML writes it in an element's text or an attribute's value.
+std::string xmlEscaped(const std::string& s);
+
 /// GraphML whose keys are the view properties, for the command-line host.
 void writeGraphML(const GenGraph& g, std::ostream& os);
 /// The numbered drawing's GraphML: ids 0 to n-1, glyphs by name, only the data it has.

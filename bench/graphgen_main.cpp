@@ -15,19 +15,22 @@
 #include "GraphGen.h"
 #include "PajekTwin.h"
 #include "GraphGenJson.h"
+#include "GdfTwin.h"
+#include "XgmmlTwin.h"
 #include "ReadGraph.h"
 
 namespace {
 
 int usage() {
   std::cerr << "usage: graphgen --nodes N [--drawing short|labelled|numbered] [--seed S] [--reference] [--gexf] [--gml] [--pajek]\n"
-               "                [--node-link] [--cytoscape] --out PREFIX\n"
+               "                [--node-link] [--cytoscape] [--xgmml] [--gdf] --out PREFIX\n"
                "       graphgen --bends K [--shape S] [--seed S] --out PREFIX\n"
                "writes PREFIX.graphml, PREFIX.dot and PREFIX.igraph.graphml; with --reference also\n"
                "PREFIX.reference.svg, the export of the graph built in process; with --gexf also\n"
                "PREFIX.gexf, the same drawing in GEXF; with --gml PREFIX.gml, in yEd's GML; with\n"
                "--pajek PREFIX.net, in Pajek's; with --node-link PREFIX.node-link.json, networkx's\n"
-               "node-link data; with --cytoscape PREFIX.cyjs, a Cytoscape export\n";
+               "node-link data; with --cytoscape PREFIX.cyjs, a Cytoscape export; with --xgmml\n"
+               "PREFIX.xgmml, Cytoscape 3's XGMML; with --gdf PREFIX.gdf, Gephi's GDF\n";
   return 2;
 }
 
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
   unsigned long long seed = 7;
   std::string prefix;
   bool reference = false, gexf = false, gml = false, pajek = false, node_link = false, cytoscape = false;
+  bool xgmml = false, gdf = false;
   graphgen::Drawing drawing = graphgen::Drawing::short_labels;
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
@@ -86,6 +90,8 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--pajek")) pajek = true;
     else if (!std::strcmp(argv[i], "--node-link")) node_link = true;
     else if (!std::strcmp(argv[i], "--cytoscape")) cytoscape = true;
+    else if (!std::strcmp(argv[i], "--xgmml")) xgmml = true;
+    else if (!std::strcmp(argv[i], "--gdf")) gdf = true;
     else return usage();
   }
   if (prefix.empty() || (nodes < 0) == (bends < 0)) return usage();
@@ -103,6 +109,8 @@ int main(int argc, char** argv) {
   if (pajek && !writeFile(prefix + ".net", graphgen::writePajek, g)) return 1;
   if (node_link && !writeFile(prefix + ".node-link.json", graphgen::writeNodeLink, g)) return 1;
   if (cytoscape && !writeFile(prefix + ".cyjs", graphgen::writeCytoscape, g)) return 1;
+  if (xgmml && !writeFile(prefix + ".xgmml", graphgen::writeXgmml, g)) return 1;
+  if (gdf && !writeFile(prefix + ".gdf", graphgen::writeGdf, g)) return 1;
   std::cout << prefix << ": " << g.nodes.size() << " nodes, " << g.edges.size() << " edges, " << bend_count
             << " bends\n";
   return 0;

@@ -1,11 +1,13 @@
 """The Python module's section of bench/compare: on the benchmark drawing,
 from a graph already in memory, velmora_export.write_svg of a networkx
 graph against nx.draw and matplotlib's savefig to SVG of the same
-positions, colours, sizes and labels; of an igraph graph against igraph's
-own write_svg; of plain numpy arrays against velmora-export end to end on
-the drawing's GraphML. Each run is a process of its own, in turns; the time
-is the export's alone, the memory the process's peak and what it held
-before the export (the graph). Run as a script, it is the worker of one run.
+positions, colours, sizes and labels, and against igraph's write_svg; of
+an igraph graph against igraph's own write_svg; of a graph-tool graph
+against graph_draw's SVG output; of plain numpy arrays against
+velmora-export end to end on the drawing's GraphML. Each run is a process
+of its own, in turns; the time is the export's alone, the memory the
+process's peak and what it held before the export (the graph). Run as a
+script, it is the worker of one run.
 """
 
 import json
@@ -23,11 +25,14 @@ PYTHON = "/usr/bin/python3"
 NX_OURS, MATPLOTLIB = "networkx: velmora_export.write_svg", "networkx: nx.draw + savefig"
 IG_OURS, IGRAPH = "igraph: velmora_export.write_svg", "igraph: Graph.write_svg"
 NUMPY_OURS, PROGRAM = "numpy arrays: velmora_export.write_svg", "velmora-export end to end"
-PAIRS = [(NX_OURS, MATPLOTLIB, 20.0, "≥"), (IG_OURS, IGRAPH, 2.0, "≥"), (NUMPY_OURS, PROGRAM, 1.2, "≤")]
+GT_OURS, GRAPH_DRAW = "graph-tool: velmora_export.write_svg", "graph-tool: graph_draw(output=…svg)"
+PAIRS = [(NX_OURS, MATPLOTLIB, 20.0, "≥"), (NX_OURS, IGRAPH, 2.0, "≥"), (IG_OURS, IGRAPH, 2.0, "≥"),
+         (GT_OURS, GRAPH_DRAW, 8.0, "≥"), (NUMPY_OURS, PROGRAM, 1.2, "≤")]
 WORKERS = {NX_OURS: "networkx", MATPLOTLIB: "matplotlib", IG_OURS: "igraph", IGRAPH: "igraph-own",
-           NUMPY_OURS: "numpy"}
-# matplotlib takes minutes at 100,000 nodes; beyond that it is not run.
-MATPLOTLIB_LARGEST = 100000
+           NUMPY_OURS: "numpy", GT_OURS: "graph-tool", GRAPH_DRAW: "graph-draw"}
+# matplotlib takes minutes at 100,000 nodes, graph_draw most of one at a
+# million; beyond these sizes they are not run, nor graph-tool's peer.
+LARGEST = {MATPLOTLIB: 100000, GRAPH_DRAW: 100000, GT_OURS: 100000}
 
 
 # --- the worker: one run in a process of its own ---------------------------
@@ -108,6 +113,32 @@ def igraph_graph(d):
     return graph
 
 
+def graph_tool_graph(d):
+    """The drawing as graph_draw's vertex and edge properties: pos, fill_color
+    and edge color (RGBA fractions), size, text."""
+    import graph_tool.all as gt
+    graph = gt.Graph(directed=False)
+    graph.add_vertex(len(d["positions"]))
+    graph.add_edge_list(d["edges"])
+    graph.vp.pos = graph.new_vp("vector<double>")
+    graph.vp.pos.set_2d_array(d["positions"].T.copy())
+    graph.vp.fill_color = graph.new_vp("vector<double>")
+    graph.vp.fill_color.set_2d_array((d["colors"] / 255.0).T.copy())
+    graph.vp.size = graph.new_vp("double")
+    graph.vp.size.a = d["sizes"][:, 0] * 2
+    graph.vp.text = graph.new_vp("string", vals=d["labels"])
+    graph.ep.color = graph.new_ep("vector<double>")
+    graph.ep.color.set_2d_array((d["edge_colors"] / 255.0).T.copy())
+    return graph
+
+
+def export_graph_draw(graph, out):
+    import graph_tool.all as gt
+    gt.graph_draw(graph, pos=graph.vp.pos, vertex_fill_color=graph.vp.fill_color, vertex_size=graph.vp.size,
+                  vertex_text=graph.vp.text, vertex_font_size=2, edge_color=graph.ep.color, edge_pen_width=0.5,
+                  output_size=(1000, 1000), output=out)
+
+
 def export_matplotlib(d, graph, out):
     import matplotlib
     matplotlib.use("Agg")
@@ -131,11 +162,14 @@ def work(tool, arrays, out):
         d = pickle.load(f)
     import velmora_export
     graph = {"networkx": networkx_graph, "matplotlib": networkx_graph, "igraph": igraph_graph,
-             "igraph-own": igraph_graph, "numpy": lambda data: data}[tool](d)
+             "igraph-own": igraph_graph, "numpy": lambda data: data, "graph-tool": graph_tool_graph,
+             "graph-draw": graph_tool_graph}[tool](d)
     before = rss_mb(resource.getrusage(resource.RUSAGE_SELF))
     start = time.perf_counter()
     if tool == "matplotlib":
         export_matplotlib(d, graph, out)
+    elif tool == "graph-draw":
+        export_graph_draw(graph, out)
     elif tool == "igraph-own":
         import igraph
         graph.write_svg(out, layout=igraph.Layout(d["positions"].tolist()), width=1000, height=1000)
@@ -182,6 +216,10 @@ def run_worker(ctx, tool, arrays, out, env):
     return figures
 
 
+def graph_tool_found():
+    return subprocess.run([PYTHON, "-c", "import graph_tool.all"], capture_output=True).returncode == 0
+
+
 def measure(ctx):
     where = module_dir(ctx)
     if not where:
@@ -194,9 +232,10 @@ def measure(ctx):
     for n in ctx.args.sizes:
         prefix = ctx.generate(ctx.graphgen, ctx.work, n, "short")
         arrays = arrays_of(ctx, prefix)
-        tools = [NX_OURS, MATPLOTLIB, IG_OURS, IGRAPH, NUMPY_OURS, PROGRAM]
-        if n > MATPLOTLIB_LARGEST:
-            tools.remove(MATPLOTLIB)
+        tools = [NX_OURS, MATPLOTLIB, IG_OURS, IGRAPH, GT_OURS, GRAPH_DRAW, NUMPY_OURS, PROGRAM]
+        tools = [tool for tool in tools if n <= LARGEST.get(tool, n)]
+        if not graph_tool_found():
+            tools = [tool for tool in tools if tool not in (GT_OURS, GRAPH_DRAW)]
         runs = {tool: [] for tool in tools}
         same = None
         for r in range(ctx.args.runs):
@@ -249,9 +288,13 @@ def write(L, figures):
              "beside it, its peak before the export: loading the drawing's arrays and building the graph. networkx: `write_svg` of a "
              "`networkx.Graph` with x, y, color, size and label against `nx.draw` (same positions, colours, sizes "
              "and labels) with `savefig(format=\"svg\")`, at up to %s nodes (matplotlib takes minutes there); "
-             "igraph: `write_svg` of one `igraph.Graph` against its own `Graph.write_svg`; numpy: `write_svg` of "
+             "igraph: `write_svg` of one `igraph.Graph` against its own `Graph.write_svg` (the networkx graph's "
+             "time is set against it too); graph-tool: `write_svg` of a `graph_tool.Graph` with pos, fill_color, "
+             "size, text and edge color against `graph_draw(..., output=\"….svg\")` of the same properties, at up "
+             "to %s nodes; numpy: `write_svg` of "
              "the drawing's arrays (every view, `scale=1`) against `velmora-export` on its GraphML. Median of %d "
-             "runs.\n" % (figures.get("date", "?"), format(MATPLOTLIB_LARGEST, ","), figures.get("runs", 3)))
+             "runs.\n" % (figures.get("date", "?"), format(LARGEST[MATPLOTLIB], ","), format(LARGEST[GRAPH_DRAW], ","),
+                          figures.get("runs", 3)))
     L.append("| N | export | time (s) | each run (s) | peak memory (MB) | peak before the export (MB) |")
     L.append("|---:|---|---:|---|---:|---:|")
     for row in figures["sizes"]:
@@ -264,7 +307,9 @@ def write(L, figures):
     for row in figures["sizes"]:
         L.append("N=%s: the numpy arrays' document is %s the program's of the GraphML.%s" % (
             format(row["n"], ","), "byte for byte" if row["same_document"] else "**not**",
-            "" if MATPLOTLIB in row["tools"] else " matplotlib not run at this size."))
+            "".join(" %s not run at this size." % name for tool, name in ((MATPLOTLIB, "matplotlib"),
+                                                                          (GRAPH_DRAW, "graph_draw"))
+                    if tool not in row["tools"])))
     L.append("")
 
 
@@ -285,5 +330,5 @@ def targets(figures):
 
 if __name__ == "__main__":
     if len(sys.argv) != 4:
-        sys.exit("usage: python.py networkx|matplotlib|igraph|igraph-own|numpy ARRAYS OUT")
+        sys.exit("usage: python.py networkx|matplotlib|igraph|igraph-own|graph-tool|graph-draw|numpy ARRAYS OUT")
     work(*sys.argv[1:])

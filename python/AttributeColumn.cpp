@@ -26,10 +26,22 @@ AttributeColumn::AttributeColumn(std::string name, bool of_nodes, NumericArray n
   _kind = _numbers.integers() ? ValueKind::Integer : ValueKind::Double;
 }
 
+AttributeColumn::AttributeColumn(std::string name, bool of_nodes, std::vector<std::string> texts, ValueKind kind)
+    : _name(std::move(name)), _of_nodes(of_nodes), _texts(std::move(texts)), _texts_given(true),
+      _style(PythonValues::NumberStyle::Python), _kind(kind) {
+  for (const std::string& text : _texts) _any = _any || !text.empty();
+  _makes_property = _any;
+}
+
 AttributeColumn::~AttributeColumn() { Py_XDECREF(_owner); }
 
 bool AttributeColumn::text(size_t i, ValueKind kind, std::string& out) const {
   out.clear();
+  if (_texts_given) {
+    if (i >= _texts.size() || _texts[i].empty()) return false;
+    out = _texts[i];
+    return true;
+  }
   if (_numbers.width()) {
     if (i >= _numbers.rows()) return false;
     const size_t width = _numbers.width();
@@ -53,6 +65,7 @@ bool AttributeColumn::text(size_t i, ValueKind kind, std::string& out) const {
 }
 
 std::string AttributeColumn::shown(size_t i) const {
+  if (_texts_given) return i < _texts.size() ? _texts[i] : std::string();
   if (_numbers.width()) {
     std::string text;
     this->text(i, _kind, text);

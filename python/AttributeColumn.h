@@ -24,6 +24,9 @@ public:
   /// The rows of a numeric array, one for each element: a number, or a
   /// tuple of the numbers of a longer row.
   AttributeColumn(std::string name, bool of_nodes, NumericArray numbers, PythonValues::NumberStyle style);
+  /// Each element's value text, made ahead, for a property of that kind;
+  /// an empty text is no value, as the tool's writer leaves it out.
+  AttributeColumn(std::string name, bool of_nodes, std::vector<std::string> texts, ValueKind kind);
   ~AttributeColumn();
   AttributeColumn(const AttributeColumn&) = delete;
   AttributeColumn& operator=(const AttributeColumn&) = delete;
@@ -38,7 +41,7 @@ public:
   bool declaredKind(ValueKind& kind) const { return _makes_property && (kind = _kind, true); }
 
   /// How many elements it has a place for.
-  size_t size() const { return _numbers.width() ? _numbers.rows() : _values.size(); }
+  size_t size() const { return _numbers.width() ? _numbers.rows() : _texts_given ? _texts.size() : _values.size(); }
   /// Element i's value text for a property of that kind; false when it has
   /// none, or with a Python error set when it cannot be read.
   bool text(size_t i, ValueKind kind, std::string& out) const;
@@ -51,6 +54,8 @@ private:
   std::vector<PyObject*> _values;
   PyObject* _owner = nullptr;
   NumericArray _numbers;
+  std::vector<std::string> _texts;
+  bool _texts_given = false;
   PythonValues::NumberStyle _style;
   bool _any = false;
   bool _makes_property = false;

@@ -1,5 +1,8 @@
 #include "DocumentExport.h"
 
+#include <cerrno>
+#include <iterator>
+
 #include <vlm/PluginLister.h>
 #include <vlm/PluginProgress.h>
 
@@ -9,6 +12,7 @@
 #include "modules/ModuleInfo.h"
 #include "ModulePlugins.h"
 #include "ObjectGraphReader.h"
+#include "GraphToolGraph.h"
 #include "IgraphGraph.h"
 #include "NetworkxGraph.h"
 #include "PlainGraph.h"
@@ -21,12 +25,30 @@ namespace {
 // The module that writes the documents the functions are named for.
 const char* const document_extension = "svg";
 
+bool isPlainData(py::handle graph) { return PyDict_Check(graph.ptr()); }
+
+// Each kind of graph the module takes, told in this order.
+struct GraphKind {
+  const char* name;
+  bool (*is)(py::handle graph);
+  ObjectGraph (*read)(py::handle graph, py::handle pos);
+};
+
+const GraphKind graph_kinds[] = {
+    {"a networkx graph", NetworkxGraph::isNetworkx, NetworkxGraph::fromNetworkx},
+    {"an igraph Graph", IgraphGraph::isIgraph, IgraphGraph::fromIgraph},
+    {"a graph-tool Graph", GraphToolGraph::isGraphTool, GraphToolGraph::fromGraphTool},
+    {"a dict of plain data", isPlainData, PlainGraph::fromPlainData},
+};
+
 ObjectGraph objectGraphOf(py::handle graph, py::handle pos) {
-  if (IgraphGraph::isIgraph(graph)) return IgraphGraph::fromIgraph(graph, pos);
-  if (NetworkxGraph::isNetworkx(graph)) return NetworkxGraph::fromNetworkx(graph, pos);
-  if (PyDict_Check(graph.ptr())) return PlainGraph::fromPlainData(graph, pos);
-  throw py::type_error("expected a networkx graph, an igraph Graph or a dict of plain data, not " +
-                       std::string(Py_TYPE(graph.ptr())->tp_name));
+  std::string names;
+  for (const GraphKind& kind : graph_kinds) {
+    if (kind.is(graph)) return kind.read(graph, pos);
+    names += std::string(names.empty() ? "" : &kind == &graph_kinds[std::size(graph_kinds) - 1] ? " or " : ", ") +
+             kind.name;
+  }
+  throw py::type_error("expected " + names + ", not " + std::string(Py_TYPE(graph.ptr())->tp_name));
 }
 
 }  // namespace
@@ -60,6 +82,7 @@ void DocumentExport::build(py::handle graph, py::handle pos) {
     });
     if (!built) {
       if (PyErr_Occurred()) throw py::error_already_set();
+      if (reader.outOfMemory()) ExportErrors::throwMemoryError(reader.error().message);
       throw py::value_error(reader.error().message);
     }
   }
@@ -77,6 +100,7 @@ void DocumentExport::run(Output& output, const py::object& path) {
     exported = exportGraph(_module, _graph, _data_set, progress, output, failure);
   }
   if (exported) return;
+  if (failure.error_number == ENOMEM) ExportErrors::throwMemoryError(failure.message);
   if (failure.kind == Failure::Kind::Output) ExportErrors::throwOsError(failure.error_number, failure.message, path);
   throw std::runtime_error(failure.message);
 }

@@ -32,12 +32,14 @@ public:
 
   /// Builds the host graph of a networkx graph, an igraph graph or a
   /// mapping of plain data; needs the GIL. Throws ValueError for a bad
-  /// value or parameter, TypeError for what is no graph.
+  /// value or parameter, TypeError for what is no graph, MemoryError when
+  /// memory runs out.
   void build(pybind11::handle graph, pybind11::handle pos);
 
   /// Runs the module into the output with the GIL released, through the
   /// routine the program's jobs export by; throws OSError (naming path)
-  /// when writing fails, RuntimeError when the module fails.
+  /// when writing fails, RuntimeError when the module fails, MemoryError
+  /// when memory runs out.
   void run(Output& output, const pybind11::object& path);
 
   /// Held by every export of the process, which has one temporary file at a time.

@@ -17,6 +17,11 @@ void throwOsError(int error_number, const std::string& message, py::object path)
   throw py::error_already_set();
 }
 
+void throwMemoryError(const std::string& message) {
+  PyErr_SetString(PyExc_MemoryError, message.c_str());
+  throw py::error_already_set();
+}
+
 void warn(const std::vector<std::string>& warnings) {
   for (const std::string& warning : warnings)
     if (PyErr_WarnEx(PyExc_UserWarning, warning.c_str(), 2) != 0) throw py::error_already_set();

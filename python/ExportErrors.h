@@ -13,6 +13,9 @@ namespace ExportErrors {
 /// OSError(message) when no system call failed (error_number 0).
 [[noreturn]] void throwOsError(int error_number, const std::string& message, pybind11::object path);
 
+/// MemoryError with the message: memory ran out in the export.
+[[noreturn]] void throwMemoryError(const std::string& message);
+
 /// Each warning as a Python UserWarning.
 void warn(const std::vector<std::string>& warnings);
 

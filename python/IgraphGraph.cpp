@@ -29,7 +29,7 @@ bool isIgraph(py::handle graph) {
 
 ObjectGraph fromIgraph(py::handle graph, py::handle pos) {
   ObjectGraph made;
-  made.drawn_by_igraph = true;
+  made.conventions = igraph_conventions;
   made.nodes = graph.attr("vcount")().cast<size_t>();
   for (py::handle edge : graph.attr("get_edgelist")()) {
     const py::tuple ends = py::reinterpret_borrow<py::tuple>(edge);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AttributeColumn.h"
+#include "input/drawing/AttributeTable.h"
 
 /// A graph held by Python objects, as a GraphML file of its tool would
 /// hold it: nodes and edges in order, each attribute a key.
@@ -20,14 +21,15 @@ struct ObjectGraph {
   std::vector<std::unique_ptr<AttributeColumn>> columns;
   /// Positions given as pairs, which stand where our own view key would.
   std::unique_ptr<PositionColumn> positions;
-  /// igraph draws larger y lower and sizes in pixels of its plot.
-  bool drawn_by_igraph = false;
+  /// How the tool draws its attributes (igraph and graph-tool: larger y
+  /// lower, sizes in pixels of their pictures), as its files are read.
+  ToolConventions conventions;
+  /// How its attributes are taken: plain data name the views themselves,
+  /// so that a value that is none of its view is refused, not passed over.
+  AttributeRules rules;
   /// Colours of any property read as other tools' colour texts (names,
   /// tuples), as plain data give them.
   bool colour_texts = false;
-  /// Other tools' names are the views' own, as plain data name them: a
-  /// value that is none of its view is refused, not passed over.
-  bool stand_ins_given = false;
   /// How a message names node or edge i: "node 'a'", "edge 3".
   std::function<std::string(bool of_nodes, size_t i)> described;
 

@@ -26,16 +26,10 @@ void setHexText(const vlm::Color& color, std::string& text) {
   }
 }
 
-AttributeRules stand_ins(const ObjectGraph& graph) {
-  AttributeRules rules;
-  rules.stand_ins_given = graph.stand_ins_given;
-  return rules;
-}
-
 }  // namespace
 
 ObjectGraphReader::ObjectGraphReader(ObjectGraph& graph, GraphBuilder& builder)
-    : _graph(graph), _builder(builder), _table(builder, stand_ins(graph)) {}
+    : _graph(graph), _builder(builder), _table(builder, graph.rules) {}
 
 bool ObjectGraphReader::read(InputError& error) {
   addElements();
@@ -78,7 +72,7 @@ bool ObjectGraphReader::declareKeys(InputError& error) {
     _keys.push_back(key);
   }
   if (_graph.positions) _table.viewGivenOtherwise(vlm::View::Layout, true);
-  _table.chooseStandIns(_graph.drawn_by_igraph ? igraph_conventions : ToolConventions());
+  _table.chooseStandIns(_graph.conventions);
   std::string problem;
   if (!_builder.requirementsMet(problem)) {
     error.message = problem;

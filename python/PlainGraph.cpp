@@ -106,7 +106,7 @@ namespace PlainGraph {
 ObjectGraph fromPlainData(py::handle data, py::handle pos) {
   ObjectGraph made;
   made.colour_texts = true;
-  made.stand_ins_given = true;
+  made.rules.stand_ins_given = true;
   const py::dict given(py::reinterpret_borrow<py::object>(data));
   for (auto item : given) {
     const std::string key = py::str(item.first);

@@ -1,5 +1,6 @@
 #include "ProgramJob.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ std::vector<std::string> argumentsOf(const py::kwargs& options, bool& plugin_dir
       arguments.push_back("--module=" + value.cast<std::string>());
     } else if (name == "gzip") {
       if (py::bool_(py::reinterpret_borrow<py::object>(value))) arguments.push_back("--gzip");
+    } else if (name == "nodes") {
+      arguments.push_back("--nodes=" + pathText(py::reinterpret_borrow<py::object>(value)));
     } else if (name == "from_") {
       arguments.push_back("--from=" + value.cast<std::string>());
     } else if (name == "scale") {
@@ -53,7 +56,7 @@ std::vector<std::string> argumentsOf(const py::kwargs& options, bool& plugin_dir
       }
     } else {
       throw py::type_error("export_file() got an unexpected keyword argument '" + name +
-                           "'; it takes module, gzip, from_, scale, params and plugin_dir");
+                           "'; it takes module, gzip, from_, nodes, scale, params and plugin_dir");
     }
   }
   return arguments;
@@ -73,14 +76,16 @@ private:
 };
 
 // The failure as the exception a Python user expects, with the program's
-// message: OSError when a system call failed, naming the input or the
-// output it failed on, ValueError for bad input or options, RuntimeError
-// for a module that failed.
+// message: MemoryError when memory ran out, OSError when a system call
+// failed, naming the input or the output it failed on, ValueError for bad
+// input or options, RuntimeError for a module that failed.
 [[noreturn]] void raiseFailure(const Failure& failure, const py::object& input, const py::object& output) {
   const std::string message = program_messages::failureText(failure, false);
+  if (failure.error_number == ENOMEM) ExportErrors::throwMemoryError(message);
+  // The node table beside the input is named as the program names it.
+  const py::object read = failure.input.empty() || failure.input == pathText(input) ? input : py::str(failure.input);
   if (failure.error_number)
-    ExportErrors::throwOsError(failure.error_number, message,
-                               failure.kind == Failure::Kind::Input ? input : output);
+    ExportErrors::throwOsError(failure.error_number, message, failure.kind == Failure::Kind::Input ? read : output);
   if (failure.status() == EXIT_BAD_INPUT) throw py::value_error(message);
   throw std::runtime_error(message);
 }

@@ -10,7 +10,7 @@ namespace ProgramJob {
 
 /// Exports input to output (None: as the program chooses) with the options
 /// of the command line by their long names: module, gzip, from_ (--from,
-/// with Python's trailing underscore for a keyword), scale, params,
+/// with Python's trailing underscore for a keyword), nodes, scale, params,
 /// plugin_dir.
 void exportFile(const pybind11::object& input, const pybind11::object& output, const pybind11::kwargs& options);
 

@@ -10,6 +10,7 @@
 #include "ExportErrors.h"
 #include "ModulePlugins.h"
 #include "ProgramJob.h"
+#include "SvgDrawing.h"
 #include "strings/AsciiText.h"
 #include "output/MemoryOutput.h"
 #include "output/OutputChoice.h"
@@ -103,14 +104,24 @@ void writeSvg(const py::object& graph, const py::object& path, const py::object&
   job.run(*output, path);
 }
 
-py::bytes toSvg(const py::object& graph, const py::object& pos, const py::object& scale, const py::object& params,
-                const py::object& compress) {
+std::string documentOf(const py::object& graph, const py::object& pos, const py::object& scale,
+                       const py::object& params, bool compressed) {
   DocumentExport job(optionsOf(scale, params));
   job.build(graph, pos);
-  MemoryOutput output("the document", !compress.is_none() && py::bool_(compress).cast<bool>());
+  MemoryOutput output("the document", compressed);
   job.run(output, py::none());
-  const std::string document = output.take();
+  return output.take();
+}
+
+py::bytes toSvg(const py::object& graph, const py::object& pos, const py::object& scale, const py::object& params,
+                const py::object& compress) {
+  const bool compressed = !compress.is_none() && py::bool_(compress).cast<bool>();
+  const std::string document = documentOf(graph, pos, scale, params, compressed);
   return py::bytes(document.data(), document.size());
+}
+
+SvgDrawing svg(const py::object& graph, const py::object& pos, const py::object& scale, const py::object& params) {
+  return SvgDrawing(documentOf(graph, pos, scale, params, false));
 }
 
 }  // namespace
@@ -125,8 +136,12 @@ PYBIND11_MODULE(velmora_export, m) {
   m.def("to_svg", &toSvg, py::arg("graph"), py::kw_only(), py::arg("pos") = py::none(), py::arg("scale") = "auto",
         py::arg("params") = py::none(), py::arg("compress") = py::none(),
         "The SVG document of the graph's drawing, as bytes (gzip-compressed with compress=True).");
+  SvgDrawing::define(m);
+  m.def("svg", &svg, py::arg("graph"), py::kw_only(), py::arg("pos") = py::none(), py::arg("scale") = "auto",
+        py::arg("params") = py::none(),
+        "The SVG document of the graph's drawing as an SvgDrawing, which a notebook shows as a picture.");
   m.def("export_file", &ProgramJob::exportFile, py::arg("input"), py::arg("output") = py::none(),
         "Exports a drawing file as velmora-export does, with its options by their long names: module, gzip, "
-        "from_ (--from), scale, params, plugin_dir.");
+        "from_ (--from), nodes, scale, params, plugin_dir.");
   m.def("plugin_dir", &ModulePlugins::folder, "The plug-in folder the module loads its export from.");
 }

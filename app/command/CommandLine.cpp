@@ -138,6 +138,8 @@ bool readArguments(const std::vector<std::string>& arguments, Options& options, 
       if (!missing && !addParam(value, options, problem)) return false;
     } else if (cursor.value(argument, nullptr, "--from", value, missing)) {
       if (!missing && !setFrom(value, options, problem)) return false;
+    } else if (cursor.value(argument, nullptr, "--nodes", value, missing)) {
+      options.nodes = value;
     } else if (cursor.value(argument, nullptr, "--scale", value, missing)) {
       if (!missing && !setScale(value, options, problem)) return false;
     } else if (cursor.value(argument, "-j", "--jobs", value, missing)) {
@@ -181,6 +183,10 @@ bool readArguments(const std::vector<std::string>& arguments, Options& options, 
   }
   if (inputs.empty()) {
     problem = "no input file";
+    return false;
+  }
+  if (!options.nodes.empty() && inputs.size() > 1) {
+    problem = "--nodes gives the node table of one input, not of " + std::to_string(inputs.size());
     return false;
   }
   options.inputs = std::move(inputs);
@@ -228,9 +234,11 @@ std::string usageText() {
                  "input.") +
          "\n" +
          "      --from NAME        read each INPUT as the format NAME, one of\n" +
-         wrapped("                         " + fromNamesInHelp(drawingFormats()) + ";", 25) +
-         "                         default: told by the content where it tells, else by\n"
-         "                         INPUT's extension (after .gz)\n" +
+         wrapped("                         " + fromNamesInHelp(drawingFormats()) +
+                     "; default: told by the content where it tells, else by INPUT's extension (after .gz)",
+                 25) +
+         "      --nodes FILE       the table of the nodes of INPUT, a table of its edges\n"
+         "                         (CSV): their ids, labels and other columns\n" +
          "  -o, --output FILE      where to write; default: INPUT with its extension replaced\n"
          "                         by the module's (.svg), or standard output when INPUT is\n"
          "                         \"-\" or no regular file; \"-\" writes to standard output;\n"

@@ -26,6 +26,9 @@ struct Options {
   /// The format --from names each input's to be, as the format table calls
   /// it; empty: told by the content, else by the file's extension.
   std::string from;
+  /// The table of the nodes that --nodes gives beside the one input, a
+  /// table of its edges; empty for none.
+  std::string nodes;
   /// The module --describe names.
   std::string described;
   bool quiet = false;

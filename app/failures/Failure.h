@@ -36,7 +36,8 @@ struct Failure {
   std::string input;
   /// Where in the input, for a fault of its content.
   std::optional<InputPosition> place;
-  /// The errno of the system call that failed; 0 when none did.
+  /// The errno of the system call that failed, ENOMEM when memory ran out;
+  /// 0 when neither.
   int error_number = 0;
 };
 

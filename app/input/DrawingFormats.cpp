@@ -4,22 +4,28 @@
 #include <vector>
 
 #include "input/dot/DotReader.h"
+#include "input/gdf/GdfReader.h"
 #include "input/drawing/MessageText.h"
 #include "input/gexf/GexfReader.h"
 #include "input/edgelist/AdjacencyListReader.h"
 #include "input/edgelist/EdgeListReader.h"
 #include "input/edgelist/LglReader.h"
 #include "input/edgelist/MultilineAdjacencyListReader.h"
-#include "input/gml/GmlReader.h"
 #include "input/gxl/GxlReader.h"
 #include "input/leda/LedaReader.h"
 #include "input/matrixmarket/MatrixMarketReader.h"
 #include "input/sif/SifReader.h"
 #include "input/ucinet/UcinetDlReader.h"
+#include "input/graphviz/GraphvizJsonReader.h"
+#include "input/graphviz/PlainReader.h"
+#include "input/gml/GmlReader.h"
+#include "input/gt/GtReader.h"
 #include "input/pajek/PajekReader.h"
+#include "input/xgmml/XgmmlReader.h"
 #include "input/graphml/GraphmlWithContents.h"
 #include "input/json/JsonReader.h"
 #include "input/yworks/YedGraphics.h"
+#include "input/table/TableReader.h"
 #include "input/yworks/YfilesHtmlGraphics.h"
 #include "strings/AsciiText.h"
 
@@ -32,8 +38,16 @@ const DrawingFormat formats[] = {
     xmlFormat<GexfReader>({"GEXF", "gexf", "gexf", "GEXF"}, "gexf"),
     textFormat<GmlReader>({"GML", "gml", "gml", "GML"}),
     textFormat<PajekReader>({"Pajek", "pajek", "net paj", "Pajek"}),
+    // Graphviz's JSON before the JSON forms, told by its first members;
+    // plain before DOT, which starts with "graph" too.
+    textFormat<GraphvizJsonReader>({"Graphviz JSON", "graphviz-json", "json0", "Graphviz JSON"}),
+    textFormat<PlainReader>({"Graphviz plain", "graphviz-plain", "plain plain-ext", "Graphviz plain"}),
+    textFormat<GtReader>({"graph-tool", "gt", "gt", "graph-tool's .gt"}),
     textFormat<JsonReader>({"JSON", "json", "json cyjs", "Cytoscape, networkx or graphology JSON"}),
     textFormat<DotReader>({"DOT", "dot", "dot gv", "Graphviz DOT"}),
+    textFormat<TableReader>({"CSV", "csv", "csv tsv", "Gephi's and Cytoscape's tables (CSV)"}),
+    xmlFormat<XgmmlReader>({"XGMML", "xgmml", "xgmml", "Cytoscape's XGMML"}, "graph"),
+    textFormat<GdfReader>({"GDF", "gdf", "gdf", "Gephi's GDF"}),
     // Graphs without a drawing; the lists of names are told by their extensions alone.
     textFormat<EdgeListReader>({"edge list", "edgelist", "edgelist edges edge el txt", "edge lists"}),
     textFormat<EdgeListReader>({"NCOL", "ncol", "ncol", "NCOL"}, nullptr),

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <vlm/Graph.h>
+
+#include "failures/OutOfMemory.h"
 #include "input/bytes/PeekedSource.h"
 #include "input/drawing/DrawingFit.h"
 #include "input/drawing/GraphBuilder.h"
@@ -81,10 +84,25 @@ bool readXml(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, I
   return read;
 }
 
-bool readText(const DrawingFormat& format, PeekedSource& peeked, GraphBuilder& builder, InputError& error) {
+// A node table beside the input, which only some formats read.
+struct NodeTable {
+  ByteSource* source;
+  const std::string& name;
+};
+
+bool noNodeTable(const std::string& format, InputError& error) {
+  error = {{1, 1}, "a node table is given, but this is read as " + format +
+                       ", which takes none: a node table goes with a table of edges"};
+  return false;
+}
+
+bool readText(const DrawingFormat& format, PeekedSource& peeked, const NodeTable& nodes, GraphBuilder& builder,
+              InputError& error) {
+  const std::unique_ptr<TextFormatReader> reader = format.makeTextReader(builder);
+  if (nodes.source && !reader->takeNodeTable(*nodes.source, nodes.name)) return noNodeTable(format.name, error);
   // The reader's look-ahead makes what it was handed a little more than what it has read.
   builder.trackInput(peeked.sizeHint(), [&peeked] { return peeked.handedOut(); });
-  const bool read = format.makeTextReader(builder)->read(peeked, error);
+  const bool read = reader->read(peeked, error);
   builder.trackInput(0, nullptr);
   return read;
 }
@@ -92,8 +110,8 @@ bool readText(const DrawingFormat& format, PeekedSource& peeked, GraphBuilder& b
 // The format named; else the first whose content tells it, XML where the
 // text starts as XML does, or the one the file's extension tells; XML,
 // which says what it found, for the rest.
-bool readInFormat(DrawingFormats formats, const FormatChoice& choice, ByteSource& input, GraphBuilder& builder,
-                  InputError& error) {
+bool readInFormat(DrawingFormats formats, const FormatChoice& choice, const NodeTable& nodes, ByteSource& input,
+                  GraphBuilder& builder, InputError& error) {
   PeekedSource peeked(input, format_head_size);
   const DrawingFormat* format = choice.named;
   if (format)
@@ -101,7 +119,8 @@ bool readInFormat(DrawingFormats formats, const FormatChoice& choice, ByteSource
   else
     format = textFormatOf(formats, peeked.head());
   if (!format && !looksLikeXml(peeked.head())) format = formatOfFileName(formats, choice.file_name);
-  if (format && !format->isXml()) return readText(*format, peeked, builder, error);
+  if (format && !format->isXml()) return readText(*format, peeked, nodes, builder, error);
+  if (nodes.source) return noNodeTable(format ? format->name : "XML", error);
   return readXml(formats, peeked, builder, error);
 }
 
@@ -109,11 +128,22 @@ bool readInFormat(DrawingFormats formats, const FormatChoice& choice, ByteSource
 
 bool DrawingReader::read(ByteSource& input, vlm::Graph& graph, DrawingFormats formats) {
   return build(graph, [&](GraphBuilder& builder, InputError& error) {
-    return readInFormat(formats, _choice, input, builder, error);
+    return readInFormat(formats, _choice, {_node_table, _node_table_name}, input, builder, error);
   });
 }
 
 bool DrawingReader::build(vlm::Graph& graph, const std::function<bool(GraphBuilder&, InputError&)>& fill) {
+  _out_of_memory = false;
+  bool built = false;
+  if (out_of_memory::within([&] { built = buildWithin(graph, fill); })) return built;
+  // The reader and the builder are given back by now; the graph holds what was read.
+  _out_of_memory = true;
+  const std::string so_far = out_of_memory::elements(graph.numberOfNodes(), graph.numberOfEdges()) + " so far";
+  _error = InputError{InputPosition{}, out_of_memory::message("reading", so_far)};
+  return false;
+}
+
+bool DrawingReader::buildWithin(vlm::Graph& graph, const std::function<bool(GraphBuilder&, InputError&)>& fill) {
   GraphBuilder builder(graph, _kinds);
   const bool read = fill(builder, _error);
   _warnings = builder.warnings();

@@ -45,6 +45,13 @@ public:
   /// does not; by the content alone by default.
   void setFormatChoice(FormatChoice choice) { _choice = std::move(choice); }
 
+  /// A table of the graph's nodes beside the input (--nodes), for a format
+  /// that reads one: its faults name it as name. It must outlive read().
+  void setNodeTable(ByteSource& nodes, std::string name) {
+    _node_table = &nodes;
+    _node_table_name = std::move(name);
+  }
+
   /// How a drawing of another tool is scaled; automatic by default.
   void setFit(const FitOptions& options) { _fit = options; }
 
@@ -60,17 +67,25 @@ public:
   bool read(ByteSource& input, vlm::Graph& graph, DrawingFormats formats = drawingFormats());
   /// Builds graph with fill, a reader of something other than a file (the
   /// Python module's objects), and fits its drawing as a file's is fitted.
+  /// Memory that runs out in either is their fault, without a place.
   bool build(vlm::Graph& graph, const std::function<bool(GraphBuilder& builder, InputError& error)>& fill);
   const InputError& error() const { return _error; }
+  /// Whether the fault is that memory ran out.
+  bool outOfMemory() const { return _out_of_memory; }
   /// What the reading passed over or guessed, even when it succeeded.
   const std::vector<std::string>& warnings() const { return _warnings; }
 
 private:
+  bool buildWithin(vlm::Graph& graph, const std::function<bool(GraphBuilder& builder, InputError& error)>& fill);
+
   PropertyKinds _kinds;
   FormatChoice _choice;
+  ByteSource* _node_table = nullptr;
+  std::string _node_table_name;
   FitOptions _fit;
   StepBeforeFit _before_fit;
   InputError _error;
+  bool _out_of_memory = false;
   std::vector<std::string> _warnings;
 };
 

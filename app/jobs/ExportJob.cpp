@@ -1,5 +1,7 @@
 #include "ExportJob.h"
 
+#include <cerrno>
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "JobReports.h"
 #include "command/CommandLine.h"
 #include "failures/Failure.h"
+#include "failures/OutOfMemory.h"
 #include "failures/Warning.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
@@ -22,8 +25,18 @@
 ExportJob::ExportJob(const Options& options, PlannedExport planned) : _options(options), _planned(std::move(planned)) {}
 
 bool ExportJob::run(JobReports& reports, Failure& failure) const {
-  if (exported(reports, failure)) return true;
-  failure.input = _planned.input;
+  failure = Failure();
+  bool done = false;
+  try {
+    // The reading and the export say how far they came; this is for what is done around them.
+    if (!out_of_memory::within([&] { done = exported(reports, failure); }))
+      failure = Failure(Failure::Kind::Export, "out of memory while preparing the export", ENOMEM);
+  } catch (const std::exception& thrown) {
+    failure = Failure(Failure::Kind::Export, std::string("the export failed: ") + thrown.what());
+  }
+  if (done) return true;
+  // A fault of the node table beside the input names that table.
+  if (failure.input.empty()) failure.input = _planned.input;
   return false;
 }
 
@@ -67,11 +80,25 @@ bool ExportJob::readInput(JobReports& reports, DrawingReader& reader, vlm::Graph
     return false;
   }
   reader.setFormatChoice({formatNamed(drawingFormats(), _options.from), _planned.input});
+  std::unique_ptr<ByteSource> nodes;
+  if (!_options.nodes.empty()) {
+    nodes = openDrawing(_options.nodes, problem, error);
+    if (!nodes) {
+      failure = Failure(Failure::Kind::Input, "cannot be read: " + problem, error);
+      failure.input = _options.nodes;
+      return false;
+    }
+    reader.setNodeTable(*nodes, _options.nodes);
+  }
   const bool read = reader.read(*input, graph);
   for (const std::string& warning : reader.warnings()) reports.warn(Warning{_planned.input, warning});
   if (read) return true;
-  // A source that failed has its errno; a fault of the content has none.
-  failure = Failure(Failure::Kind::Input, reader.error().message, input->errorNumber());
-  failure.place = reader.error().position;
+  // A source that failed has its errno, memory that ran out ENOMEM; a fault
+  // of the content has none, but its place.
+  const bool in_nodes = !reader.error().file.empty();
+  failure = Failure(Failure::Kind::Input, reader.error().message,
+                    reader.outOfMemory() ? ENOMEM : (in_nodes ? nodes : input)->errorNumber());
+  if (reader.error().position.line > 0) failure.place = reader.error().position;
+  if (in_nodes) failure.input = reader.error().file;
   return false;
 }

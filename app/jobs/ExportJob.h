@@ -20,7 +20,9 @@ public:
   ExportJob(const Options& options, PlannedExport planned);
 
   /// Runs the job, telling reports how it goes; false with the failure,
-  /// which names the job's input.
+  /// which names the job's input. No exception leaves it: memory that runs
+  /// out is a failure with ENOMEM, of the input while it is read, of the
+  /// export otherwise.
   bool run(JobReports& reports, Failure& failure) const;
 
   const PlannedExport& planned() const { return _planned; }

@@ -122,10 +122,16 @@ void ExportProcesses::waitForReports() {
   std::vector<pollfd> watched;
   for (const Child& child : _running) watched.push_back(pollfd{child.fd, POLLIN, 0});
   const int ready = poll(watched.data(), watched.size(), _display ? redraw_wait_ms : -1);
-  if (ready < 0 && errno != EINTR) return;
-  // From the last, so that ending a child leaves the indices before it.
-  for (size_t i = watched.size(); i-- > 0;)
-    if (watched[i].revents != 0) takeReports(_running[i]);
+  if (ready < 0 && errno != EINTR) {
+    // A poll that fails for good (a limit of open files lowered below the
+    // pipes watched) would be asked again without end: a read waits on one
+    // job's pipe without it, while the others' reports wait in theirs.
+    takeReports(_running.back());
+  } else {
+    // From the last, so that ending a child leaves the indices before it.
+    for (size_t i = watched.size(); i-- > 0;)
+      if (watched[i].revents != 0) takeReports(_running[i]);
+  }
   if (_display) _display->redrawIfDue();
 }
 

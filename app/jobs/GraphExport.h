@@ -16,8 +16,10 @@ class PluginProgress;
 /// into output: the module's object made, the output opened, the export
 /// run with its steps told to progress, the document committed. False with
 /// the failure; a stream that failed gives its own, with its cause, before
-/// the module's, which only sees that its stream failed. The program's
-/// jobs and the Python module's exports all go through here.
+/// the module's, which only sees that its stream failed. Memory that runs
+/// out is the export's failure with ENOMEM, and what the module throws its
+/// failure. The program's jobs and the Python module's exports all go
+/// through here.
 bool exportGraph(const std::string& module, vlm::Graph& graph, vlm::DataSet& ds, vlm::PluginProgress& progress,
                  Output& output, Failure& failure);
 

@@ -141,6 +141,16 @@ bool inputsKept(const std::vector<PlannedExport>& plan, Failure& failure) {
   return true;
 }
 
+// Nor can the node table beside the one input.
+bool nodeTableKept(const Options& options, const std::vector<PlannedExport>& plan, Failure& failure) {
+  struct stat status;
+  if (options.nodes.empty() || plan.empty() || stat(options.nodes.c_str(), &status) != 0) return true;
+  const std::string& output = plan.front().to.output;
+  if (output == standard_stream || placeOf(output) != placeOf(options.nodes)) return true;
+  failure = Failure(Failure::Kind::Usage, "the output " + output + " would replace the node table " + options.nodes);
+  return false;
+}
+
 // Each module's parameters once, before any input is read.
 bool parametersFit(const Options& options, const std::vector<PlannedExport>& plan, Failure& failure) {
   std::map<std::string, bool> checked;
@@ -190,6 +200,7 @@ bool planExports(const Options& options, std::vector<PlannedExport>& plan, Failu
   }
   if (!outputsApart(plan, found)) worst.keep(found);
   if (!inputsKept(plan, found)) worst.keep(found);
+  if (!nodeTableKept(options, plan, found)) worst.keep(found);
   if (!parametersFit(options, plan, found)) worst.keep(found);
   if (!worst.any() && make_folder && !madeFolder(folder, found)) worst.keep(found);
   if (!worst.any()) return true;

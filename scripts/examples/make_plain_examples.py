@@ -20,7 +20,7 @@ that writes them:
   igraph-tree.gw           igraph's write_leda: a directed tree, names.
   scipy-grid.mtx           scipy's mmwrite of a grid's adjacency matrix,
                            symmetric, with weights.
-  graphviz-unix.gxl        Graphviz's gv2gxl of unix.gv laid out by dot:
+  graphviz-gxl-unix.gxl        Graphviz's gv2gxl of unix.gv laid out by dot:
                            positions in points.
   ucinet-friends.dl        by hand, in UCINET's DL: a full matrix with its
                            labels embedded.
@@ -115,7 +115,7 @@ def graphviz_unix():
     source = "/usr/share/doc/graphviz/examples/graphs/directed/unix.gv"
     laid = subprocess.run(["dot", "-Tdot", source], capture_output=True, text=True, check=True).stdout
     gxl = subprocess.run(["gv2gxl"], input=laid, capture_output=True, text=True, check=True).stdout
-    with open(example("graphviz-unix.gxl"), "w", encoding="iso-8859-1") as f:
+    with open(example("graphviz-gxl-unix.gxl"), "w", encoding="iso-8859-1") as f:
         f.write(gxl)
 
 

@@ -35,16 +35,22 @@ BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libexpat1-de
 # What some tests check against; they skip, saying why, without them. The
 # fonts are those labels are measured in; without them a renderer draws
 # the test's labels in the fonts it has. The locales' sources are what the
-# locale tests make de_DE.UTF-8 and tr_TR.UTF-8 from.
+# locale tests make de_DE.UTF-8 and tr_TR.UTF-8 from. networkx reads
+# tables through pandas for the tables' tests.
 TEST_PACKAGES=(libxml2-utils w3c-sgml-lib librsvg2-bin chromium fonts-dejavu-core fonts-liberation2 fonts-urw-base35
-  locales)
+  locales python3-pandas)
 # What the GML and Pajek readers are judged by: networkx's and igraph's readers.
 TEST_PACKAGES+=(python3-networkx python3-igraph)
+# What the Python module's notebook and cluster tests run in: a notebook
+# kernel and its client, Dask's distributed scheduler.
+TEST_PACKAGES+=(python3-nbclient python3-ipykernel python3-distributed)
 # What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.
 TEST_PACKAGES+=(graphviz libgraphviz-dev graphviz-doc)
 # What the readers of graphs without a drawing are judged by beside networkx
 # and igraph: scipy's reader of Matrix Market; it and gv2gxl (graphviz) make
 # their examples.
 TEST_PACKAGES+=(python3-scipy)
+# What the graph-tool reader is judged by: graph-tool saving one graph as .gt and as GraphML, and its collection.
+TEST_PACKAGES+=(python3-graph-tool)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -7,8 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ProgramTests.h"
 
@@ -33,16 +35,37 @@ std::string firstDifference(const std::string& expected, const std::string& actu
   }
 }
 
+// What an example is meant to warn of, after "FILE: warning: ": what its
+// tool does not draw either.
+const std::map<std::string, std::vector<std::string>> expected_warnings = {
+    {"cytoscape2-yeast.xgmml",
+     {"3 nodes without graphics not drawn, the first \"-6\" at 72:9, as Cytoscape shows a collapsed group's "
+      "members: the file's other nodes have graphics",
+      "3 edges of nodes not drawn passed over, the first naming \"-6\" at 84:9"}},
+};
+
+std::string warningsOf(const fs::path& example) {
+  std::string text;
+  const auto found = expected_warnings.find(example.filename().string());
+  if (found == expected_warnings.end()) return text;
+  for (const std::string& warning : found->second) text += example.string() + ": warning: " + warning + "\n";
+  return text;
+}
+
 class ExampleDocument : public testing::TestWithParam<const char*> {};
 
 TEST_P(ExampleDocument, IsItsGolden) {
   const fs::path example = examples / GetParam();
   const fs::path golden = goldens / (example.stem().string() + ".svg");
   const fs::path actual = freshFolder() / golden.filename();
-  const ToolRun run = velmoraExport({example.string(), "-q", "-o", actual.string()});
+  std::vector<std::string> args = {example.string(), "-q", "-o", actual.string()};
+  // A table of edges goes with the table of its nodes beside it, NAME.nodes.csv.
+  const fs::path nodes = examples / (example.stem().string() + ".nodes.csv");
+  if (fs::exists(nodes)) args.insert(args.end(), {"--nodes", nodes.string()});
+  const ToolRun run = velmoraExport(args);
   ASSERT_TRUE(run.succeeded()) << run.describe();
   // A graph without a drawing is laid out, which the program says.
-  EXPECT_EQ(withoutNoPositions(run.err, example), "");
+  EXPECT_EQ(withoutNoPositions(run.err, example), warningsOf(example));
   const std::string document = readFile(actual);
   if (std::getenv("VLM_REGENERATE_GOLDENS")) {
     writeFile(golden, document);
@@ -59,10 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "yed-network.gml", "pajek-drawing.net",
                                          "networkx-karate.json", "cytoscape-yeast.cyjs", "cytoscapejs-pathway.json",
                                          "graphology-sigma.json", "graphviz-clust4.dot",
+                                         "cytoscape2-yeast.xgmml", "cytoscape3-yeast.xgmml", "gephi-lesmis.gdf",
+                                         "gephi-lesmis-table.csv", "graph-tool-football.gt", "graphviz-unix.plain",
+                                         "graphviz-clust.json",
                                          "networkx-florentine-families.edgelist", "networkx-karate-club.adjlist",
                                          "networkx-lollipop.multiline_adjlist", "igraph-zachary-club.edges",
                                          "igraph-krackhardt.ncol", "igraph-petersen.lgl", "igraph-tree.gw", "scipy-grid.mtx",
-                                         "graphviz-unix.gxl", "ucinet-friends.dl", "cytoscape-galactose.sif"),
+                                         "graphviz-gxl-unix.gxl", "ucinet-friends.dl", "cytoscape-galactose.sif"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include <vlm/DataSet.h>
@@ -8,11 +10,26 @@
 
 namespace {
 
-/// Writes a little, then fails with the reason its parameter gives.
+// What the export throws when its parameter names it: an allocation that
+// failed, a container asked to outgrow what it can hold, or any other text
+// as the module's own exception.
+void throwNamed(const std::string& thrown) {
+  if (thrown.empty()) return;
+  if (thrown == "bad_alloc") throw std::bad_alloc();
+  if (thrown == "length_error") throw std::length_error("vector::reserve");
+  throw std::runtime_error(thrown);
+}
+
+/// Writes a little, then fails with the reason its parameter gives, or
+/// throws what its other parameter names.
 class FailingExport : public vlm::ExportModule {
 public:
   explicit FailingExport(vlm::PluginContext* context) : vlm::ExportModule(context) {
     addInParameter<std::string>("Reason", "<p>Why the export <b>fails</b>.</p>", "no reason", false);
+    addInParameter<std::string>("Throws",
+                                "<p>What the export throws instead: <i>bad_alloc</i>, <i>length_error</i>, or "
+                                "the text of a <i>runtime_error</i>.</p>",
+                                "", false);
   }
   std::string name() const override { return "Export Failing"; }
   std::string group() const override { return "Test"; }
@@ -25,8 +42,13 @@ public:
 
   bool exportGraph(std::ostream& os) override {
     std::string reason = "no reason";
-    if (dataSet) dataSet->get("Reason", reason);
+    std::string thrown;
+    if (dataSet) {
+      dataSet->get("Reason", reason);
+      dataSet->get("Throws", thrown);
+    }
     os << "partial output";
+    throwNamed(thrown);
     if (pluginProgress) pluginProgress->setError(reason);
     return false;
   }

@@ -1,5 +1,6 @@
-// The Debian package: what it holds, what it depends on, and its program
-// at work once unpacked into a folder of its own, as dpkg would install it.
+// The Debian packages: what they hold, what they depend on, and the
+// program and the Python module at work once unpacked into a folder of
+// their own, as dpkg would install them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,11 @@ namespace {
 
 const fs::path package = VLM_PACKAGE_FILE;
 const fs::path examples = VLM_EXAMPLES_DIR;
+// The module's package, which the same CPack run makes beside the program's.
+const fs::path python_package =
+    package.empty() ? fs::path() : package.parent_path() / ("python3-" + package.filename().string());
+// Debian's interpreter, the one the module's package is for.
+const char* const debian_python = "/usr/bin/python3";
 
 class DebianPackage : public testing::Test {
 protected:
@@ -121,6 +127,97 @@ TEST_F(DebianPackage, ItsManualPageIsMadeFromTheHelp) {
   EXPECT_NE(page.out.find(".TH VELMORA-EXPORT \"1\""), std::string::npos) << page.out.substr(0, 200);
   for (const char* option : {"\\-\\-output", "\\-\\-jobs", "\\-\\-gzip", "\\-\\-describe"})
     EXPECT_NE(page.out.find(option), std::string::npos) << option;
+}
+
+// Both packages unpacked into one root, as dpkg installs the module's with
+// the program's it depends on.
+class PythonPackage : public testing::Test {
+protected:
+  void SetUp() override {
+    if (python_package.empty() || !fs::exists(python_package))
+      GTEST_SKIP() << "no Python package to look at: the package target makes one beside " << package
+                   << " when the module is built";
+    _root = freshFolder("packaging") / "root";
+    ASSERT_TRUE(unpack(python_package));
+    for (const auto& entry : fs::recursive_directory_iterator(_root))
+      if (!entry.is_directory()) _module_files.push_back("/" + entry.path().lexically_relative(_root).string());
+    ASSERT_TRUE(unpack(package));
+  }
+
+  bool unpack(const fs::path& file) {
+    const ToolRun unpacked = runProgram("dpkg", {"-x", file.string(), _root.string()});
+    EXPECT_TRUE(unpacked.succeeded()) << unpacked.describe();
+    return unpacked.succeeded();
+  }
+
+  // Debian's python3 with the unpacked module's folder on its path.
+  ToolRun python(const std::string& script, std::vector<std::string> arguments) const {
+    RunSettings settings;
+    settings.environment = {{"PYTHONPATH", (_root / "usr/lib/python3/dist-packages").string()},
+                            {"PYTHONDONTWRITEBYTECODE", "1"}};
+    arguments.insert(arguments.begin(), {"-c", script});
+    return runProgram(debian_python, arguments, settings);
+  }
+
+  fs::path _root;
+  std::vector<std::string> _module_files;
+};
+
+TEST_F(PythonPackage, HoldsTheModuleWhereDebiansPythonFindsModulesOfPackages) {
+  ASSERT_EQ(_module_files.size(), 1u);
+  const fs::path module = _module_files.front();
+  EXPECT_EQ(module.parent_path(), "/usr/lib/python3/dist-packages");
+  if (!fs::exists(debian_python)) GTEST_SKIP() << debian_python << " is not installed (Debian package python3)";
+  const ToolRun asked = runProgram(debian_python, {"-c", "import site, sysconfig\n"
+                                                         "print(sysconfig.get_config_var('EXT_SUFFIX'))\n"
+                                                         "print('\\n'.join(site.getsitepackages()))"});
+  ASSERT_TRUE(asked.succeeded()) << asked.describe();
+  const std::vector<std::string> lines = linesOf(asked.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(module.filename().string(), "velmora_export" + lines.front());
+  EXPECT_NE(std::find(lines.begin() + 1, lines.end(), module.parent_path().string()), lines.end()) << asked.out;
+}
+
+TEST_F(PythonPackage, DependsOnTheProgramsPackageOfItsVersionWhichBringsWhatItLinks) {
+  const ToolRun module_field = runProgram("dpkg-deb", {"-f", python_package.string(), "Depends", "Version"});
+  const ToolRun program_field = runProgram("dpkg-deb", {"-f", package.string(), "Depends", "Version"});
+  ASSERT_TRUE(module_field.succeeded() && program_field.succeeded()) << module_field.describe();
+  const std::string version = program_field.out.substr(program_field.out.find("Version: ") + 9);
+  EXPECT_NE(module_field.out.find("velmora-export (= " + version.substr(0, version.find('\n')) + ")"),
+            std::string::npos) << module_field.out;
+  EXPECT_TRUE(std::regex_search(module_field.out, std::regex(R"(python3 \(>= 3\.\d+~\), python3 \(<< 3\.\d+\))")))
+      << module_field.out;
+  if (findProgram("readelf").empty() || findProgram("dpkg-architecture").empty())
+    GTEST_SKIP() << "readelf or dpkg-architecture is not installed (Debian packages binutils, dpkg-dev)";
+  std::set<std::string> program_files;
+  for (const auto& entry : fs::recursive_directory_iterator(_root))
+    if (!entry.is_directory()) program_files.insert(entry.path().filename().string());
+  for (const std::string& library : neededBy(_root / _module_files.front().substr(1))) {
+    if (program_files.count(library)) continue;
+    EXPECT_NE(program_field.out.find(packageOf(library) + " "), std::string::npos)
+        << library << " comes with no dependency of the program's package: " << program_field.out;
+  }
+}
+
+TEST_F(PythonPackage, ItsModuleExportsWithTheProgramsPlugins) {
+  if (!fs::exists(debian_python)) GTEST_SKIP() << debian_python << " is not installed (Debian package python3)";
+  const fs::path folder = _root.parent_path();
+  const ToolRun run = python("import sys, velmora_export\n"
+                             "print(velmora_export.__file__)\nprint(velmora_export.plugin_dir())\n"
+                             "velmora_export.export_file(sys.argv[1], sys.argv[2])\n"
+                             "velmora_export.write_svg({'positions': [(0, 0), (3, 4)], 'edges': [(0, 1)]}, sys.argv[3])\n",
+                             {(examples / "gallery.graphml").string(), (folder / "module.svg").string(),
+                              (folder / "plain.svg").string()});
+  ASSERT_TRUE(run.succeeded()) << run.describe();
+  const std::vector<std::string> lines = linesOf(run.out);
+  ASSERT_EQ(lines.size(), 2u) << run.out;
+  EXPECT_EQ(fs::path(lines[0]).parent_path(), _root / "usr/lib/python3/dist-packages");
+  EXPECT_EQ(fs::path(lines[1]), _root / "usr/lib/velmora/plugins");
+  const ToolRun installed = runProgram((_root / "usr/bin/velmora-export").string(),
+                                       {(examples / "gallery.graphml").string(), "-o", "-"});
+  ASSERT_TRUE(installed.succeeded()) << installed.describe();
+  EXPECT_TRUE(readFile(folder / "module.svg") == installed.out) << "the module's document differs from the program's";
+  EXPECT_EQ(readFile(folder / "plain.svg").rfind("<?xml", 0), 0u);
 }
 
 }  // namespace

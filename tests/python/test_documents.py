@@ -5,6 +5,7 @@ import random
 
 import igraph
 import networkx
+import numpy
 import pytest
 
 import velmora_export
@@ -70,6 +71,40 @@ def test_networkx_graph_is_exported_as_its_graphml(tmp_path, run_program, colour
     assert (tmp_path / "module.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
 
 
+def numbered_nodes(order, ends=int, shared_data=False):
+    """300 nodes named by ints, beyond the ints Python keeps one object of;
+    the edges name their ends by other objects of equal value."""
+    rnd = random.Random(13)
+    graph = networkx.Graph()
+    for i in order(range(300)):
+        graph.add_node(i, x=rounded(rnd.uniform(0, 9)), y=rounded(rnd.uniform(0, 9)), label="n%d" % i,
+                       color=COLOURS[i % len(COLOURS)])
+    for i in range(450):
+        a, b = rnd.randrange(300), rnd.randrange(300)
+        graph.add_edge(ends(str(a)), ends(str(b)), color=COLOURS[i % len(COLOURS)])
+    graph.add_edge(True, numpy.int64(299), color="gold")
+    graph.add_edge(7, 7)
+    if shared_data:
+        graph._node[5] = graph._node[4]
+    return graph
+
+
+NUMBERED = {
+    "ints 0 to N-1 in order": lambda: numbered_nodes(list),
+    "ints in another order": lambda: numbered_nodes(lambda nodes: sorted(nodes, key=lambda i: (i * 7) % 300)),
+    "ints missing one": lambda: numbered_nodes(lambda nodes: [i for i in nodes if i != 150] + [150]),
+    "two nodes of one attribute dict": lambda: numbered_nodes(list, shared_data=True),
+}
+
+
+@pytest.mark.parametrize("case", NUMBERED, ids=list(NUMBERED))
+def test_networkx_nodes_numbered_by_ints_are_exported_as_their_graphml(tmp_path, run_program, case):
+    graph = NUMBERED[case]()
+    networkx.write_graphml(graph, tmp_path / "g.graphml")
+    run_program(str(tmp_path / "g.graphml"), "-o", str(tmp_path / "program.svg"))
+    assert velmora_export.to_svg(graph) == (tmp_path / "program.svg").read_bytes()
+
+
 def test_igraph_graph_is_exported_as_its_graphml(tmp_path, run_program):
     graph = igraph_graph()
     graph.write_graphml(str(tmp_path / "g.graphml"))
@@ -107,6 +142,20 @@ def test_export_file_takes_the_format_as_from_(tmp_path, run_program):
     assert (tmp_path / "module.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
     with pytest.raises(ValueError, match=r"--from takes graphml, gexf.*; not \"GraphML\""):
         velmora_export.export_file(tmp_path / "g.txt", tmp_path / "module.svg", from_="GraphML")
+
+
+def test_export_file_takes_a_node_table_as_nodes(tmp_path, run_program):
+    (tmp_path / "edges.csv").write_text("Source,Target\na,b\n")
+    (tmp_path / "nodes.csv").write_text("Id,Label,x,y\na,Alpha,0,0\nb,Beta,3,4\n")
+    run_program(str(tmp_path / "edges.csv"), "--nodes", str(tmp_path / "nodes.csv"), "-o", str(tmp_path / "program.svg"))
+    velmora_export.export_file(tmp_path / "edges.csv", tmp_path / "module.svg", nodes=tmp_path / "nodes.csv")
+    assert (tmp_path / "module.svg").read_bytes() == (tmp_path / "program.svg").read_bytes()
+    (tmp_path / "nodes.csv").write_text("Id,Label\na\n")
+    with pytest.raises(ValueError, match=r"nodes.csv:2:1: a row of 1 cell, but the header names 2 columns"):
+        velmora_export.export_file(tmp_path / "edges.csv", tmp_path / "module.svg", nodes=tmp_path / "nodes.csv")
+    with pytest.raises(FileNotFoundError) as raised:
+        velmora_export.export_file(tmp_path / "edges.csv", tmp_path / "module.svg", nodes=tmp_path / "none.csv")
+    assert raised.value.filename == str(tmp_path / "none.csv")
 
 
 def test_positions_as_pairs_are_x_and_y():

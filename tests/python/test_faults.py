@@ -1,5 +1,6 @@
 """Bad values are ValueErrors naming the node or edge and the attribute;
-what cannot be written is an OSError with its errno and path."""
+what cannot be written is an OSError with its errno and path; memory that
+runs out is a MemoryError with the program's message."""
 
 import errno
 import gzip
@@ -87,8 +88,32 @@ def test_a_stand_in_of_another_kind_is_passed_over_with_a_warning(tmp_path, case
     assert os.listdir(tmp_path) == ["g.svg"]
 
 
+def with_adjacency(change):
+    graph = networkx.path_graph(400)
+    change(graph._adj)
+    return graph
+
+
+BROKEN_GRAPHS = {
+    "an end beyond the numbered nodes": (lambda: with_adjacency(lambda adj: adj[3].update({400: {}})),
+                                         ValueError, "the networkx graph's edges name a node it does not have: 400"),
+    "an end of no node": (lambda: with_adjacency(lambda adj: adj[3].update({"far": {}})),
+                          ValueError, "the networkx graph's edges name a node it does not have: 'far'"),
+    "neighbours in no dict": (lambda: with_adjacency(lambda adj: adj.update({3: [2, 4]})),
+                              TypeError, "the networkx graph keeps its neighbours in no dict"),
+}
+
+
+@pytest.mark.parametrize("case", BROKEN_GRAPHS, ids=list(BROKEN_GRAPHS))
+def test_a_graph_whose_dicts_do_not_hold_together_is_refused(case):
+    make, kind, message = BROKEN_GRAPHS[case]
+    with pytest.raises(kind, match=message):
+        velmora_export.to_svg(make())
+
+
 def test_what_is_no_graph_is_a_type_error():
-    with pytest.raises(TypeError, match="expected a networkx graph, an igraph Graph or a dict of plain data"):
+    with pytest.raises(TypeError, match="expected a networkx graph, an igraph Graph, a graph-tool Graph or a dict "
+                                        "of plain data, not list"):
         velmora_export.to_svg([(0, 0), (1, 1)])
 
 
@@ -224,3 +249,92 @@ def test_export_file_os_errors_name_the_file_they_failed_on(tmp_path, case):
     assert raised.value.filename == (input if which == "input" else output)
     assert raised.value.__notes__[0].startswith("velmora-export: ")
     assert [str(w.message) for w in caught] == []
+
+
+GRAPHML = '<graphml xmlns="http://graphml.graphdrawing.org/xmlns">\n%s\n<graph>\n%s</graph>\n</graphml>\n'
+
+
+def labelled_throughout():
+    """A small file whose document is not: 10,000 nodes that each show a
+    label of 64 KiB, given once as the key's default."""
+    keys = ('<key id="l" for="node" attr.name="viewLabel"><default>%s</default></key>\n'
+            '<key id="p" for="node" attr.name="viewLayout"><default>0,0</default></key>' % ("x" * 65536))
+    return GRAPHML % (keys, "".join('<node id="n%d"/>\n' % i for i in range(10000)))
+
+
+def spread_thinly():
+    """600 keys, each with a value on the last of 10,000 nodes only: the
+    property-slot bound."""
+    keys = "".join('<key id="k%d" for="node" attr.name="k%d"/>' % (i, i) for i in range(600))
+    values = "".join('<data key="k%d">x</data>' % i for i in range(600))
+    nodes = "".join('<node id="n%d"/>\n' % i for i in range(9999)) + '<node id="n9999">%s</node>\n' % values
+    return GRAPHML % (keys, nodes)
+
+
+def test_a_module_that_runs_out_of_memory_is_a_memory_error(tmp_path):
+    (tmp_path / "g.graphml").write_text(GRAPHML % ("", '<node id="a"/>\n'))
+    (tmp_path / "g.fail").write_text("before")
+    plugins = os.path.join(os.environ.get("VLM_BUILD_DIR", ""), "test-plugins")
+    if not os.path.isfile(os.path.join(plugins, "libfailing_export.so")):
+        pytest.skip("VLM_BUILD_DIR names no build with the test plug-ins (CTest sets it)")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        with pytest.raises(MemoryError) as raised:
+            velmora_export.export_file(tmp_path / "g.graphml", tmp_path / "g.fail", module="Export Failing",
+                                       plugin_dir=plugins, params={"Throws": "bad_alloc"})
+    assert str(raised.value) == "velmora-export: out of memory while exporting (1 node and 0 edges)"
+    assert sorted(os.listdir(tmp_path)) == ["g.fail", "g.graphml"]
+    assert (tmp_path / "g.fail").read_text() == "before"
+
+
+# Run in an interpreter of its own whose address space is limited to what
+# it holds once the module is loaded, and 512 MiB more; prints the
+# exception's class and message.
+UNDER_A_LIMIT = textwrap.dedent("""
+    import resource, sys, warnings
+    import velmora_export
+    size = next(int(line.split()[1]) for line in open("/proc/self/status") if line.startswith("VmSize:"))
+    limit = size * 1024 + (512 << 20)
+    resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+    warnings.simplefilter("ignore")
+    try:
+        %s
+    except Exception as e:
+        print(type(e).__name__ + ": " + str(e))
+""")
+
+
+def under_a_limit(call, *arguments):
+    if "libasan" in os.environ.get("LD_PRELOAD", ""):
+        pytest.skip("AddressSanitizer reserves terabytes of address space for its shadow memory, so an "
+                    "interpreter that loads it cannot run under an address-space limit; this runs in a plain build")
+    done = subprocess.run([sys.executable, "-c", UNDER_A_LIMIT % call, *arguments], capture_output=True, text=True)
+    assert done.returncode == 0, done.stderr
+    return done.stdout
+
+
+def test_memory_that_runs_out_while_a_graph_is_built_is_a_memory_error(tmp_path):
+    # 10,000 labels of 64 KiB that Python holds once.
+    raised = under_a_limit('velmora_export.write_svg({"positions": [(0, 0)] * 10000, "labels": ["x" * 65536] * 10000},'
+                           ' sys.argv[1])', str(tmp_path / "g.svg"))
+    assert raised.startswith("MemoryError: out of memory while reading ("), raised
+    assert os.listdir(tmp_path) == []
+
+
+def test_memory_that_runs_out_in_export_file_is_a_memory_error(tmp_path):
+    (tmp_path / "labelled.graphml").write_text(labelled_throughout())
+    (tmp_path / "labelled.svg").write_text("before")
+    raised = under_a_limit("velmora_export.export_file(sys.argv[1], sys.argv[2])", str(tmp_path / "labelled.graphml"),
+                           str(tmp_path / "labelled.svg"))
+    assert raised == "MemoryError: velmora-export: out of memory while exporting (10000 nodes and 0 edges)\n"
+    assert sorted(os.listdir(tmp_path)) == ["labelled.graphml", "labelled.svg"]
+    assert (tmp_path / "labelled.svg").read_text() == "before"
+
+
+def test_a_bound_reached_under_a_limit_gives_its_own_message(tmp_path):
+    (tmp_path / "thin.graphml").write_text(spread_thinly())
+    raised = under_a_limit("velmora_export.export_file(sys.argv[1], sys.argv[2])", str(tmp_path / "thin.graphml"),
+                           str(tmp_path / "thin.svg"))
+    assert raised == ("ValueError: %s:10003:12675: the values are spread too thinly: their properties would take more "
+                      "memory than a file of this size may ask for\n" % (tmp_path / "thin.graphml"))
+    assert os.listdir(tmp_path) == ["thin.graphml"]

@@ -32,6 +32,8 @@ struct JudgeReading {
   std::optional<std::string> refused;
   std::vector<std::optional<std::string>> labels;
   std::vector<std::pair<int, int>> edges;
+  /// Beside the edges, where the file gives them.
+  std::vector<double> weights;
   bool directed = false;
 };
 
@@ -69,6 +71,7 @@ inline std::vector<JudgeReading> judgeReadings(const std::string& form, const st
                                                 : std::nullopt);
     for (const QJsonValue pair : object["edges"].toArray())
       reading.edges.emplace_back(pair.toArray()[0].toInt(), pair.toArray()[1].toInt());
+    for (const QJsonValue weight : object["weights"].toArray()) reading.weights.push_back(weight.toDouble());
     reading.directed = object["directed"].toBool();
     readings.push_back(std::move(reading));
   }

@@ -182,12 +182,13 @@ bool DotDrawing::readValue(Role role, const DotAttribute& attribute, Reading& va
   value.line_width = read.line_width;
   value.shape = read.shape;
   // Graphviz draws a shape it does not know as a box.
-  if (read.unknown_shape && _unknown_shapes++ == 0) {
-    std::string_view name = text;
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
-    while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
-    _first_unknown_shape = std::string(name);
-  }
+  if (read.unknown_shape)
+    _unknown_shapes.add([text] {
+      std::string_view name = text;
+      while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+      while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
+      return quoted(name);
+    });
   return true;
 }
 
@@ -596,10 +597,7 @@ bool DotDrawing::endGraph() {
   if (!checkUnresolved()) return false;
   drawRoutes();
   giveHints();
-  if (_unknown_shapes > 0)
-    _builder.warn(std::to_string(_unknown_shapes) + " node shape" + (_unknown_shapes == 1 ? "" : "s") +
-                  " that Graphviz does not know, the first " + quoted(_first_unknown_shape) +
-                  ", drawn as boxes, as Graphviz draws them");
+  _unknown_shapes.warn(_builder, ", drawn as boxes, as Graphviz draws them");
   return true;
 }
 

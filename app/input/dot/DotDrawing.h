@@ -12,6 +12,7 @@
 
 #include "DotGraphHandler.h"
 #include "DotValues.h"
+#include "input/drawing/PassedOver.h"
 #include "input/drawing/ValueSyntax.h"
 
 class GraphBuilder;
@@ -163,8 +164,7 @@ private:
   std::vector<Unresolved> _unresolved;
   std::vector<int> _glyphs;
   std::string _label;
-  uint64_t _unknown_shapes = 0;
-  std::string _first_unknown_shape;
+  PassedOver _unknown_shapes{"node shape", "node shapes", "that Graphviz does not know"};
 };
 
 #endif

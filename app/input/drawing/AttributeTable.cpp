@@ -105,11 +105,6 @@ void AttributeTable::chooseStandInsForEach(const ToolConventions& conventions) {
   _other_tools.chooseForEach(_builder.views(), conventions);
 }
 
-bool AttributeTable::setProperty(PropertyColumn& column, ValueTarget target, std::string_view text,
-                                 ValueError& error) {
-  return _builder.setValue(column, target, text, error);
-}
-
 // What the values of the attribute's property are, for a message.
 std::string AttributeTable::heldBy(const Attribute& attribute) {
   const char* values = "values of its class";

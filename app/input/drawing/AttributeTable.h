@@ -11,14 +11,13 @@
 
 #include <vlm/ViewProperties.h>
 
+#include "GraphBuilder.h"
 #include "MessageText.h"
 #include "OtherToolKeys.h"
 #include "PassedOver.h"
 #include "PropertyColumn.h"
 #include "ValueSyntax.h"
 #include "ValueTarget.h"
-
-class GraphBuilder;
 
 /// How a format takes its attributes.
 struct AttributeRules {
@@ -68,6 +67,9 @@ public:
   explicit AttributeTable(GraphBuilder& builder, AttributeRules rules = AttributeRules());
   AttributeTable(const AttributeTable&) = delete;
   AttributeTable& operator=(const AttributeTable&) = delete;
+  /// The format's rules once the reader knows whose file it reads (a
+  /// GraphML file of graph-tool's); before any attribute is declared.
+  void setRules(AttributeRules rules) { _rules = rules; }
 
   /// Declares an attribute and makes its property; nullptr, with the reason
   /// in words that follow the attribute's name, when the name's property
@@ -183,7 +185,9 @@ public:
 
 private:
   Attribute* add(std::string name, bool of_nodes, bool of_edges);
-  bool setProperty(PropertyColumn& column, ValueTarget target, std::string_view text, ValueSyntax::ValueError& error);
+  bool setProperty(PropertyColumn& column, ValueTarget target, std::string_view text, ValueSyntax::ValueError& error) {
+    return _builder.setValue(column, target, text, error);
+  }
   bool withinBound(ValueSyntax::ValueError& error) const;
   bool hasAttribute(const std::string& name, bool of_nodes) const;
   std::string passedOverName(std::string_view name, bool of_nodes, const std::string& why) const;

@@ -117,7 +117,7 @@ void DrawingFit::apply(const FitOptions& options, std::vector<std::string>& warn
     warnings.push_back("the file holds no node positions; every node is drawn at the origin");
     return;
   }
-  if (_views.hints().sizes_in_picture_units) convertPictureSizes();
+  if (_views.hints().sizes_in_picture_units || _views.hints().border_widths_in_picture_units) convertPictureSizes();
   _factor = options.automatic ? automaticFactor() : options.factor;
   scaleLayout(_factor);
   if (options.automatic && _views.hints().sizes_relative) fitRelativeSizes();
@@ -159,14 +159,20 @@ void DrawingFit::convertPictureSizes() {
   vlm::Graph& graph = _views.graph();
   const double per_pixel = boxOf(nodePositions(_views)).extent() / picture_pixels;
   if (per_pixel <= 0) return;
-  vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
-  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
-    if (!_views.sizeGiven(vlm::node(i))) continue;
-    vlm::Size size = sizes->getNodeValue(vlm::node(i));
-    size.setW(float(size.getW() * per_pixel));
-    size.setH(float(size.getH() * per_pixel));
-    sizes->setNodeValue(vlm::node(i), size);
+  if (_views.hints().sizes_in_picture_units) {
+    vlm::SizeProperty* sizes = _views.property<vlm::View::Size>();
+    for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
+      if (!_views.sizeGiven(vlm::node(i))) continue;
+      vlm::Size size = sizes->getNodeValue(vlm::node(i));
+      size.setW(float(size.getW() * per_pixel));
+      size.setH(float(size.getH() * per_pixel));
+      sizes->setNodeValue(vlm::node(i), size);
+    }
   }
+  if (!_views.hints().border_widths_in_picture_units || _views.isOwn(vlm::View::BorderWidth, true)) return;
+  vlm::DoubleProperty* widths = _views.property<vlm::View::BorderWidth>();
+  for (uint32_t i = 0; i < graph.numberOfNodes(); ++i)
+    widths->setNodeValue(vlm::node(i), widths->getNodeValue(vlm::node(i)) * per_pixel);
 }
 
 // The given sizes as proportions: the median node as large as a default one.

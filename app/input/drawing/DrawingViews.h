@@ -23,6 +23,8 @@ struct DrawingHints {
   /// Node sizes are in pixels of the tool's picture, not in the units of
   /// its layout: igraph fits the layout into a 600-pixel plot.
   bool sizes_in_picture_units = false;
+  /// Border widths are in those pixels too (graph-tool's pen widths).
+  bool border_widths_in_picture_units = false;
   /// Node sizes set proportions between nodes only, not their size against
   /// the layout: sigma.js draws them in pixels of the screen whatever the
   /// layout's extent. The scale comes from the layout, as for a layout

@@ -12,10 +12,7 @@
 
 namespace {
 
-// Properties keep their values densely by element id, so one value on a
-// late element costs a slot for every element before it. A file may fill
-// this many slots, and a few more for each of its bytes.
-constexpr uint64_t free_value_slots = uint64_t(1) << 22;
+// A file may fill, beyond the slots every file may, a few more for each of its bytes.
 constexpr uint64_t value_slots_per_byte = 4;
 // The nodes or edges read before the room for the rest is judged.
 constexpr uint32_t elements_before_room = 1 << 12;
@@ -55,8 +52,9 @@ vlm::edge GraphBuilder::addEdge(const EdgeEnd& source, const EdgeEnd& target, si
   return vlm::edge();
 }
 
-bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Made& made, InputError& error) {
-  return _waiting.make(*this, [this](const EdgeEnd& end) { return findNode(end.id); }, made, error);
+bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Made& made, InputError& error,
+                                    const WaitingEdges::LeftOut& left_out) {
+  return _waiting.make(*this, [this](const EdgeEnd& end) { return findNode(end.id); }, made, error, left_out);
 }
 
 void GraphBuilder::trackInput(uint64_t input_bytes, std::function<uint64_t()> bytes_read) {
@@ -105,7 +103,7 @@ PropertyColumn* GraphBuilder::existingColumn(const std::string& name) const {
   return found == _columns.end() ? nullptr : found->second.get();
 }
 
-bool GraphBuilder::valuesWithinBound(std::string& problem) const {
+bool GraphBuilder::valuesWithinInputRead(std::string& problem) const {
   return !_bytes_read || valuesWithinBound(_bytes_read(), problem);
 }
 

@@ -52,8 +52,10 @@ public:
   vlm::edge addEdge(const EdgeEnd& source, const EdgeEnd& target, size_t& waiting);
   /// The edges that name a node read after them.
   WaitingEdges& waitingEdges() { return _waiting; }
-  /// Makes them once every node is read, their ends found by the builder's ids.
-  bool makeWaitingEdges(const WaitingEdges::Made& made, InputError& error);
+  /// Makes them once every node is read, their ends found by the builder's
+  /// ids; but those with an end that left_out() tells.
+  bool makeWaitingEdges(const WaitingEdges::Made& made, InputError& error,
+                        const WaitingEdges::LeftOut& left_out = nullptr);
 
   /// The input's size in bytes and how far the reading has come in it, so
   /// that once a few thousand nodes or edges are read the graph and its
@@ -78,7 +80,10 @@ public:
   /// Whether the values set so far take no more memory than the input read
   /// so far may ask for; the reason in problem when they take more. Values
   /// of a graph that is no input (the Python module's) are not bounded.
-  bool valuesWithinBound(std::string& problem) const;
+  bool valuesWithinBound(std::string& problem) const {
+    // The slots every file may fill need no look at the input.
+    return _value_slots <= free_value_slots || valuesWithinInputRead(problem);
+  }
   /// The same against an input of that many bytes.
   bool valuesWithinBound(uint64_t input_bytes, std::string& problem) const;
 
@@ -89,10 +94,20 @@ public:
   /// Something the reader passed over or guessed, for the user to know;
   /// the reading goes on.
   void warn(const std::string& message) { _warnings.push_back(message); }
+  /// The same for a warning that may be none: an empty one is passed over.
+  void warnIfAny(const std::string& message) {
+    if (!message.empty()) warn(message);
+  }
   const std::vector<std::string>& warnings() const { return _warnings; }
 
 private:
+  // Properties keep their values densely by element id, so one value on a
+  // late element costs a slot for every element before it. Any file may
+  // fill this many slots.
+  static constexpr uint64_t free_value_slots = uint64_t(1) << 22;
+
   void makeRoom(bool for_nodes);
+  bool valuesWithinInputRead(std::string& problem) const;
 
   vlm::Graph& _graph;
   const PropertyKinds& _kinds;

@@ -1,5 +1,6 @@
 #include "NodeIds.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -13,6 +14,11 @@ constexpr size_t first_slots = 64;
 constexpr size_t most_digits = 10;
 // What an entry holds before the id's bytes: the node's number.
 constexpr size_t entry_head = sizeof(uint32_t);
+// Positions of the numbering that its ids may take without a node for each,
+// so that ids in any order are known by their number: a few for each node
+// made, and some more (4 bytes each).
+constexpr size_t free_positions = size_t(1) << 20;
+constexpr size_t positions_per_node = 4;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -36,24 +42,27 @@ NodeIds::~NodeIds() = default;
 bool NodeIds::add(std::string_view id, vlm::node n) {
   if (!_numbering_known) _numbering_known = learnNumbering(id, n);
   uint32_t position = 0;
-  const bool of_numbering = _numbering_known && numbered(id, position);
-  if (of_numbering && position < _numbered.size() && _numbered[position]) return false;
-  // Ids of the numbering that name another node than their own are kept in the table.
-  if (of_numbering && position == n.id) {
+  if (_numbering_known && numbered(id, position) && position < positionsAllowed()) {
+    if (position < _by_position.size() && _by_position[position]) return false;
+    // Allowed now, it may have come in the table before.
     if (_used > 0 && findSlot(id, hashOf(id))) return false;
-    markNumbered(n, true);
+    if (position >= _by_position.size())
+      _by_position.resize(std::min(positionsAllowed(), std::max(size_t(position) + 1, _by_position.size() * 2)), 0);
+    _by_position[position] = n.id + 1;
+    ++_added;
     return true;
   }
   const uint32_t hash = hashOf(id);
   if (_used > 0 && findSlot(id, hash)) return false;
   insert(id, hash, n);
-  markNumbered(n, false);
+  ++_added;
   return true;
 }
 
 vlm::node NodeIds::find(std::string_view id) const {
   uint32_t position = 0;
-  if (numberedNode(id, position)) return vlm::node(position);
+  if (_numbering_known && numbered(id, position) && position < _by_position.size() && _by_position[position])
+    return vlm::node(_by_position[position] - 1);
   if (_used == 0) return vlm::node();
   const Slot* slot = findSlot(id, hashOf(id));
   if (!slot) return vlm::node();
@@ -62,8 +71,10 @@ vlm::node NodeIds::find(std::string_view id) const {
   return vlm::node(number);
 }
 
-// The text before the number at the end of the id, and what that number
-// is less the node's position; false when the id ends in no number. Zeros
+size_t NodeIds::positionsAllowed() const { return free_positions + positions_per_node * _added; }
+
+// The text before the number at the end of the id, and where its numbers
+// start; false when the id ends in no number. Zeros
 // that lead the number belong to the text.
 bool NodeIds::learnNumbering(std::string_view id, vlm::node n) {
   size_t digits_at = id.size();
@@ -72,7 +83,9 @@ bool NodeIds::learnNumbering(std::string_view id, vlm::node n) {
   uint64_t number = 0;
   if (!numberOf(id.substr(digits_at), number)) return false;
   _prefix = std::string(id.substr(0, digits_at));
-  _start = int64_t(number) - int64_t(n.id);
+  // Small numbers count from zero, whatever order they come in; a numbering
+  // far from zero counts from the first.
+  _start = number < free_positions ? 0 : int64_t(number) - int64_t(n.id);
   return true;
 }
 
@@ -85,19 +98,6 @@ bool NodeIds::numbered(std::string_view id, uint32_t& position) const {
   if (at < 0 || at >= int64_t(std::numeric_limits<uint32_t>::max())) return false;
   position = uint32_t(at);
   return true;
-}
-
-bool NodeIds::numberedNode(std::string_view id, uint32_t& node_id) const {
-  return _numbering_known && numbered(id, node_id) && node_id < _numbered.size() && _numbered[node_id];
-}
-
-void NodeIds::markNumbered(vlm::node n, bool is_numbered) {
-  if (n.id == _numbered.size()) {
-    _numbered.push_back(is_numbered);
-    return;
-  }
-  if (n.id > _numbered.size()) _numbered.resize(size_t(n.id) + 1, false);
-  _numbered[n.id] = is_numbered;
 }
 
 uint32_t NodeIds::hashOf(std::string_view id) {

@@ -10,10 +10,11 @@
 #include <vlm/Elements.h>
 
 /// The nodes of a file by their ids. Most files number their nodes: one
-/// text and then the node's position in the file, counted from a fixed
-/// start ("n0", "n1", ... or "1", "2", ...). The first id that ends in a
-/// number sets that text and start, and ids of that form are recognised by
-/// their number, with no text stored. Every other id is kept in an
+/// text and then a number counted from a fixed start ("n0", "n1", ... or
+/// "1", "2", ...), in the file's order or, as edge lists and tables name
+/// them, in any order. The first id that ends in a number sets that text
+/// and start, and ids of that form are recognised by their number, with no
+/// text stored: a look-up in an array. Every other id is kept in an
 /// open-addressing table whose slots point into one arena of id texts, so
 /// that a look-up in a large file costs a miss or two of the cache, not a
 /// walk through nodes spread over the heap.
@@ -39,9 +40,8 @@ private:
   };
 
   bool learnNumbering(std::string_view id, vlm::node n);
-  bool numbered(std::string_view id, uint32_t& node_id) const;
-  bool numberedNode(std::string_view id, uint32_t& node_id) const;
-  void markNumbered(vlm::node n, bool numbered);
+  bool numbered(std::string_view id, uint32_t& position) const;
+  size_t positionsAllowed() const;
 
   static uint32_t hashOf(std::string_view id);
   const Slot* findSlot(std::string_view id, uint32_t hash) const;
@@ -54,8 +54,11 @@ private:
   bool _numbering_known = false;
   std::string _prefix;
   int64_t _start = 0;
-  // By node id: whether the node's id is of the numbering.
-  std::vector<bool> _numbered;
+  // By position (the number less the start): the node of the id plus one,
+  // 0 for none. Ids of the numbering at positions beyond what the nodes
+  // so far allow are kept in the table.
+  std::vector<uint32_t> _by_position;
+  size_t _added = 0;
 
   // A power of two of slots, at most half of them used.
   std::vector<Slot> _slots;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
 #include <vlm/Property.h>
 
@@ -28,7 +29,7 @@ struct StandIn {
 
 // Each view property and the sets that can stand in for it, the first
 // complete one chosen: Gephi's, igraph's, networkx's, Cytoscape's names.
-const StandIn stand_ins[] = {
+const StandIn common_stand_ins[] = {
     {vlm::View::Layout, true, {{"x", Role::LayoutX}, {"y", Role::LayoutY}}},
     {vlm::View::Layout, true, {{"X", Role::LayoutX}, {"Y", Role::LayoutY}}},
     // networkx's layouts, kept as a node attribute.
@@ -44,6 +45,32 @@ const StandIn stand_ins[] = {
     {vlm::View::Color, false, {{"color", Role::ColorText}}},
     {vlm::View::Color, false, {{"colour", Role::ColorText}}},
 };
+
+// graph-tool's: the vertex and edge properties graph_draw draws from, its
+// pos a vector of x and y. Its color is a vertex's outline, fill_color the
+// fill; text is drawn on the vertex.
+const StandIn graph_tool_stand_ins[] = {
+    {vlm::View::Layout, true, {{"pos", Role::Position}}},
+    {vlm::View::Size, true, {{"size", Role::SquareSize}}},
+    {vlm::View::Color, true, {{"fill_color", Role::ColorText}}},
+    {vlm::View::BorderColor, true, {{"color", Role::BorderColorText}}},
+    {vlm::View::BorderWidth, true, {{"pen_width", Role::BorderWidth}}},
+    {vlm::View::Shape, true, {{"shape", Role::ShapeName}}},
+    {vlm::View::Label, true, {{"text", Role::Label}}},
+    {vlm::View::Color, false, {{"color", Role::ColorText}}},
+};
+
+struct StandIns {
+  const StandIn* first;
+  size_t count;
+  const StandIn* begin() const { return first; }
+  const StandIn* end() const { return first + count; }
+};
+
+StandIns standInsOf(StandInNames names) {
+  if (names == StandInNames::GraphTool) return {graph_tool_stand_ins, std::size(graph_tool_stand_ins)};
+  return {common_stand_ins, std::size(common_stand_ins)};
+}
 
 using ShapeNames::Glyph;
 
@@ -70,6 +97,61 @@ const ShapeNames::Dialect<ShapeNames::Name> shape_names[] = {
     {shape_letters, ShapeNames::Comparison::Exact},
     {shape_words, ShapeNames::Comparison::IgnoringCase},
 };
+
+// graph-tool's vertex shapes in the order that numbers them, as the
+// nearest glyph: a heptagon and an octagon as the hexagon, a pie chart as
+// its circle, each double outline as its shape. "none" draws no vertex:
+// it is no glyph.
+const ShapeNames::Name graph_tool_shapes[] = {
+    {"circle", Glyph::Circle},          {"triangle", Glyph::Triangle},        {"square", Glyph::Square},
+    {"pentagon", Glyph::Pentagon},      {"hexagon", Glyph::Hexagon},          {"heptagon", Glyph::Hexagon},
+    {"octagon", Glyph::Hexagon},        {"double_circle", Glyph::Circle},     {"double_triangle", Glyph::Triangle},
+    {"double_square", Glyph::Square},   {"double_pentagon", Glyph::Pentagon}, {"double_hexagon", Glyph::Hexagon},
+    {"double_heptagon", Glyph::Hexagon}, {"double_octagon", Glyph::Hexagon},  {"pie", Glyph::Circle},
+};
+const ShapeNames::Dialect<ShapeNames::Name> graph_tool_shape_names{graph_tool_shapes, ShapeNames::Comparison::Exact};
+
+// "r, g, b" or "r, g, b, a" as graph-tool's vectors give a colour: every
+// component a fraction from 0 to 1.
+bool parseFractionColor(std::string_view text, vlm::Color& value, ValueError& error) {
+  double components[4] = {0, 0, 0, 1};
+  size_t count = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (count == 4) {
+      error.offset = start;
+      error.message = "a colour has 3 or 4 components";
+      return false;
+    }
+    if (!ValueSyntax::parseDouble(text.substr(start, end - start), components[count], error)) {
+      error.offset += start;
+      return false;
+    }
+    if (components[count] < 0 || components[count] > 1) {
+      error.offset = start;
+      error.message = "the components of a colour of fractions are within 0 to 1";
+      return false;
+    }
+    ++count;
+    start = end + 1;
+  }
+  if (count < 3) {
+    error.offset = 0;
+    error.message = "a colour has 3 or 4 components";
+    return false;
+  }
+  uint8_t channels[4];
+  for (size_t i = 0; i < 4; ++i) channels[i] = uint8_t(std::lround(components[i] * 255));
+  value = vlm::Color(channels[0], channels[1], channels[2], channels[3]);
+  return true;
+}
+
+bool startsNumber(std::string_view text) {
+  const std::string_view word = ValueSyntax::trimmed(text);
+  return !word.empty() && (word[0] == '.' || word[0] == '-' || word[0] == '+' || (word[0] >= '0' && word[0] <= '9'));
+}
 
 // "(r, g, b)" or "[r, g, b, a]" as Python writes a tuple or a list; the
 // text is trimmed and starts with the bracket.
@@ -139,6 +221,22 @@ bool glyphOfShapeName(std::string_view name, int& glyph) {
   return !number && ValueSyntax::parseGlyph(name, glyph, ignored);
 }
 
+bool glyphOfShapeName(std::string_view name, const ToolConventions& conventions, int& glyph) {
+  if (conventions.names != StandInNames::GraphTool) return glyphOfShapeName(name, glyph);
+  int number = 0;
+  ValueError not_number;
+  if (ValueSyntax::parseInteger(name, number, not_number)) {
+    if (number < 0 || size_t(number) >= std::size(graph_tool_shapes)) return false;
+    glyph = ShapeNames::glyphNumber(graph_tool_shapes[number].glyph);
+    return true;
+  }
+  if (const auto found = ShapeNames::glyphOf(graph_tool_shape_names, name)) {
+    glyph = *found;
+    return true;
+  }
+  return false;
+}
+
 bool parseCssColorText(std::string_view text, vlm::Color& value, ValueError& error) {
   const std::string_view word = ValueSyntax::trimmed(text);
   if (!word.empty() && word[0] == '#') return ValueSyntax::parseCssColor(text, value, error);
@@ -174,7 +272,7 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
   _views = &views;
   _conventions = conventions;
   std::vector<std::pair<vlm::View, bool>> stood_in;
-  for (const StandIn& stand_in : stand_ins) {
+  for (const StandIn& stand_in : standInsOf(conventions.names)) {
     const std::pair<vlm::View, bool> view(stand_in.view, stand_in.of_nodes);
     if (stand_in.typed) continue;
     if (hasKey(vlm::viewProperty(stand_in.view).name, stand_in.of_nodes)) continue;
@@ -185,7 +283,9 @@ void OtherToolKeys::choose(const std::function<bool(const std::string& name, boo
     stood_in.push_back(view);
     for (const auto& key : stand_in.keys) _chosen.push_back(Chosen{key.first, stand_in.of_nodes, key.second});
   }
-  if (conventions.square_sizes_in_picture_units && hasSquareSize()) views.hints().sizes_in_picture_units = true;
+  if (conventions.square_sizes_in_picture_units && hasRole(Role::SquareSize)) views.hints().sizes_in_picture_units = true;
+  if (conventions.square_sizes_in_picture_units && hasRole(Role::BorderWidth))
+    views.hints().border_widths_in_picture_units = true;
 }
 
 void OtherToolKeys::chooseForEach(DrawingViews& views, const ToolConventions& conventions) {
@@ -200,7 +300,7 @@ void OtherToolKeys::rolesAmong(const std::vector<std::string_view>& names, bool 
     return size_t(std::find(names.begin(), names.end(), std::string_view(key)) - names.begin());
   };
   std::vector<vlm::View> stood_in;
-  for (const StandIn& stand_in : stand_ins) {
+  for (const StandIn& stand_in : standInsOf(_conventions.names)) {
     if (stand_in.of_nodes != of_nodes) continue;
     if (std::find(stood_in.begin(), stood_in.end(), stand_in.view) != stood_in.end()) continue;
     bool complete = true;
@@ -217,9 +317,9 @@ Role OtherToolKeys::roleOf(const std::string& name, bool of_nodes) const {
   return Role::None;
 }
 
-bool OtherToolKeys::hasSquareSize() const {
+bool OtherToolKeys::hasRole(Role role) const {
   for (const Chosen& chosen : _chosen)
-    if (chosen.role == Role::SquareSize) return true;
+    if (chosen.role == role) return true;
   return false;
 }
 
@@ -238,6 +338,7 @@ void OtherToolKeys::update(ValueTarget target, typename vlm::ViewClass<V>::type:
 }
 
 bool OtherToolKeys::parseColor(std::string_view text, vlm::Color& color, ValueError& error) const {
+  if (_conventions.fraction_colors && startsNumber(text)) return parseFractionColor(text, color, error);
   return _conventions.css_colors ? parseCssColorText(text, color, error) : parseColorText(text, color, error);
 }
 
@@ -300,9 +401,20 @@ bool OtherToolKeys::set(Role role, ValueTarget target, std::string_view text, Va
       if (!parseColor(text, color, error)) return false;
       update<vlm::View::Color>(target, _default_color, [&](vlm::Color& c) { c = color; });
       return true;
+    case Role::BorderColorText:
+      if (!parseColor(text, color, error)) return false;
+      update<vlm::View::BorderColor>(target, _default_border_color, [&](vlm::Color& c) { c = color; });
+      return true;
+    case Role::BorderWidth:
+      if (!ValueSyntax::parseDrawingNumber(text, number, error)) return false;
+      if (target.isDefault())
+        _views->setNodeDefault<vlm::View::BorderWidth>(number);
+      else
+        _views->setNode<vlm::View::BorderWidth>(target.node(), number);
+      return true;
     case Role::ShapeName: {
       int glyph = 0;
-      if (!glyphOfShapeName(ValueSyntax::trimmed(text), glyph)) {
+      if (!glyphOfShapeName(ValueSyntax::trimmed(text), _conventions, glyph)) {
         _no_glyph = true;
         return true;
       }

@@ -18,6 +18,14 @@
 
 class DrawingViews;
 
+/// Whose names of the attributes that stand in for the views a file uses.
+enum class StandInNames : uint8_t {
+  /// The plain names that Gephi, igraph, networkx and Cytoscape share.
+  Common,
+  /// graph-tool's names of graph_draw's vertex and edge properties.
+  GraphTool,
+};
+
 /// How a tool writes the attributes that stand in for the views.
 struct ToolConventions {
   /// Larger y is lower: y is read negated, so that the export, which
@@ -28,11 +36,20 @@ struct ToolConventions {
   bool square_sizes_in_picture_units = false;
   /// Colours as CSS writes them (parseCssColorText), as tools of the web do.
   bool css_colors = false;
+  StandInNames names = StandInNames::Common;
+  /// A colour of numbers, "r, g, b[, a]", has components from 0 to 1
+  /// whatever they look like: graph-tool's vectors of RGBA fractions.
+  bool fraction_colors = false;
 };
 
 /// igraph's: its plot grows downwards, fitted into 600 pixels, and a
 /// node's size is in those pixels.
 constexpr ToolConventions igraph_conventions{true, true, false};
+
+/// graph-tool's: graph_draw draws on a cairo canvas, y downwards, fitted
+/// into 600 points by 600, where vertex sizes and pen widths are given;
+/// its property names are its own, its colours vectors of fractions.
+constexpr ToolConventions graph_tool_conventions{true, true, false, StandInNames::GraphTool, true};
 
 /// Files of other tools give positions in x and y, sizes, colours by
 /// components or by name, and labels under names of their own: such
@@ -41,7 +58,23 @@ constexpr ToolConventions igraph_conventions{true, true, false};
 class OtherToolKeys {
 public:
   /// Position: a whole position "x,y" or "x,y,z", from a list of numbers.
-  enum class Role { None, LayoutX, LayoutY, SquareSize, Width, Height, Red, Green, Blue, ColorText, Label, ShapeName, Position };
+  enum class Role {
+    None,
+    LayoutX,
+    LayoutY,
+    SquareSize,
+    Width,
+    Height,
+    Red,
+    Green,
+    Blue,
+    ColorText,
+    Label,
+    ShapeName,
+    Position,
+    BorderColorText,
+    BorderWidth,
+  };
 
   /// Decides which of the file's properties stand in for a view property;
   /// hasKey tells whether the file has a key of a name for nodes, or for
@@ -76,7 +109,7 @@ private:
     Role role;
   };
 
-  bool hasSquareSize() const;
+  bool hasRole(Role role) const;
   template <vlm::View V, typename Change>
   void update(ValueTarget target, typename vlm::ViewClass<V>::type::NodeType& default_value, Change change);
   bool parseColor(std::string_view text, vlm::Color& color, ValueSyntax::ValueError& error) const;
@@ -89,6 +122,7 @@ private:
   vlm::Coord _default_position;
   vlm::Size _default_size{1, 1, 1};
   vlm::Color _default_color;
+  vlm::Color _default_border_color;
 };
 
 /// A colour as other tools write it: an SVG colour name ("lightblue"), one
@@ -101,6 +135,9 @@ bool parseColorText(std::string_view text, vlm::Color& value, ValueSyntax::Value
 /// letters: "o", "s", "^"), igraph ("circle", "rectangle") or the host
 /// ("2D - Hexagone") names it; false for another name.
 bool glyphOfShapeName(std::string_view name, int& glyph);
+/// The same by the names of the tool whose conventions they are: graph-tool
+/// names its vertex shapes ("double_circle") or numbers them in their order.
+bool glyphOfShapeName(std::string_view name, const ToolConventions& conventions, int& glyph);
 
 /// A colour as CSS writes it: a CSS colour name ("rebeccapurple",
 /// "transparent"), one of the forms of ValueSyntax::parseCssColor, or one

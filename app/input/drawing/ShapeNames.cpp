@@ -47,6 +47,13 @@ bool sameFolded(std::string_view name, std::string_view known, Comparison compar
 
 }  // namespace
 
+std::string folded(std::string_view name, Comparison comparison) {
+  std::string kept;
+  for (const char c : name)
+    if (!passedOver(c, comparison)) kept.push_back(ascii_text::lower(c));
+  return kept;
+}
+
 const char* hostName(Glyph glyph) { return host_glyphs[size_t(glyph)].name; }
 
 int glyphNumber(Glyph glyph) {

@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "strings/AsciiText.h"
 
 /// The host's glyphs that the node shapes of drawings name, and the one
 /// look-up of a format's names of shapes: each format keeps a dialect, its
@@ -48,6 +51,25 @@ enum class Comparison : uint8_t {
 
 bool sameName(std::string_view name, std::string_view known, Comparison comparison);
 
+inline bool isFolding(Comparison comparison) {
+  return comparison == Comparison::IgnoringCaseAndDashes || comparison == Comparison::IgnoringCaseDashesAndSpaces;
+}
+/// The name without what a folding comparison passes over, in lower case.
+std::string folded(std::string_view name, Comparison comparison);
+
+/// Whether a name may be the known one, by its first character ('\0' for
+/// an empty name): the rows a name is not are passed over without
+/// measuring their names.
+inline bool mayBeSame(std::string_view name, char known_first, Comparison comparison) {
+  if (isFolding(comparison)) return true;
+  if (comparison == Comparison::Start && known_first == '\0') return true;
+  if (name.empty()) return known_first == '\0';
+  if (comparison == Comparison::IgnoringCase) return ascii_text::lower(name[0]) == ascii_text::lower(known_first);
+  return name[0] == known_first;
+}
+inline char firstOf(const char* known) { return known[0]; }
+inline char firstOf(std::string_view known) { return known.empty() ? '\0' : known[0]; }
+
 /// A name of a dialect and the glyph it stands for.
 struct Name {
   const char* name;
@@ -79,8 +101,15 @@ struct Dialect {
 /// The dialect's row of a name; nullptr for a name it lacks.
 template <typename Row>
 const Row* find(const Dialect<Row>& dialect, std::string_view name) {
+  std::string folded_name;
+  if (isFolding(dialect.comparison)) {
+    // Folded once, so that each row's first character rejects it at once.
+    folded_name = folded(name, dialect.comparison);
+    name = folded_name;
+  }
+  const Comparison first = isFolding(dialect.comparison) ? Comparison::IgnoringCase : dialect.comparison;
   for (const Row& row : dialect)
-    if (sameName(name, row.name, dialect.comparison)) return &row;
+    if (mayBeSame(name, firstOf(row.name), first) && sameName(name, row.name, dialect.comparison)) return &row;
   return nullptr;
 }
 

@@ -32,6 +32,8 @@ struct NumberBound {
 /// The bound of every coordinate and size of a drawing: its extent adds up
 /// to four of them in single precision, and stays finite within it.
 constexpr NumberBound drawing_bound{1e36, "coordinates and sizes are within -1e+36 to 1e+36"};
+/// A radius as the formats of Gephi write sizes: twice it stays within drawing_bound.
+constexpr float largest_radius = 5e35f;
 
 /// "x,y" or "x,y,z", each within drawing_bound.
 bool parseCoord(std::string_view text, vlm::Coord& value, ValueError& error);

@@ -18,10 +18,12 @@ size_t WaitingEdges::wait(const EdgeEnd& source, const EdgeEnd& target) {
   return _edges.size() - 1;
 }
 
-bool WaitingEdges::make(GraphBuilder& builder, const Find& find, const Made& made, InputError& error) {
+bool WaitingEdges::make(GraphBuilder& builder, const Find& find, const Made& made, InputError& error,
+                        const LeftOut& left_out) {
   for (size_t i = 0; i < _edges.size(); ++i) {
     const EdgeEnd source = endOf(_edges[i].source);
     const EdgeEnd target = endOf(_edges[i].target);
+    if (left_out && (left_out(source) || left_out(target))) continue;
     const vlm::node from = find(source);
     const vlm::node to = find(target);
     if (!from.isValid() || !to.isValid()) {

@@ -38,6 +38,9 @@ public:
   /// Sets what the reader kept of the waiting edge of that number on the
   /// edge made of it; false with the fault.
   using Made = std::function<bool(size_t waiting, vlm::edge e, InputError& error)>;
+  /// Whether an end names a node the reader left out of the drawing: an
+  /// edge with such an end is not made, and no fault.
+  using LeftOut = std::function<bool(const EdgeEnd& end)>;
 
   /// Keeps the edge; its number among the waiting.
   size_t wait(const EdgeEnd& source, const EdgeEnd& target);
@@ -46,7 +49,9 @@ public:
 
   /// Makes every waiting edge, in order, and forgets them; false with the
   /// fault of the first whose end names no node, or that made() gives.
-  bool make(GraphBuilder& builder, const Find& find, const Made& made, InputError& error);
+  /// An edge with an end that left_out() tells is passed over.
+  bool make(GraphBuilder& builder, const Find& find, const Made& made, InputError& error,
+            const LeftOut& left_out = nullptr);
 
 private:
   struct End {

@@ -85,9 +85,6 @@ std::string shapeNames() {
 // The viz channels of a colour, 0 to 255; alpha comes from 0 to 1.
 constexpr const char* color_channels[] = {"r", "g", "b"};
 
-// A node's viz:size is its radius: the drawing's size is twice it, and
-// stays within the bound of ValueSyntax::parseDrawingNumber.
-constexpr float largest_length = 5e35f;
 
 }  // namespace
 
@@ -426,7 +423,7 @@ bool GexfReader::readLength(std::string_view element, const XmlAttributes& attri
   if (!text) return false;
   ValueError error;
   if (!ValueSyntax::parseFloat(text, value, error)) return failInAttribute(element, "value", text, error.message);
-  return (value >= 0 && value <= largest_length) ||
+  return (value >= 0 && value <= ValueSyntax::largest_radius) ||
          failInAttribute(element, "value", text, "sizes and thicknesses are within 0 to 5e+35");
 }
 
@@ -437,15 +434,10 @@ void GexfReader::readShape(const XmlAttributes& attributes) {
     if (known->glyph) _builder.views().setNode<vlm::View::Shape>(_nodes.back(), ShapeNames::glyphNumber(*known->glyph));
     return;
   }
-  if (_unknown_shapes++ == 0) _first_unknown_shape = std::string(shape);
+  _unknown_shapes.add([shape] { return quoted(shape); });
 }
 
-void GexfReader::warnOfShapes() {
-  if (_unknown_shapes == 0) return;
-  _builder.warn(std::to_string(_unknown_shapes) + " node shape" + (_unknown_shapes == 1 ? "" : "s") +
-                " of <viz:shape> passed over, the first " + quoted(_first_unknown_shape) + ": shapes are " +
-                shapeNames());
-}
+void GexfReader::warnOfShapes() { _unknown_shapes.warn(_builder, ": shapes are " + shapeNames()); }
 
 bool GexfReader::failInAttribute(std::string_view element, const char* attribute, std::string_view text,
                                  const std::string& message) {

@@ -13,6 +13,7 @@
 
 #include "input/drawing/InputError.h"
 #include "input/drawing/AttributeTable.h"
+#include "input/drawing/PassedOver.h"
 #include "input/xml/ValueText.h"
 #include "input/xml/XmlEvents.h"
 
@@ -118,8 +119,7 @@ private:
   // Where the last attribute value was found: values usually follow their declarations.
   size_t _next_attribute = 0;
 
-  uint64_t _unknown_shapes = 0;
-  std::string _first_unknown_shape;
+  PassedOver _unknown_shapes{"node shape", "node shapes", "of <viz:shape> passed over"};
 };
 
 #endif

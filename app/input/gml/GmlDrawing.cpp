@@ -22,9 +22,6 @@ namespace {
 // Cytoscape's and GML's own, the first found read.
 constexpr const char* border_width_keys[] = {"outlineWidth", "outline_width", "width"};
 
-// A node's radius as Gephi writes it becomes a box twice as large, within
-// the bound of a drawing number.
-constexpr float largest_radius = 5e35f;
 
 // How far a Line's end may lie outside its node's box and still be its end.
 constexpr double box_slack = 1e-3;
@@ -58,7 +55,7 @@ bool readNumber(const GmlElement& element, const Entry* entry, float& value, Inp
 bool readLength(const GmlElement& element, const Entry* entry, float& value, InputError& error) {
   if (!entry) return true;
   if (!readNumber(element, entry, value, error)) return false;
-  if (value >= 0 && value <= largest_radius) return true;
+  if (value >= 0 && value <= ValueSyntax::largest_radius) return true;
   ValueError value_error;
   value_error.message = "sizes and widths are within 0 to 5e+35";
   return fault(element, *entry, value_error, error);
@@ -103,8 +100,8 @@ bool GmlDrawing::applyGraphics(vlm::node n, const GmlElement& element, InputErro
     const int glyph = gmlGlyphOfType(element.text(*type));
     if (glyph >= 0)
       _views.setNode<vlm::View::Shape>(n, glyph);
-    else if (_unknown_types++ == 0)
-      _first_unknown_type = std::string(element.text(*type));
+    else
+      _unknown_types.add([&] { return quoted(element.text(*type)); });
   }
   vlm::Color color;
   if (const Entry* fill = element.find(in, "fill")) {
@@ -202,9 +199,4 @@ bool GmlDrawing::insideBox(vlm::node n, const vlm::Coord& point) {
          std::fabs(double(point.getY()) - centre.getY()) <= half_h + slack;
 }
 
-void GmlDrawing::finish() {
-  if (_unknown_types == 0) return;
-  _builder.warn(std::to_string(_unknown_types) + " node type" + (_unknown_types == 1 ? "" : "s") +
-                " of graphics passed over, the first " + quoted(_first_unknown_type) +
-                "; such nodes keep the default glyph");
-}
+void GmlDrawing::finish() { _unknown_types.warn(_builder, "; such nodes keep the default glyph"); }

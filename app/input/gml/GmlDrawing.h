@@ -1,9 +1,6 @@
 #ifndef GMLDRAWING_H
 #define GMLDRAWING_H
 
-#include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include <vlm/Elements.h>
@@ -11,6 +8,7 @@
 
 #include "GmlElement.h"
 #include "input/drawing/InputError.h"
+#include "input/drawing/PassedOver.h"
 
 class DrawingViews;
 class GmlDialect;
@@ -44,8 +42,7 @@ private:
   GraphBuilder& _builder;
   DrawingViews& _views;
   const GmlDialect& _dialect;
-  uint64_t _unknown_types = 0;
-  std::string _first_unknown_type;
+  PassedOver _unknown_types{"node type", "node types", "of graphics passed over"};
 };
 
 #endif

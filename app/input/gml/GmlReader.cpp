@@ -194,9 +194,8 @@ bool GmlReader::endEdge() {
     _attributes->choose(_element, false, false);
   }
   EdgeEnd source, target;
-  if (!endOf(_element, "source", source) || !endOf(_element, "target", target)) return false;
-  const vlm::node from = nodeOf(source);
-  const vlm::node to = nodeOf(target);
+  vlm::node from, to;
+  if (!endOf(_element, "source", source, from) || !endOf(_element, "target", target, to)) return false;
   if (from.isValid() && to.isValid()) return applyEdge(_builder.addEdge(from, to), _element);
   _builder.waitingEdges().wait(source, target);
   _waiting.push_back(_element);
@@ -208,8 +207,9 @@ bool GmlReader::applyEdge(vlm::edge e, const GmlElement& element) {
   return _attributes->apply(e, element, *_error) && _drawing->applyEdge(e, ends.first, ends.second, element, *_error);
 }
 
-// What an edge's end names: a node's id, an integer or a string.
-bool GmlReader::endOf(const GmlElement& element, const char* end, EdgeEnd& named) {
+// What an edge's end names, a node's id, an integer or a string, and the
+// node of that id; an invalid node when the file has none of it yet.
+bool GmlReader::endOf(const GmlElement& element, const char* end, EdgeEnd& named, vlm::node& n) {
   const Entry* entry = element.find(GmlBlock::Element, end);
   if (!entry) return fail(element.at(), std::string("an edge without a ") + end);
   const std::string_view text = element.text(*entry);
@@ -219,10 +219,11 @@ bool GmlReader::endOf(const GmlElement& element, const char* end, EdgeEnd& named
     return fail(entry->at, std::string("an edge's ") + end + " is the id of a node, an integer or a string, not " +
                                std::string(text));
   named = EdgeEnd{text, entry->at, uint8_t(integer), integer};
+  n = integer ? _ids.find(number) : _ids.find(text);
   return true;
 }
 
-// The node of an end's id; an invalid node when the file has none of that id yet.
+// The node of a waiting edge's end, once the graph is read.
 vlm::node GmlReader::nodeOf(const EdgeEnd& end) const {
   if (!end.kind) return _ids.find(end.id);
   int64_t number = 0;
@@ -245,9 +246,4 @@ bool GmlReader::fail(InputPosition at, const std::string& message) {
   return false;
 }
 
-void GmlReader::warnOfEncoding() {
-  if (!_input->isLatin1()) return;
-  const InputPosition at = _input->latin1From();
-  _builder.warn("the text is not UTF-8 at " + placeText(at) +
-                "; from there on it is read as Latin-1");
-}
+void GmlReader::warnOfEncoding() { _builder.warnIfAny(_input->encodingWarning()); }

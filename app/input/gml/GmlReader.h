@@ -49,7 +49,7 @@ private:
   bool endNode();
   bool endEdge();
   bool applyEdge(vlm::edge e, const GmlElement& element);
-  bool endOf(const GmlElement& element, const char* end, EdgeEnd& named);
+  bool endOf(const GmlElement& element, const char* end, EdgeEnd& named, vlm::node& n);
   vlm::node nodeOf(const EdgeEnd& end) const;
   bool endGraph(InputPosition at);
   bool fail(InputPosition at, const std::string& message);

@@ -33,6 +33,8 @@ struct GraphmlKey {
   AttributeTable::Attribute* attribute = nullptr;
   // The reader of another tool that reads this key's data instead.
   GraphmlDataContent* content = nullptr;
+  // graph-tool's attr.type of a vector or an object, whose values are kept as their text.
+  bool graph_tool_text = false;
 
   bool servesNodes() const { return domain == KeyDomain::Node || domain == KeyDomain::All; }
   bool servesEdges() const { return domain == KeyDomain::Edge || domain == KeyDomain::All; }

@@ -1,11 +1,13 @@
 #include "GraphmlReader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <vlm/Graph.h>
 #include <vlm/ViewProperties.h>
 
 #include "input/drawing/GraphBuilder.h"
+#include "input/gt/GraphToolTypes.h"
 #include "input/drawing/MessageText.h"
 #include "input/xml/XmlEdgeEnds.h"
 #include "input/xml/XmlEventReader.h"
@@ -68,7 +70,7 @@ void GraphmlReader::startInGraphml(std::string_view name, const XmlAttributes& a
   if (name == "key") return startKey(attributes);
   if (name == "graph" && !attributes.value("edgedefault").empty())
     _builder.views().hints().edges_directed = attributes.value("edgedefault") == "directed";
-  if (name == "graph") return startGraph();
+  if (name == "graph") return startGraph(attributes);
   if (name == "data" && startContent(attributes, owner())) return;
   skip();
 }
@@ -110,9 +112,10 @@ void GraphmlReader::startKey(const XmlAttributes& attributes) {
   _state = State::Key;
 }
 
-void GraphmlReader::startGraph() {
+void GraphmlReader::startGraph(const XmlAttributes& attributes) {
   if (_graph_seen) return _xml.fail("the file holds a second <graph>; only one is read");
   _graph_seen = true;
+  _canonical_ids = attributes.value("parse.nodeids") == "canonical";
   if (resolveKeys()) _state = State::Graph;
 }
 
@@ -337,6 +340,7 @@ void GraphmlReader::endGraphml() {
                       ? std::string("one data element uses a key declared for other elements; it is read as given")
                       : std::to_string(_data_of_other_domains) +
                             " data elements use a key declared for other elements; they are read as given");
+  _unknown_types.warn(_builder, "; GraphML's are boolean, int, long, float, double and string");
   _table.finish();
   for (GraphmlDataContent* content : _contents) content->finish();
   _state = State::Done;
@@ -354,9 +358,13 @@ void GraphmlReader::claim(GraphmlKey& key) {
 // Once all keys are known: their properties, the view properties that
 // keys of other tools stand in for, and the defaults.
 bool GraphmlReader::resolveKeys() {
+  const bool by_graph_tool = writtenByGraphTool();
+  if (by_graph_tool) _table.setRules(graph_tool_types::graph_tool_rules);
+  const bool by_igraph = writtenByIgraph();
   for (GraphmlKey& key : _keys.all())
     if (key.isRead() && !declare(key)) return false;
-  _table.chooseStandIns(writtenByIgraph() ? igraph_conventions : ToolConventions());
+  _table.chooseStandIns(by_igraph ? igraph_conventions : by_graph_tool ? graph_tool_conventions : ToolConventions());
+  warnOfTextsKept();
   std::string problem;
   if (!_builder.requirementsMet(problem)) {
     _xml.fail(problem);
@@ -379,12 +387,49 @@ bool GraphmlReader::writtenByIgraph() {
   return any;
 }
 
+// graph-tool writes attr.types of its own: "short", its vectors and its
+// objects; and a graph of none of them with canonical node ids and its
+// keys numbered "key0", "key1" ... in their order.
+bool GraphmlReader::writtenByGraphTool() {
+  bool numbered = !_keys.all().empty();
+  size_t number = 0;
+  for (const GraphmlKey& key : _keys.all()) {
+    if (key.isRead() && graph_tool_types::ofGraphmlOnly(key.type)) return true;
+    numbered = numbered && key.id == "key" + std::to_string(number++);
+  }
+  return numbered && _canonical_ids;
+}
+
+// graph-tool's vectors and objects that stand in for no view are kept as
+// the text its writer makes of them, their items not read: one warning names them.
+void GraphmlReader::warnOfTextsKept() {
+  std::vector<std::string> kept;
+  for (GraphmlKey& key : _keys.all()) {
+    if (!key.graph_tool_text || !key.attribute) continue;
+    if (key.attribute->node_role != AttributeTable::Role::None || key.attribute->edge_role != AttributeTable::Role::None)
+      continue;
+    const std::string text = quoted(key.name) + " (" + shown(key.type) + ")";
+    // A node key and an edge key may share a name.
+    if (std::find(kept.begin(), kept.end(), text) == kept.end()) kept.push_back(text);
+  }
+  if (kept.empty()) return;
+  std::string names;
+  for (size_t i = 0; i < kept.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == kept.size() ? " and " : ", ") + kept[i];
+  _builder.warn(std::string(kept.size() == 1 ? "the key " : "the keys ") + names +
+                (kept.size() == 1 ? " holds" : " hold") +
+                " graph-tool's vectors or objects: each value is kept as its text, its items passed over");
+}
+
 bool GraphmlReader::declare(GraphmlKey& key) {
-  ValueKind declared;
+  ValueKind declared = ValueKind::String;
   if (!GraphmlKeys::declaredKind(key.type, declared)) {
-    _xml.failAt(key.at, "the key " + quoted(key.id) + " has the attr.type " + quoted(key.type) +
-                            "; known are boolean, int, long, float, double and string");
-    return false;
+    if (const graph_tool_types::Type* type = graph_tool_types::ofGraphmlOnly(key.type)) {
+      declared = type->kind;
+      key.graph_tool_text = graph_tool_types::keptAsText(*type);
+    } else {
+      _unknown_types.add([&] { return quoted(key.id) + " of " + quoted(key.type) + " at " + placeText(key.at); });
+    }
   }
   std::string problem;
   key.attribute = _table.declare(key.name, key.servesNodes(), key.servesEdges(), declared, problem);

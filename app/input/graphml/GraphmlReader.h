@@ -11,6 +11,7 @@
 #include "GraphmlDataContent.h"
 #include "GraphmlKeys.h"
 #include "input/drawing/AttributeTable.h"
+#include "input/drawing/PassedOver.h"
 #include "PendingEdges.h"
 #include "input/xml/ValueText.h"
 #include "input/xml/XmlEvents.h"
@@ -44,7 +45,7 @@ private:
   void startInGraph(std::string_view name, const XmlAttributes& attributes);
   void startInElement(std::string_view name, const XmlAttributes& attributes);
   void startKey(const XmlAttributes& attributes);
-  void startGraph();
+  void startGraph(const XmlAttributes& attributes);
   void startNode(const XmlAttributes& attributes);
   void startEdge(const XmlAttributes& attributes);
   void startData(const XmlAttributes& attributes);
@@ -66,6 +67,8 @@ private:
   void claim(GraphmlKey& key);
   bool resolveKeys();
   bool writtenByIgraph();
+  bool writtenByGraphTool();
+  void warnOfTextsKept();
   bool declare(GraphmlKey& key);
   bool applyDefault(GraphmlKey& key);
   bool set(const GraphmlKey& key, ValueTarget target, const ValueText& value);
@@ -85,6 +88,8 @@ private:
   State _after_content = State::Document;
   int64_t _content_depth = 0;
   bool _graph_seen = false;
+  // The graph says its node ids are canonical: "n0", "n1" ... in order.
+  bool _canonical_ids = false;
   GraphmlKey _key;
   // The element whose data are being read, and the key of the data.
   bool _in_node = false;
@@ -105,6 +110,8 @@ private:
   PendingEdges _pending;
   uint64_t _hyperedges = 0;
   uint64_t _data_of_other_domains = 0;
+  PassedOver _unknown_types{"key of an attr.type that GraphML does not have",
+                            "keys of attr.types that GraphML does not have", "read as texts"};
 };
 
 #endif

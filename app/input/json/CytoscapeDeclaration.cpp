@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <vector>
 
-#include <vlm/GlyphManager.h>
-
 #include "input/drawing/OtherToolKeys.h"
+#include "input/drawing/ShapeNames.h"
 #include "input/drawing/ValueSyntax.h"
 
 namespace {
@@ -39,49 +39,45 @@ constexpr PropertyName property_names[] = {
     {"line-color", false, true, Property::LineColor},
 };
 
-struct ShapeGlyph {
-  const char* shape;
-  const char* glyph;
-};
+using ShapeNames::Glyph;
 
 // Cytoscape.js's node shapes and the nearest glyph of each.
-constexpr ShapeGlyph shape_glyphs[] = {
-    {"ellipse", "2D - Circle"},
-    {"triangle", "2D - Triangle"},
-    {"round-triangle", "2D - Triangle"},
-    {"vee", "2D - Triangle"},
-    {"rectangle", "2D - Square"},
-    {"cut-rectangle", "2D - Square"},
-    {"bottom-round-rectangle", "2D - Square"},
-    {"barrel", "2D - Square"},
-    {"rhomboid", "2D - Square"},
-    {"right-rhomboid", "2D - Square"},
-    {"tag", "2D - Square"},
-    {"round-tag", "2D - Square"},
-    {"polygon", "2D - Square"},
-    {"round-rectangle", "2D - Rounded Box"},
-    {"roundrectangle", "2D - Rounded Box"},
-    {"diamond", "2D - Diamond"},
-    {"round-diamond", "2D - Diamond"},
-    {"pentagon", "2D - Pentagone"},
-    {"round-pentagon", "2D - Pentagone"},
-    {"hexagon", "2D - Hexagone"},
-    {"round-hexagon", "2D - Hexagone"},
-    {"concave-hexagon", "2D - Hexagone"},
-    {"heptagon", "2D - Hexagone"},
-    {"round-heptagon", "2D - Hexagone"},
-    {"octagon", "2D - Hexagone"},
-    {"round-octagon", "2D - Hexagone"},
-    {"star", "2D - Star"},
+constexpr ShapeNames::Name shape_names[] = {
+    {"ellipse", Glyph::Circle},
+    {"triangle", Glyph::Triangle},
+    {"round-triangle", Glyph::Triangle},
+    {"vee", Glyph::Triangle},
+    {"rectangle", Glyph::Square},
+    {"cut-rectangle", Glyph::Square},
+    {"bottom-round-rectangle", Glyph::Square},
+    {"barrel", Glyph::Square},
+    {"rhomboid", Glyph::Square},
+    {"right-rhomboid", Glyph::Square},
+    {"tag", Glyph::Square},
+    {"round-tag", Glyph::Square},
+    {"polygon", Glyph::Square},
+    {"round-rectangle", Glyph::RoundedBox},
+    {"roundrectangle", Glyph::RoundedBox},
+    {"diamond", Glyph::Diamond},
+    {"round-diamond", Glyph::Diamond},
+    {"pentagon", Glyph::Pentagon},
+    {"round-pentagon", Glyph::Pentagon},
+    {"hexagon", Glyph::Hexagon},
+    {"round-hexagon", Glyph::Hexagon},
+    {"concave-hexagon", Glyph::Hexagon},
+    {"heptagon", Glyph::Hexagon},
+    {"round-heptagon", Glyph::Hexagon},
+    {"octagon", Glyph::Hexagon},
+    {"round-octagon", Glyph::Hexagon},
+    {"star", Glyph::Star},
 };
+// Cytoscape.js takes its shape names as they are written.
+constexpr ShapeNames::Dialect<ShapeNames::Name> cytoscape_shapes(shape_names, ShapeNames::Comparison::Exact);
 
 bool glyphOfShape(std::string_view shape, int& glyph) {
-  for (const ShapeGlyph& entry : shape_glyphs)
-    if (shape == entry.shape) {
-      glyph = vlm::GlyphManager::getInst().glyphId(entry.glyph);
-      return true;
-    }
-  return false;
+  const std::optional<int> found = ShapeNames::glyphOf(cytoscape_shapes, shape);
+  if (found) glyph = *found;
+  return found.has_value();
 }
 
 // A length: a number, maybe in px, not negative, within the bound of a drawing's sizes.
@@ -133,6 +129,8 @@ bool CytoscapeDeclaration::propertyOf(std::string_view name, bool of_node, Prope
     }
   return false;
 }
+
+int CytoscapeDeclaration::defaultGlyph() { return *ShapeNames::glyphOf(cytoscape_shapes, "ellipse"); }
 
 CytoscapeDeclaration::Type CytoscapeDeclaration::typeOf(Property property) {
   switch (property) {

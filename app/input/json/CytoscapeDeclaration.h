@@ -47,6 +47,8 @@ public:
   /// The property of a style's name ("background-color"), for a node or
   /// an edge; false for a property the drawing does not read.
   static bool propertyOf(std::string_view name, bool of_node, CytoscapeProperty& property);
+  /// The glyph of the shape Cytoscape.js draws where a style names none, an ellipse.
+  static int defaultGlyph();
 
   /// Reads the value of the property, the text of a string or of a number;
   /// false when it is none the property takes.

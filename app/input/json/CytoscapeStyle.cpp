@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include <vlm/GlyphManager.h>
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
 #include <vlm/ViewProperties.h>
@@ -89,8 +88,9 @@ void CytoscapeStyle::addRule(const JsonElement& rule) {
   const bool plain = selector && selector->kind == JsonValue::Kind::String && style &&
                      style->kind == JsonValue::Kind::Object && read.selector.parse(rule.text(*selector));
   if (!plain) {
-    if (_rules_passed_over++ == 0)
-      _first_rule_passed_over = selector && selector->kind == JsonValue::Kind::String ? rule.text(*selector) : "";
+    _rules_passed_over.add([&] {
+      return quoted(selector && selector->kind == JsonValue::Kind::String ? rule.text(*selector) : "");
+    });
     return;
   }
   readDeclarations(rule, *style, read.declarations);
@@ -123,7 +123,7 @@ void CytoscapeStyle::readDeclarations(const JsonElement& element, const JsonValu
 }
 
 void CytoscapeStyle::notRead(std::string_view value, std::string_view property) {
-  if (_values_not_read++ == 0) _first_value_not_read = quoted(value) + " of \"" + shown(property) + "\"";
+  _values_not_read.add([&] { return quoted(value) + " of \"" + shown(property) + "\""; });
 }
 
 void CytoscapeStyle::addClasses(bool of_node, uint32_t id, const JsonElement& element, const JsonValue& classes) {
@@ -207,7 +207,7 @@ void CytoscapeStyle::apply(GraphBuilder& builder) {
 void CytoscapeStyle::giveDefaults(GraphBuilder& builder) {
   vlm::Graph& graph = builder.graph();
   CytoscapeValue value;
-  value.glyph = vlm::GlyphManager::getInst().glyphId("2D - Circle");
+  value.glyph = CytoscapeDeclaration::defaultGlyph();
   value.color = vlm::Color(0, 0, 0);
   for (uint32_t i = 0; i < graph.numberOfNodes(); ++i) {
     _looks[i].set = Fill | FillOpacity | Border | BorderOpacity | Width | Height;
@@ -280,11 +280,6 @@ void CytoscapeStyle::writeLooks(GraphBuilder& builder) {
 }
 
 void CytoscapeStyle::warn(GraphBuilder& builder) const {
-  if (_rules_passed_over)
-    builder.warn(std::to_string(_rules_passed_over) + (_rules_passed_over == 1 ? " rule" : " rules") +
-                 " of the style passed over, the first " + quoted(_first_rule_passed_over) +
-                 ": selectors read are node, edge, #id and .class");
-  if (_values_not_read)
-    builder.warn(std::to_string(_values_not_read) + (_values_not_read == 1 ? " value" : " values") +
-                 " of the style not read, the first " + _first_value_not_read);
+  _rules_passed_over.warn(builder, ": selectors read are node, edge, #id and .class");
+  _values_not_read.warn(builder);
 }

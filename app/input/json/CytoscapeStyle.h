@@ -11,6 +11,7 @@
 
 #include "CytoscapeDeclaration.h"
 #include "CytoscapeSelector.h"
+#include "input/drawing/PassedOver.h"
 
 class GraphBuilder;
 class JsonElement;
@@ -85,10 +86,8 @@ private:
   std::vector<Look> _looks;
   // Each edge's line width, for the drawing's scale; empty while no edge has one.
   std::vector<float> _edge_widths;
-  uint64_t _rules_passed_over = 0;
-  std::string _first_rule_passed_over;
-  uint64_t _values_not_read = 0;
-  std::string _first_value_not_read;
+  PassedOver _rules_passed_over{"rule", "rules", "of the style passed over"};
+  PassedOver _values_not_read{"value", "values", "of the style not read"};
 };
 
 #endif

@@ -1,9 +1,9 @@
 #include "PajekDrawing.h"
 
+#include <optional>
 #include <type_traits>
 
 #include <vlm/Color.h>
-#include <vlm/GlyphManager.h>
 #include <vlm/Vec3f.h>
 #include <vlm/ViewProperties.h>
 
@@ -14,8 +14,8 @@
 #include "input/drawing/MessageText.h"
 #include "input/drawing/OtherToolKeys.h"
 #include "input/drawing/PropertyKinds.h"
+#include "input/drawing/ShapeNames.h"
 #include "input/drawing/ValueSyntax.h"
-#include "input/text/TextInput.h"
 
 using ValueSyntax::ValueError;
 
@@ -48,17 +48,21 @@ constexpr Parameter arc_parameters[] = {
     {"k1", M::None},     {"k2", M::None},
 };
 
+using ShapeNames::Glyph;
+
 struct Shape {
   std::string_view name;
-  // nullptr: no figure, the vertex is drawn without fill or border.
-  const char* glyph;
+  // None: no figure, the vertex is drawn without fill or border.
+  std::optional<Glyph> glyph;
 };
 
 // Pajek's vertex shapes and the glyphs nearest to them.
-constexpr Shape shapes[] = {
-    {"ellipse", "2D - Circle"},  {"box", "2D - Square"},     {"diamond", "2D - Diamond"},
-    {"triangle", "2D - Triangle"}, {"cross", "2D - Cross"}, {"empty", nullptr},
+constexpr Shape shape_table[] = {
+    {"ellipse", Glyph::Circle},    {"box", Glyph::Square},  {"diamond", Glyph::Diamond},
+    {"triangle", Glyph::Triangle}, {"cross", Glyph::Cross}, {"empty", std::nullopt},
 };
+// Pajek reads its keywords in any letter case.
+constexpr ShapeNames::Dialect<Shape> pajek_shapes(shape_table, ShapeNames::Comparison::IgnoringCase);
 
 template <size_t N>
 const Parameter* parameterOf(const PajekWord& word, const Parameter (&table)[N]) {
@@ -69,10 +73,7 @@ const Parameter* parameterOf(const PajekWord& word, const Parameter (&table)[N])
 }
 
 const Shape* shapeOf(const PajekWord& word) {
-  if (word.quoted) return nullptr;
-  for (const Shape& shape : shapes)
-    if (ascii_text::sameIgnoringCase(word.text, shape.name)) return &shape;
-  return nullptr;
+  return word.quoted ? nullptr : ShapeNames::find(pajek_shapes, word.text);
 }
 
 // Whether a word is written as a number: Pajek's coordinates and weights.
@@ -95,8 +96,8 @@ bool numberFault(const PajekWord& word, const ValueError& value_error, InputErro
 
 }  // namespace
 
-PajekDrawing::PajekDrawing(GraphBuilder& builder, TextInput& input)
-    : _builder(builder), _input(input), _table(builder, {"the drawing parameters give", false}) {
+PajekDrawing::PajekDrawing(GraphBuilder& builder)
+    : _builder(builder), _table(builder, {"the drawing parameters give", false}) {
   builder.views().hints().sizes_are_factors = true;
 }
 
@@ -123,7 +124,7 @@ bool PajekDrawing::applyVertex(vlm::node n, const PajekLine& line, InputError& e
     if (const Shape* shape = shapeOf(line[i])) {
       ++i;
       if (shape->glyph)
-        views.setNode<vlm::View::Shape>(n, vlm::GlyphManager::getInst().glyphId(shape->glyph));
+        views.setNode<vlm::View::Shape>(n, ShapeNames::glyphNumber(*shape->glyph));
       else
         _empty = true;
     }

@@ -14,7 +14,6 @@
 #include "input/drawing/InputError.h"
 
 class GraphBuilder;
-class TextInput;
 
 /// What a Pajek vertex line or arc line says beyond its vertices' numbers,
 /// into the view properties and other properties: a vertex's label, its
@@ -24,7 +23,7 @@ class TextInput;
 /// value, as networkx writes them) are text properties of their names.
 class PajekDrawing {
 public:
-  PajekDrawing(GraphBuilder& builder, TextInput& input);
+  explicit PajekDrawing(GraphBuilder& builder);
 
   /// The words of a vertex line after its number.
   bool applyVertex(vlm::node n, const PajekLine& line, InputError& error);
@@ -50,7 +49,6 @@ private:
            InputError& error);
 
   GraphBuilder& _builder;
-  TextInput& _input;
   AttributeTable _table;
   AttributeTable::Attribute* _weight = nullptr;
   // Width and height factors of the vertex being read.

@@ -61,7 +61,7 @@ bool PajekReader::startsFile(std::string_view head) {
 bool PajekReader::read(ByteSource& text, InputError& error) {
   _error = &error;
   _input = std::make_unique<TextInput>(text);
-  _drawing = std::make_unique<PajekDrawing>(_builder, *_input);
+  _drawing = std::make_unique<PajekDrawing>(_builder);
   PajekLines lines(*_input);
   while (!_second_network && lines.next(_line, error))
     if (!readLine() || !replayQueue(false)) return false;
@@ -273,11 +273,7 @@ bool PajekReader::finish() {
     _builder.warn(std::to_string(_passed_sections) + (_passed_sections == 1 ? " section" : " sections") +
                   " of the file passed over (partitions, vectors and others): only the network is read");
   if (_second_network) _builder.warn("the file holds more than one network; only the first is read");
-  if (_input->isLatin1()) {
-    const InputPosition at = _input->latin1From();
-    _builder.warn("the text is not UTF-8 at " + placeText(at) +
-                  "; from there on it is read as Latin-1");
-  }
+  _builder.warnIfAny(_input->encodingWarning());
   _drawing->finish();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "TextInput.h"
 
+#include "input/drawing/MessageText.h"
+
 #include <cstring>
 
 #include "strings/Utf8Text.h"
@@ -65,4 +67,9 @@ void TextInput::takeCharacter(std::string* text) {
   const unsigned char byte = static_cast<unsigned char>(*_at++);
   if (!text) return;
   utf8_text::append(*text, byte);
+}
+
+std::string TextInput::encodingWarning() const {
+  if (!_latin1) return std::string();
+  return "the text is not UTF-8 at " + placeText(_latin1_from) + "; from there on it is read as Latin-1";
 }

@@ -81,6 +81,9 @@ public:
   /// Whether a byte sequence that is not UTF-8 was met, and where.
   bool isLatin1() const { return _latin1; }
   InputPosition latin1From() const { return _latin1_from; }
+  /// What the user should know of the text's encoding once it is read:
+  /// where it stopped being UTF-8; empty when it is UTF-8 throughout.
+  std::string encodingWarning() const;
 
 private:
   int peekMore();

@@ -78,6 +78,13 @@ const DirectionCase direction_cases[] = {
     {"NodeLinkUndirected", R"({"directed": false, "multigraph": false, "nodes": [{"id": 1}], "links": []})",
      "undirected"},
     {"CytoscapeSaysNothing", R"({"elements": {"nodes": [{"data": {"id": "a"}}]}})", "unset"},
+    {"TableTypeDirected", "Source,Target,Type\na,b,Directed\nb,a,directed\n", "directed"},
+    {"TableTypeUndirected", "Source,Target,Type\na,b,Undirected\n", "undirected"},
+    {"TableTypesMixed", "Source,Target,Type\na,b,Undirected\nb,c,Directed\n", "directed"},
+    {"TableTypeEmpty", "Source,Target,Type\na,b,\n", "unset"},
+    {"TableWithoutType", "source\ttarget\tinteraction\na\tb\tpp\n", "unset"},
+    {"MatrixOfItsTranspose", ";a;b\na;0;2\nb;2;0\n", "undirected"},
+    {"MatrixOfAnother", ";a;b\na;0;2\nb;0;0\n", "directed"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, EdgeDirection, testing::ValuesIn(direction_cases), caseName<DirectionCase>);

@@ -1,13 +1,16 @@
 // The one routine that exports a built graph, for the program's jobs and
 // the Python module: a stream that failed is told before the module that
 // failed on it, with its errno; a module's own failure has its reason; an
-// output that cannot be opened has its errno, and nothing is left behind.
+// output that cannot be opened has its errno, and nothing is left behind;
+// what the module throws is its failure, memory that ran out with ENOMEM.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
 
 #include <vlm/DataSet.h>
@@ -15,6 +18,7 @@
 #include <vlm/PluginProgress.h>
 
 #include "DrawingReading.h"
+#include "ExternalTool.h"
 #include "PluginLibrary.h"
 #include "TestFolders.h"
 #include "failures/Failure.h"
@@ -112,5 +116,41 @@ TEST_F(GraphExport, AnOutputThatCannotBeOpenedGivesItsErrno) {
   EXPECT_EQ(failure.message, "cannot create a file in " + (folder / "none").string() + ": No such file or directory");
   EXPECT_TRUE(testing_support::filesIn(folder).empty());
 }
+
+// What the module throws, and the failure it makes.
+struct Thrown {
+  const char* name;
+  const char* thrown;
+  int error_number;
+  const char* message;
+};
+
+class ThrownByTheModule : public GraphExport, public testing::WithParamInterface<Thrown> {};
+
+TEST_P(ThrownByTheModule, IsItsFailureAndLeavesTheOutputAsItWas) {
+  const fs::path folder = testing_support::freshFolder("jobs");
+  testing_support::writeFile(folder / "g.svg", "the document before");
+  _ds.set<std::string>("Throws", GetParam().thrown);
+  Failure failure;
+  {
+    const std::unique_ptr<Output> output = outputFor((folder / "g.svg").string(), false);
+    ASSERT_FALSE(exported(failing_module, *output, failure));
+  }
+  EXPECT_EQ(failure.kind, Failure::Kind::Export);
+  EXPECT_EQ(failure.error_number, GetParam().error_number);
+  EXPECT_EQ(failure.message, GetParam().message);
+  EXPECT_EQ(testing_support::filesIn(folder), std::set<std::string>{"g.svg"});
+  EXPECT_EQ(testing_support::readFile(folder / "g.svg"), "the document before");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GraphExport, ThrownByTheModule,
+    testing::Values(Thrown{"AnAllocationThatFailed", "bad_alloc", ENOMEM,
+                           "out of memory while exporting (1 node and 0 edges)"},
+                    Thrown{"AContainerBeyondItsSize", "length_error", ENOMEM,
+                           "out of memory while exporting (1 node and 0 edges)"},
+                    Thrown{"TheModulesOwnException", "no room for the labels", 0,
+                           "the export failed: no room for the labels"}),
+    [](const testing::TestParamInfo<Thrown>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -77,6 +77,12 @@ const IdCase id_cases[] = {
     {"NestedLikeGroups", {"n0", "n0::n0", "n0::n1", "n1", "n0::n0", "n2", "n1::n0"}, {"n0::n2", "n3"}},
     {"NumbersBeyondThirtyTwoBits", {"4294967294", "4294967295", "4294967296", "99999999999", "4294967295"},
      {"4294967297"}},
+    {"NumbersInAnyOrder", {"n17", "n3", "n40", "n0", "n8", "n39", "n3", "n1000", "n2"}, {"n1", "n41", "n999"}},
+    // A number beyond the positions the nodes so far allow is kept in the
+    // table, and is still taken once they allow it.
+    {"NumberBeyondThePositionsAllowed",
+     {"n0", "n1048600", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n1048600", "n1048601"}, {"n1048602"}},
+    {"NumberingFarFromZeroCountsFromItsFirst", numbers("", 3000000000u, 30), {"2999999999", "3000000030"}},
     {"DigitsOnlyAtTheEnd", {"a1b2", "a1b3", "a1b4", "a2b5", "a1b6"}, {"a1b5", "a1b2"}},
 };
 

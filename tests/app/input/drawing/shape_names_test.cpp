@@ -184,6 +184,14 @@ const std::vector<ShapedDrawing> shaped_drawings = {
      "<node id=\"a\"><data key=\"s\">^</data></node><node id=\"b\"><data key=\"s\">Rectangle</data></node>\n"
      "<node id=\"c\"><data key=\"s\">2D - Hexagone</data></node>\n</graph></graphml>\n",
      {"2D - Triangle", "2D - Square", "2D - Hexagone"}},
+    {"Pajek", "*Vertices 3\n1 \"a\" 0 0 BOX\n2 \"b\" 1 1 cross\n3 \"c\" 2 2 Ellipse\n",
+     {"2D - Square", "2D - Cross", "2D - Circle"}},
+    {"CytoscapeJs",
+     R"j({"elements": {"nodes": [{"data": {"id": "a"}, "position": {"x": 0, "y": 0}},)j"
+     R"j( {"data": {"id": "b"}, "position": {"x": 1, "y": 1}}, {"data": {"id": "c"}, "position": {"x": 2, "y": 2}}]},)j"
+     R"j( "style": [{"selector": "#b", "style": {"shape": "round-octagon"}},)j"
+     R"j( {"selector": "#c", "style": {"shape": "bottom-round-rectangle"}}]})j",
+     {"2D - Circle", "2D - Hexagone", "2D - Square"}},
 };
 
 // What a reading gave, as text, so that a thread reports it rather than asserts.

@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         Waiting{"Gml", "graph [\nedge [ source 1 target 2 color \"red\" ]\nnode [ id 2 label \"b\" ]\n"
                        "node [ id 1 label \"a\" ]\n]\n"},
         Waiting{"Json", "{\"links\": [{\"source\": \"a\", \"target\": \"b\", \"color\": \"red\"}],\n"
-                        " \"nodes\": [{\"id\": \"b\", \"label\": \"b\"}, {\"id\": \"a\", \"label\": \"a\"}]}"}),
+                        " \"nodes\": [{\"id\": \"b\", \"label\": \"b\"}, {\"id\": \"a\", \"label\": \"a\"}]}"},
+        Waiting{"Xgmml", "<graph xmlns=\"http://www.cs.rpi.edu/XGMML\">\n<edge source=\"a\" target=\"b\">"
+                         "<graphics fill=\"#FF0000\"/></edge>\n<node id=\"b\" label=\"b\"><graphics x=\"0\" y=\"0\"/></node>\n"
+                         "<node id=\"a\" label=\"a\"><graphics x=\"1\" y=\"0\"/></node>\n</graph>\n"}),
     testing_support::caseName<Waiting>);
 
 TEST(EdgeNamingNoNode, IsRefusedAtItsPlaceInEveryFormat) {

@@ -147,6 +147,15 @@ TEST(CytoscapeStyle, WhatIsNotReadIsCountedInWarnings) {
                           "the style is given as text, which is not read: styles are read from an array of rules"});
 }
 
+// Cytoscape.js takes a shape by its name as written: another letter case is none.
+TEST(CytoscapeStyle, ShapeNamesKeepTheirLetterCase) {
+  vlm::Graph graph;
+  std::vector<std::string> warnings;
+  ASSERT_TRUE(readDrawing(styled(R"j([{"selector": "#a", "style": {"shape": "Star"}}])j"), graph, &warnings));
+  EXPECT_EQ(warnings, std::vector<std::string>{"1 value of the style not read, the first \"Star\" of \"shape\""});
+  EXPECT_EQ(nodeView(graph, View::Shape, vlm::node(0)), "2D - Circle");
+}
+
 // Cytoscape.js's widths of edges, for the scale.
 TEST(CytoscapeStyle, EdgeWidthsAreTheFilesForTheScale) {
   vlm::Graph graph;

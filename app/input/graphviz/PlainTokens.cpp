@@ -1,0 +1,137 @@
+#include "PlainTokens.h"
+
+#include "input/drawing/InputBounds.h"
+
+namespace {
+
+bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+}  // namespace
+
+bool PlainTokens::fail(InputPosition at, std::string message) {
+  _error = {at, std::move(message)};
+  _token.kind = Token::Kind::Fault;
+  return false;
+}
+
+const PlainTokens::Token& PlainTokens::next() {
+  if (_token.kind == Token::Kind::Fault) return _token;
+  if (_given_back) {
+    _given_back = false;
+    return _token;
+  }
+  // Cleared rather than made anew, so that the texts keep their room.
+  _token.kind = Token::Kind::End;
+  _token.text.clear();
+  _token.port.clear();
+  _token.quoted = _token.html = _token.has_port = false;
+  for (int c = _input.peek(); c >= 0 && isBlank(c); c = _input.peek()) {
+    if (c == '\n' || c == '\r')
+      _input.takeLineBreak();
+    else
+      _input.take();
+  }
+  _token.at = _input.here();
+  const int c = _input.peek();
+  if (c < 0) {
+    if (_input.failed()) fail(_token.at, "the file cannot be read further: " + _input.problem());
+    return _token;
+  }
+  _token.kind = Token::Kind::Field;
+  if (c == '"') {
+    _token.quoted = true;
+    if (!quoted(_token.text)) return _token;
+    port();
+  } else if (c == '<') {
+    _token.html = true;
+    html(_token.text);
+  } else {
+    word(_token.text);
+    // An unquoted name holds no ':' in DOT's quoting: one starts its port.
+    const size_t colon = _token.text.find(':');
+    if (colon != std::string::npos) {
+      _token.has_port = true;
+      _token.port = _token.text.substr(colon + 1);
+      _token.text.resize(colon);
+    }
+  }
+  if (_token.kind != Token::Kind::Fault && _token.text.size() > input_bounds::value_bytes)
+    fail(_token.at, input_bounds::valueTooLong("the field"));
+  return _token;
+}
+
+void PlainTokens::word(std::string& text) {
+  for (int c = _input.peek(); c >= 0 && !isBlank(c); c = _input.peek()) {
+    if (c < 0x80) {
+      _input.takeRun([](char b) { return static_cast<unsigned char>(b) < 0x80 && !isBlank(b); }, text);
+    } else {
+      _input.takeCharacter(&text);
+    }
+    if (text.size() > input_bounds::value_bytes) return;
+  }
+}
+
+bool PlainTokens::quoted(std::string& text) {
+  _input.take();
+  for (;;) {
+    const int c = _input.peek();
+    if (c < 0) return fail(_token.at, "the quoted string has no closing double quote");
+    if (c == '"') {
+      _input.take();
+      return true;
+    }
+    if (c == '\\') {
+      _input.take();
+      const int escaped = _input.peek();
+      if (escaped == '"') {
+        _input.take();
+        text += '"';
+      } else if (escaped == '\n' || escaped == '\r') {
+        _input.takeLineBreak();
+      } else {
+        text += '\\';
+      }
+    } else if (c == '\n' || c == '\r') {
+      text += '\n';
+      _input.takeLineBreak();
+    } else if (c < 0x80) {
+      _input.take();
+      text += char(c);
+    } else {
+      _input.takeCharacter(&text);
+    }
+    if (text.size() > input_bounds::value_bytes) return fail(_token.at, input_bounds::valueTooLong("the field"));
+  }
+}
+
+// <...> with its brackets balanced; the outer pair is not the label's.
+bool PlainTokens::html(std::string& text) {
+  _input.take();
+  int depth = 1;
+  for (;;) {
+    const int c = _input.peek();
+    if (c < 0) return fail(_token.at, "the HTML label has no closing \">\"");
+    if (c == '>' && --depth == 0) {
+      _input.take();
+      return true;
+    }
+    if (c == '<') ++depth;
+    if (c == '\n' || c == '\r') {
+      text += '\n';
+      _input.takeLineBreak();
+    } else if (c < 0x80) {
+      _input.take();
+      text += char(c);
+    } else {
+      _input.takeCharacter(&text);
+    }
+    if (text.size() > input_bounds::value_bytes) return fail(_token.at, input_bounds::valueTooLong("the field"));
+  }
+}
+
+void PlainTokens::port() {
+  if (_input.peek() != ':') return;
+  _input.take();
+  _token.has_port = true;
+  word(_token.port);
+}

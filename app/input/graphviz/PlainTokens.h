@@ -1,0 +1,52 @@
+#ifndef PLAINTOKENS_H
+#define PLAINTOKENS_H
+
+#include <string>
+
+#include "input/drawing/InputError.h"
+#include "input/text/TextInput.h"
+
+class ByteSource;
+
+/// The fields of Graphviz's plain output: words between blanks, as it
+/// writes colours, styles and shapes; names and labels in DOT's quoting
+/// where they need it, "..." (\" for a quote, a backslash before a line
+/// break joining the lines, every other backslash kept for the label's
+/// escapes) or <...> for an HTML label. On plain-ext an edge's end may be
+/// followed by ":port".
+class PlainTokens {
+public:
+  struct Token {
+    enum class Kind { End, Field, Fault };
+    Kind kind = Kind::End;
+    std::string text;
+    bool quoted = false;
+    bool html = false;
+    /// The port after an end's name, and whether there is one.
+    std::string port;
+    bool has_port = false;
+    InputPosition at;
+  };
+
+  explicit PlainTokens(ByteSource& source) : _input(source) {}
+
+  /// The next field; a fault ends the fields with one of kind Fault, described by error().
+  const Token& next();
+  /// The field at hand comes again from the next next().
+  void giveBack() { _given_back = true; }
+  const InputError& error() const { return _error; }
+
+private:
+  void word(std::string& text);
+  bool quoted(std::string& text);
+  bool html(std::string& text);
+  void port();
+  bool fail(InputPosition at, std::string message);
+
+  TextInput _input;
+  Token _token;
+  bool _given_back = false;
+  InputError _error;
+};
+
+#endif
