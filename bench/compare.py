@@ -43,6 +43,7 @@ SECTION_MODULES = [
     "jobs",
     "dot",
     "layout",
+    "formats_edgelist",
 ]
 
 OURS, NEATO, IGRAPH = "velmora-export", "neato -n2", "igraph write_svg"

@@ -97,6 +97,8 @@ bool readIntoGraph(const char* path, vlm::Graph& graph) {
   std::string problem;
   const std::unique_ptr<ByteSource> input = openDrawing(path, problem);
   DrawingReader reader;
+  // A format no content tells is told by the file's name, as the program tells it.
+  reader.setFormatChoice({nullptr, path});
   if (!input || !reader.read(*input, graph)) {
     std::fprintf(stderr, "read_bench: %s: %s\n", path, input ? reader.error().message.c_str() : problem.c_str());
     return false;

@@ -20,6 +20,7 @@
 #include "ExportSvg.h"
 #include "ReadGraph.h"
 #include "input/bytes/ByteSource.h"
+#include "input/DrawingFormats.h"
 #include "input/DrawingReader.h"
 #include "input/bytes/InputOpening.h"
 
@@ -95,14 +96,29 @@ std::string readText(std::string_view input) {
   return text;
 }
 
+// An input that starts with a NUL, "from NAME" and a line break is the rest
+// read as the format --from calls NAME: so the formats that no content
+// tells are fuzzed too. No file of any format starts with a NUL.
+FormatChoice choiceOf(std::string_view& input) {
+  constexpr std::string_view mark("\0from ", 6);
+  FormatChoice choice;
+  const size_t end = input.find('\n');
+  if (input.substr(0, mark.size()) != mark || end == std::string_view::npos) return choice;
+  choice.named = formatNamed(drawingFormats(), input.substr(mark.size(), end - mark.size()));
+  if (choice.named) input.remove_prefix(end + 1);
+  return choice;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  const FormatChoice choice = choiceOf(input);
   const std::unique_ptr<ByteSource> source = drawingBytes(std::make_unique<MemorySource>(input));
 
   vlm::Graph graph;
   DrawingReader reader;
+  reader.setFormatChoice(choice);
   if (!reader.read(*source, graph)) {
     checkError(reader.error(), readText(input));
     return 0;

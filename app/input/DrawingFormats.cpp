@@ -7,6 +7,15 @@
 #include "input/gdf/GdfReader.h"
 #include "input/drawing/MessageText.h"
 #include "input/gexf/GexfReader.h"
+#include "input/edgelist/AdjacencyListReader.h"
+#include "input/edgelist/EdgeListReader.h"
+#include "input/edgelist/LglReader.h"
+#include "input/edgelist/MultilineAdjacencyListReader.h"
+#include "input/gxl/GxlReader.h"
+#include "input/leda/LedaReader.h"
+#include "input/matrixmarket/MatrixMarketReader.h"
+#include "input/sif/SifReader.h"
+#include "input/ucinet/UcinetDlReader.h"
 #include "input/graphviz/GraphvizJsonReader.h"
 #include "input/graphviz/PlainReader.h"
 #include "input/gml/GmlReader.h"
@@ -39,6 +48,18 @@ const DrawingFormat formats[] = {
     textFormat<TableReader>({"CSV", "csv", "csv tsv", "Gephi's and Cytoscape's tables (CSV)"}),
     xmlFormat<XgmmlReader>({"XGMML", "xgmml", "xgmml", "Cytoscape's XGMML"}, "graph"),
     textFormat<GdfReader>({"GDF", "gdf", "gdf", "Gephi's GDF"}),
+    // Graphs without a drawing; the lists of names are told by their extensions alone.
+    textFormat<EdgeListReader>({"edge list", "edgelist", "edgelist edges edge el txt", "edge lists"}),
+    textFormat<EdgeListReader>({"NCOL", "ncol", "ncol", "NCOL"}, nullptr),
+    textFormat<LglReader>({"LGL", "lgl", "lgl", "LGL"}, nullptr),
+    textFormat<AdjacencyListReader>({"adjacency list", "adjlist", "adjlist", "adjacency lists"}, nullptr),
+    textFormat<MultilineAdjacencyListReader>(
+        {"multiline adjacency list", "multiline-adjlist", "multiline_adjlist", "multiline adjacency lists"}, nullptr),
+    textFormat<SifReader>({"SIF", "sif", "sif", "SIF"}, nullptr),
+    textFormat<MatrixMarketReader>({"Matrix Market", "matrixmarket", "mtx mm", "Matrix Market"}),
+    textFormat<UcinetDlReader>({"UCINET DL", "dl", "dl", "UCINET DL"}),
+    textFormat<LedaReader>({"LEDA", "leda", "gw lgr", "LEDA"}),
+    xmlFormat<GxlReader>({"GXL", "gxl", "gxl", "GXL"}, "gxl"),
 };
 
 constexpr std::string_view gzip_extension = "gz";

@@ -46,6 +46,10 @@ TEST_PACKAGES+=(python3-networkx python3-igraph)
 TEST_PACKAGES+=(python3-nbclient python3-ipykernel python3-distributed)
 # What the DOT reader is judged by: Graphviz, its reader cgraph, its pages of names.
 TEST_PACKAGES+=(graphviz libgraphviz-dev graphviz-doc)
+# What the readers of graphs without a drawing are judged by beside networkx
+# and igraph: scipy's reader of Matrix Market; it and gv2gxl (graphviz) make
+# their examples.
+TEST_PACKAGES+=(python3-scipy)
 # What the graph-tool reader is judged by: graph-tool saving one graph as .gt and as GraphML, and its collection.
 TEST_PACKAGES+=(python3-graph-tool)
 # What scripts/fuzz needs: clang and its libFuzzer and sanitizer run-times.

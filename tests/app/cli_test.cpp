@@ -444,7 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "a <key> after the <graph>: keys come first"},
         BadInput{"DataOfUnknownKey", withGraph({}, {"<node id=\"n0\"><data key=\"d9\">1</data></node>"}), 4,
                  "no <key> has the id \"d9\""},
-        BadInput{"RootIsNotGraphml", "<?xml version=\"1.0\"?>\n<svg/>\n", 2, "the root element is <svg>, not <graphml>, <gexf> or <graph>"},
+        BadInput{"RootIsNotGraphml", "<?xml version=\"1.0\"?>\n<svg/>\n", 2, "the root element is <svg>, not <graphml>, <gexf>, <graph> or <gxl>"},
         BadInput{"NoGraph", lines({graphml_head, "</graphml>"}), 2, "the file holds no <graph>"},
         BadInput{"NodeWithoutId", withGraph({}, {"<node/>"}), 4, "a <node> without an id"},
         BadInput{"DuplicateKeyId",

@@ -64,7 +64,8 @@ TEST_P(ExampleDocument, IsItsGolden) {
   if (fs::exists(nodes)) args.insert(args.end(), {"--nodes", nodes.string()});
   const ToolRun run = velmoraExport(args);
   ASSERT_TRUE(run.succeeded()) << run.describe();
-  EXPECT_EQ(run.err, warningsOf(example));
+  // A graph without a drawing is laid out, which the program says.
+  EXPECT_EQ(withoutNoPositions(run.err, example), warningsOf(example));
   const std::string document = readFile(actual);
   if (std::getenv("VLM_REGENERATE_GOLDENS")) {
     writeFile(golden, document);
@@ -83,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Tools, ExampleDocument,
                                          "graphology-sigma.json", "graphviz-clust4.dot",
                                          "cytoscape2-yeast.xgmml", "cytoscape3-yeast.xgmml", "gephi-lesmis.gdf",
                                          "gephi-lesmis-table.csv", "graph-tool-football.gt", "graphviz-unix.plain",
-                                         "graphviz-clust.json"),
+                                         "graphviz-clust.json",
+                                         "networkx-florentine-families.edgelist", "networkx-karate-club.adjlist",
+                                         "networkx-lollipop.multiline_adjlist", "igraph-zachary-club.edges",
+                                         "igraph-krackhardt.ncol", "igraph-petersen.lgl", "igraph-tree.gw", "scipy-grid.mtx",
+                                         "graphviz-gxl-unix.gxl", "ucinet-friends.dl", "cytoscape-galactose.sif"),
                          [](const testing::TestParamInfo<const char*>& info) { return safeName(info.param); });
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/drawing/InputError.h"
@@ -22,6 +24,8 @@ public:
   /// The next byte, not taken; -1 at the end of the text, or where the
   /// source fails (failed() tells which).
   int peek() { return _at < _end ? static_cast<unsigned char>(*_at) : peekMore(); }
+  /// The next byte where it is at hand, without reading further; -1 otherwise.
+  int peekAtHand() const { return _at < _end ? static_cast<unsigned char>(*_at) : -1; }
   /// Takes the next byte, which is ASCII and no line break.
   void take() { ++_at; }
   /// Takes the next byte, which is a line break: LF, or CR.
@@ -40,6 +44,27 @@ public:
     while (stop < _end && plain(*stop)) ++stop;
     text.append(_at, static_cast<size_t>(stop - _at));
     _at = stop;
+  }
+
+  /// The bytes at hand from the next one on that are ASCII and no line
+  /// breaks, taken without copying them: a view of them, valid until a call
+  /// reads on beyond the bytes at hand (peek() at their end does; taking a
+  /// line break of LF does not). A word of them at a time.
+  std::string_view takeAsciiRunInPlace() {
+    const char* const start = _at;
+    const char* stop = _at;
+    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    while (_end - stop >= 8) {
+      uint64_t word;
+      std::memcpy(&word, stop, 8);
+      const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
+      // A byte beyond ASCII, or one that is LF or CR, ends the run within this word.
+      if ((word | ((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs) break;
+      stop += 8;
+    }
+    while (stop < _end && static_cast<unsigned char>(*stop) < 0x80 && *stop != '\n' && *stop != '\r') ++stop;
+    _at = stop;
+    return std::string_view(start, static_cast<size_t>(stop - start));
   }
 
   /// The place of the next character.

@@ -404,7 +404,7 @@ TEST(GexfReader, RootsOfOtherNamespacesOrWithoutAGraphAreRefused) {
   MemorySource other("<gexf xmlns=\"http://gexf.net/1.4\"><graph/></gexf>");
   ASSERT_FALSE(reader.read(other, graph));
   EXPECT_EQ(reader.error().message,
-            "the root element is <gexf> of the namespace \"http://gexf.net/1.4\", not <graphml>, <gexf> or <graph>");
+            "the root element is <gexf> of the namespace \"http://gexf.net/1.4\", not <graphml>, <gexf>, <graph> or <gxl>");
   vlm::Graph second;
   MemorySource empty("<gexf xmlns=\"http://gexf.net/1.3\">\n<meta><creator>x</creator></meta>\n</gexf>");
   ASSERT_FALSE(reader.read(empty, second));

@@ -6,31 +6,13 @@
 
 #include <string>
 
+#include "PieceSource.h"
 #include "input/bytes/ByteSource.h"
 #include "input/text/TextInput.h"
 
 namespace {
 
-// Hands out its bytes a few at a time, then maybe fails.
-class PieceSource : public ByteSource {
-public:
-  PieceSource(std::string bytes, size_t piece, bool fails = false)
-      : _bytes(std::move(bytes)), _piece(piece), _fails(fails) {}
-  ptrdiff_t read(char* buffer, size_t size) override {
-    if (_at == _bytes.size()) return _fails ? -1 : 0;
-    const size_t n = std::min({size, _piece, _bytes.size() - _at});
-    _bytes.copy(buffer, n, _at);
-    _at += n;
-    return ptrdiff_t(n);
-  }
-  std::string problem() const override { return "the disk is gone"; }
-
-private:
-  std::string _bytes;
-  size_t _piece;
-  bool _fails;
-  size_t _at = 0;
-};
+using testing_support::PieceSource;
 
 // Takes the whole text; the UTF-8 of its characters, and "line:column" of
 // each one marked '@', which is taken as any other character.

@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "1:1: the root element is <graph> of the namespace "
                          "\"http://graphml.graphdrawing.org/xmlns\", not <graphml>"},
                     Root{"Gxl", "<gxl xmlns:xlink=\"http://www.w3.org/1999/xlink\"><graph id=\"g\"/></gxl>",
-                         "1:1: the root element is <gxl>, not <graphml>"}),
+                         "read without a fault"}),
     caseName<Root>);
 
 using Fault = TextFault;

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "</graph></graphml>",
                 4, 31, "the byte 0xE9" + not_utf8},
         Refused{"ForeignRoot", "<graphml xmlns=\"urn:other\"><graph/></graphml>", 1, 1,
-                "the root element is <graphml> of the namespace \"urn:other\", not <graphml>, <gexf> or <graph>"},
+                "the root element is <graphml> of the namespace \"urn:other\", not <graphml>, <gexf>, <graph> or <gxl>"},
         Refused{"TwoNodeKeysOfOneId",
                 graphml_head + "\n" + label_key + "\n<key id=\"l\" for=\"all\" attr.name=\"title\"/><graph/></graphml>",
                 3, 1, "a second <key> with the id \"l\" for the same elements"},
