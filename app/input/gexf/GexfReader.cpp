@@ -96,15 +96,12 @@ bool GexfReader::isRoot(const XmlName& name) {
 }
 
 void GexfReader::startElement(const XmlName& name, const XmlAttributes& attributes) {
-  if (_skip_depth > 0) {
-    ++_skip_depth;
-    return;
-  }
-  if (_state == State::Document) {
+  if (_walk.startSkipped()) return;
+  if (_walk.state() == State::Document) {
     _gexf_namespace = std::string(name.uri());
-    return enter(State::Gexf);
+    return _walk.enter(State::Gexf);
   }
-  if (_state == State::Default)
+  if (_walk.state() == State::Default)
     return _xml.fail("a default value is text, but this one holds an element <" + shown(name.local()) + ">");
   const char* gexf = name.localIn(_gexf_namespace, true);
   startIn(gexf ? gexf : "", gexf ? nullptr : vizName(name), attributes);
@@ -114,54 +111,54 @@ void GexfReader::startElement(const XmlName& name, const XmlAttributes& attribut
 // viz namespace (`viz`, nullptr for another) in the current state.
 void GexfReader::startIn(const char* gexf, const char* viz, const XmlAttributes& attributes) {
   const std::string_view name = gexf;
-  switch (_state) {
+  switch (_walk.state()) {
     case State::Gexf:
-      if (name != "graph") return skip();
+      if (name != "graph") return _walk.skip();
       if (_graph_seen) return _xml.fail("the file holds a second <graph>; only one is read");
       _graph_seen = true;
       if (!attributes.value("defaultedgetype").empty())
         _builder.views().hints().edges_directed = attributes.value("defaultedgetype") != "undirected";
-      return enter(State::Graph);
+      return _walk.enter(State::Graph);
     case State::Graph:
       return startInGraph(name, attributes);
     case State::Attributes:
-      return name == "attribute" ? startAttribute(attributes) : skip();
+      return name == "attribute" ? startAttribute(attributes) : _walk.skip();
     case State::Attribute:
-      return name == "default" ? enter(State::Default) : skip();
+      return name == "default" ? _walk.enter(State::Default) : _walk.skip();
     case State::Nodes:
-      return name == "node" ? startNode(attributes) : skip();
+      return name == "node" ? startNode(attributes) : _walk.skip();
     case State::Node:
       if (viz) return startNodeViz(viz, attributes);
-      if (name == "nodes") return enter(State::Nodes);
-      if (name == "edges") return enter(State::Edges);
-      return name == "attvalues" ? startAttValues(true) : skip();
+      if (name == "nodes") return _walk.enter(State::Nodes);
+      if (name == "edges") return _walk.enter(State::Edges);
+      return name == "attvalues" ? startAttValues(true) : _walk.skip();
     case State::Edges:
-      return name == "edge" ? startEdge(attributes) : skip();
+      return name == "edge" ? startEdge(attributes) : _walk.skip();
     case State::Edge:
       if (viz) return startEdgeViz(viz, attributes);
-      return name == "attvalues" ? startAttValues(false) : skip();
+      return name == "attvalues" ? startAttValues(false) : _walk.skip();
     case State::AttValues:
-      return name == "attvalue" ? startAttValue(attributes) : skip();
+      return name == "attvalue" ? startAttValue(attributes) : _walk.skip();
     case State::Document:
     case State::Default:
     case State::Done:
-      return skip();
+      return _walk.skip();
   }
 }
 
 void GexfReader::startInGraph(std::string_view name, const XmlAttributes& attributes) {
   if (name == "attributes") return startAttributes(attributes);
-  if (name == "nodes") return enter(State::Nodes);
-  if (name == "edges") return enter(State::Edges);
-  skip();
+  if (name == "nodes") return _walk.enter(State::Nodes);
+  if (name == "edges") return _walk.enter(State::Edges);
+  _walk.skip();
 }
 
 // Attributes of the graph itself are none of the drawing's.
 void GexfReader::startAttributes(const XmlAttributes& attributes) {
   const std::string_view of = attributes.value("class");
-  if (of != "node" && of != "edge") return skip();
+  if (of != "node" && of != "edge") return _walk.skip();
   _declaring_for_nodes = of == "node";
-  enter(State::Attributes);
+  _walk.enter(State::Attributes);
 }
 
 void GexfReader::startAttribute(const XmlAttributes& attributes) {
@@ -178,7 +175,7 @@ void GexfReader::startAttribute(const XmlAttributes& attributes) {
   _attribute.kind = kindOfType(attributes.value("type"));
   _has_default = false;
   _default.clear();
-  enter(State::Attribute);
+  _walk.enter(State::Attribute);
 }
 
 void GexfReader::startNode(const XmlAttributes& attributes) {
@@ -188,7 +185,7 @@ void GexfReader::startNode(const XmlAttributes& attributes) {
   if (!declareNode(id, n)) return;
   if (const char* label = attributes.find("label")) _builder.views().setNode<vlm::View::Label>(n, label);
   _nodes.push_back(n);
-  enter(State::Node);
+  _walk.enter(State::Node);
 }
 
 bool GexfReader::declareNode(std::string_view id, vlm::node& n) {
@@ -206,18 +203,18 @@ void GexfReader::startEdge(const XmlAttributes& attributes) {
   size_t waiting = 0;
   _edge = _builder.addEdge(source, target, waiting);
   if (!_edge.isValid()) _waiting.emplace_back();
-  enter(State::Edge);
+  _walk.enter(State::Edge);
 }
 
 void GexfReader::startAttValues(bool of_nodes) {
   _values_of_nodes = of_nodes;
-  enter(State::AttValues);
+  _walk.enter(State::AttValues);
 }
 
 // The value of an attribute declared for the elements that hold it; the
 // attribute is named by "for", or by "id" as in older files.
 void GexfReader::startAttValue(const XmlAttributes& attributes) {
-  skip();
+  _walk.skip();
   const char* named = attributes.find("for");
   if (!named) named = attributes.find("id");
   if (!named || !*named) return _xml.fail("an <attvalue> without for");
@@ -254,7 +251,7 @@ GexfReader::Attribute* GexfReader::findAttribute(std::string_view id) {
 
 void GexfReader::startNodeViz(std::string_view name, const XmlAttributes& attributes) {
   // Their content is time: spells of the value.
-  skip();
+  _walk.skip();
   DrawingViews& views = _builder.views();
   const vlm::node n = _nodes.back();
   if (name == "position") {
@@ -275,7 +272,7 @@ void GexfReader::startNodeViz(std::string_view name, const XmlAttributes& attrib
 // An edge's viz:shape (solid, dotted, dashed, double) has no counterpart:
 // every edge is drawn solid.
 void GexfReader::startEdgeViz(std::string_view name, const XmlAttributes& attributes) {
-  skip();
+  _walk.skip();
   if (name == "color") {
     vlm::Color color;
     if (!readColor(name, attributes, color)) return;
@@ -289,26 +286,13 @@ void GexfReader::startEdgeViz(std::string_view name, const XmlAttributes& attrib
   }
 }
 
-void GexfReader::enter(State state) {
-  _open.push_back(_state);
-  _state = state;
-}
-
-void GexfReader::skip() { _skip_depth = 1; }
-
 void GexfReader::characters(std::string_view text) {
-  if (_state == State::Default && _skip_depth == 0) _default.append(text, _xml.here());
+  if (_walk.state() == State::Default && !_walk.skipping()) _default.append(text, _xml.here());
 }
 
 void GexfReader::endElement(const XmlName&) {
-  if (_skip_depth > 0) {
-    --_skip_depth;
-    return;
-  }
-  if (_open.empty()) return;
-  const State closed = _state;
-  _state = _open.back();
-  _open.pop_back();
+  State closed;
+  if (!_walk.close(closed)) return;
   switch (closed) {
     case State::Default:
       _default.startAt(_xml.here());
@@ -322,7 +306,7 @@ void GexfReader::endElement(const XmlName&) {
     case State::Graph:
       return endGraph();
     case State::Gexf:
-      _state = State::Done;
+      _walk.set(State::Done);
       return endGexf();
     default:
       return;

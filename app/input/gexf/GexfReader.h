@@ -15,6 +15,7 @@
 #include "input/drawing/AttributeTable.h"
 #include "input/drawing/PassedOver.h"
 #include "input/xml/ValueText.h"
+#include "input/xml/XmlElementStates.h"
 #include "input/xml/XmlEvents.h"
 
 class GraphBuilder;
@@ -69,8 +70,6 @@ private:
   void startAttValue(const XmlAttributes& attributes);
   void startNodeViz(std::string_view name, const XmlAttributes& attributes);
   void startEdgeViz(std::string_view name, const XmlAttributes& attributes);
-  void enter(State state);
-  void skip();
 
   void endAttribute();
   void endGraph();
@@ -98,10 +97,7 @@ private:
   // The namespaces of the file's GEXF elements and of its viz elements.
   std::string _gexf_namespace;
   std::string _viz_namespace;
-  State _state = State::Document;
-  // The states of the open elements around the current one.
-  std::vector<State> _open;
-  int64_t _skip_depth = 0;
+  XmlElementStates<State> _walk{State::Document};
   bool _graph_seen = false;
   // The open nodes, innermost last, and the edge being read.
   std::vector<vlm::node> _nodes;

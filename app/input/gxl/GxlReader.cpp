@@ -43,24 +43,16 @@ GxlReader::~GxlReader() = default;
 
 bool GxlReader::isRoot(const XmlName& name) { return name.local() == "gxl"; }
 
-void GxlReader::enter(State state) {
-  _open.push_back(_state);
-  _state = state;
-}
-
 void GxlReader::startElement(const XmlName& name, const XmlAttributes& attributes) {
-  if (_skip_depth > 0) {
-    ++_skip_depth;
-    return;
-  }
+  if (_walk.startSkipped()) return;
   const std::string_view local = name.local();
-  switch (_state) {
-    case State::Document: return enter(State::Gxl);
+  switch (_walk.state()) {
+    case State::Document: return _walk.enter(State::Gxl);
     case State::Gxl:
-      if (local != "graph") return skip();
+      if (local != "graph") return _walk.skip();
       if (_graph_seen) {
         ++_other_graphs;
-        return skip();
+        return _walk.skip();
       }
       _graph_seen = true;
       // GXL's edges are directed unless the graph says otherwise.
@@ -69,16 +61,16 @@ void GxlReader::startElement(const XmlName& name, const XmlAttributes& attribute
             std::string_view(mode) == "directed" || std::string_view(mode) == "defaultdirected";
       else
         _builder.views().hints().edges_directed = true;
-      return enter(State::Graph);
+      return _walk.enter(State::Graph);
     case State::Graph: return startInGraph(local, attributes);
     case State::Node:
     case State::Edge:
       if (local == "attr") return startAttr(attributes);
       if (local == "graph") ++_nested_graphs;
-      return skip();
+      return _walk.skip();
     case State::Attr:
     case State::Value: return startValue(local, attributes);
-    case State::Done: return skip();
+    case State::Done: return _walk.skip();
   }
 }
 
@@ -86,7 +78,7 @@ void GxlReader::startInGraph(std::string_view name, const XmlAttributes& attribu
   if (name == "node") return startNode(attributes);
   if (name == "edge") return startEdge(attributes);
   if (name == "rel") ++_relations;
-  skip();
+  _walk.skip();
 }
 
 void GxlReader::startNode(const XmlAttributes& attributes) {
@@ -97,7 +89,7 @@ void GxlReader::startNode(const XmlAttributes& attributes) {
   _node_id = std::string(id);
   _builder.views().setNode<vlm::View::Label>(_node, _node_id);
   _given_count = 0;
-  enter(State::Node);
+  _walk.enter(State::Node);
 }
 
 // An edge that names a node read after it waits, with its attributes, until the graph is read.
@@ -107,7 +99,7 @@ void GxlReader::startEdge(const XmlAttributes& attributes) {
   size_t waiting = 0;
   _edge = _builder.addEdge(source, target, waiting);
   _given_count = 0;
-  enter(State::Edge);
+  _walk.enter(State::Edge);
 }
 
 void GxlReader::startAttr(const XmlAttributes& attributes) {
@@ -122,17 +114,17 @@ void GxlReader::startAttr(const XmlAttributes& attributes) {
   given.text.startAt(_xml.here());
   given.at = _xml.here();
   _value_seen = false;
-  enter(State::Attr);
+  _walk.enter(State::Attr);
 }
 
 // The attr's one value; a compound's values are passed over with it.
 void GxlReader::startValue(std::string_view name, const XmlAttributes& attributes) {
   Given& given = _given[_given_count - 1];
-  if (_state == State::Value || _value_seen) return skip();
+  if (_walk.state() == State::Value || _value_seen) return _walk.skip();
   _value_seen = true;
   if (isCompound(name)) {
     given.compound = true;
-    return skip();
+    return _walk.skip();
   }
   for (const GxlType& type : atomic_types)
     if (name == type.name) {
@@ -141,27 +133,21 @@ void GxlReader::startValue(std::string_view name, const XmlAttributes& attribute
       if (name == "locator") {
         const char* href = attributes.find("http://www.w3.org/1999/xlink", "href");
         if (href) given.text.append(href, _xml.here());
-        return skip();
+        return _walk.skip();
       }
-      return enter(State::Value);
+      return _walk.enter(State::Value);
     }
   _xml.fail("an <attr>'s value is one of bool, int, float, string, enum, locator, seq, set, bag and tup, not <" +
             shown(name) + ">");
 }
 
 void GxlReader::characters(std::string_view text) {
-  if (_state == State::Value && _skip_depth == 0) _given[_given_count - 1].text.append(text, _xml.here());
+  if (_walk.state() == State::Value && !_walk.skipping()) _given[_given_count - 1].text.append(text, _xml.here());
 }
 
 void GxlReader::endElement(const XmlName&) {
-  if (_skip_depth > 0) {
-    --_skip_depth;
-    return;
-  }
-  if (_open.empty()) return;
-  const State closed = _state;
-  _state = _open.back();
-  _open.pop_back();
+  State closed;
+  if (!_walk.close(closed)) return;
   switch (closed) {
     case State::Attr:
       if (!_value_seen) --_given_count;
@@ -170,7 +156,7 @@ void GxlReader::endElement(const XmlName&) {
     case State::Edge: return endEdge();
     case State::Graph: return endGraph();
     case State::Gxl:
-      _state = State::Done;
+      _walk.set(State::Done);
       return endGxl();
     default: return;
   }

@@ -11,6 +11,7 @@
 #include "input/drawing/AttributeTable.h"
 #include "input/drawing/InputError.h"
 #include "input/xml/ValueText.h"
+#include "input/xml/XmlElementStates.h"
 #include "input/xml/XmlEvents.h"
 
 class GraphBuilder;
@@ -54,8 +55,6 @@ private:
   void startEdge(const XmlAttributes& attributes);
   void startAttr(const XmlAttributes& attributes);
   void startValue(std::string_view name, const XmlAttributes& attributes);
-  void enter(State state);
-  void skip() { _skip_depth = 1; }
   void endNode();
   void endEdge();
   void endGraph();
@@ -71,9 +70,7 @@ private:
   XmlEventReader& _xml;
   GraphBuilder& _builder;
   AttributeTable _table;
-  State _state = State::Document;
-  std::vector<State> _open;
-  int64_t _skip_depth = 0;
+  XmlElementStates<State> _walk{State::Document};
   bool _graph_seen = false;
   vlm::node _node;
   std::string _node_id;

@@ -47,43 +47,40 @@ bool XgmmlReader::isRoot(const XmlName& name) {
 }
 
 void XgmmlReader::startElement(const XmlName& name, const XmlAttributes& attributes) {
-  if (_skip_depth > 0) {
-    ++_skip_depth;
-    return;
-  }
-  if (_state == State::Document) {
+  if (_walk.startSkipped()) return;
+  if (_walk.state() == State::Document) {
     _namespace = std::string(name.uri());
     return startRoot(attributes);
   }
   const char* local = name.localIn(_namespace, true);
-  if (!local) return skip();
+  if (!local) return _walk.skip();
   const std::string_view element = local;
-  switch (_state) {
+  switch (_walk.state()) {
     case State::Graph:
       if (element == "node") return startNode(attributes);
       if (element == "edge") return startEdge(attributes);
-      return element == "att" ? enter(State::GraphAtt) : skip();
+      return element == "att" ? _walk.enter(State::GraphAtt) : _walk.skip();
     case State::GraphAtt:
     case State::NodeAtt:
       // A graph nested in an <att>: a group's, under a node; a sub-network's, under a graph.
       if (element == "graph") {
         ++_graph_depth;
-        return enter(State::Graph);
+        return _walk.enter(State::Graph);
       }
-      return element == "att" && _state == State::GraphAtt ? enter(State::GraphAtt) : skip();
+      return element == "att" && _walk.state() == State::GraphAtt ? _walk.enter(State::GraphAtt) : _walk.skip();
     case State::Node:
       if (element == "att") return startAtt(attributes, true);
-      return element == "graphics" ? startNodeGraphics(name, attributes) : skip();
+      return element == "graphics" ? startNodeGraphics(name, attributes) : _walk.skip();
     case State::NodeGraphics:
-      skip();
+      _walk.skip();
       if (element == "att") _graphics.applyNodeVisual(_nodes[_open_nodes - 1].made, attributes);
       return;
     case State::Edge:
       if (element == "att") return startAtt(attributes, false);
-      return element == "graphics" ? startEdgeGraphics(name, attributes) : skip();
+      return element == "graphics" ? startEdgeGraphics(name, attributes) : _walk.skip();
     case State::Document:
     case State::Done:
-      return skip();
+      return _walk.skip();
   }
 }
 
@@ -98,7 +95,7 @@ void XgmmlReader::startRoot(const XmlAttributes& attributes) {
     _view_file = ValueSyntax::parseBoolean(view, flag, ignored) && flag;
   }
   _graph_depth = 1;
-  enter(State::Graph);
+  _walk.enter(State::Graph);
 }
 
 // What a nested graph lists of the elements written elsewhere in the file.
@@ -107,7 +104,7 @@ bool XgmmlReader::isReference(const XmlAttributes& attributes) const {
 }
 
 void XgmmlReader::startNode(const XmlAttributes& attributes) {
-  if (isReference(attributes)) return skip();
+  if (isReference(attributes)) return _walk.skip();
   const std::string_view id = attributes.value("id");
   if (id.empty()) return _xml.fail("a <node> without an id");
   if (_open_nodes == _nodes.size()) _nodes.emplace_back();
@@ -118,7 +115,7 @@ void XgmmlReader::startNode(const XmlAttributes& attributes) {
   open.at = _xml.here();
   open.values.clear();
   open.made = vlm::node();
-  enter(State::Node);
+  _walk.enter(State::Node);
 }
 
 // A node is made at its first <graphics>, and from then on the nodes
@@ -127,7 +124,7 @@ void XgmmlReader::startNodeGraphics(const XmlName& element, const XmlAttributes&
   OpenNode& open = _nodes[_open_nodes - 1];
   if (!open.made.isValid() && !makeNode(open)) return;
   if (!_drawing) becomeDrawing();
-  if (_graphics.applyNode(open.made, element, attributes)) enter(State::NodeGraphics);
+  if (_graphics.applyNode(open.made, element, attributes)) _walk.enter(State::NodeGraphics);
 }
 
 bool XgmmlReader::makeNode(OpenNode& open) {
@@ -164,29 +161,29 @@ void XgmmlReader::endNode() {
 // An edge that names a node not made yet waits, with what it holds, until
 // the graph is read.
 void XgmmlReader::startEdge(const XmlAttributes& attributes) {
-  if (isReference(attributes)) return skip();
+  if (isReference(attributes)) return _walk.skip();
   const std::string_view source = attributes.value("source");
   const std::string_view target = attributes.value("target");
   if (source.empty() || target.empty()) {
     if (_view_file) {
       _view_edges.add([&] { return "at " + placeText(_xml.here()); });
-      return skip();
+      return _walk.skip();
     }
     return _xml.fail(source.empty() ? "an <edge> without a source" : "an <edge> without a target");
   }
   const InputPosition at = _xml.here();
   if (isLeftOut(source) || isLeftOut(target)) {
     _edges_left_out.add([&] { return naming(isLeftOut(source) ? source : target, at); });
-    return skip();
+    return _walk.skip();
   }
   size_t waiting = 0;
   _edge = _builder.addEdge({source, at}, {target, at}, waiting);
   if (!_edge.isValid()) _waiting.emplace_back();
-  enter(State::Edge);
+  _walk.enter(State::Edge);
 }
 
 void XgmmlReader::startEdgeGraphics(const XmlName& element, const XmlAttributes& attributes) {
-  skip();
+  _walk.skip();
   std::optional<vlm::Color> color;
   if (!_graphics.readEdge(element, attributes, color) || !color) return;
   if (_edge.isValid())
@@ -201,7 +198,7 @@ void XgmmlReader::startAtt(const XmlAttributes& attributes, bool of_nodes) {
   const std::string_view type = attributes.value("type");
   if (type == "list") {
     _lists.add([&] { return quoted(name) + " at " + placeText(_xml.here()); });
-    return skip();
+    return _walk.skip();
   }
   if (const char* value = attributes.find("value"); value && !name.empty()) {
     const AttributeTable::Attribute& attribute = _table.meet(name, of_nodes, kindOfType(type));
@@ -216,9 +213,9 @@ void XgmmlReader::startAtt(const XmlAttributes& attributes, bool of_nodes) {
     }
   }
   if (of_nodes)
-    enter(State::NodeAtt);
+    _walk.enter(State::NodeAtt);
   else
-    skip();
+    _walk.skip();
 }
 
 bool XgmmlReader::setValue(const AttributeTable::Attribute& attribute, ValueTarget target, std::string_view text,
@@ -229,24 +226,13 @@ bool XgmmlReader::setValue(const AttributeTable::Attribute& attribute, ValueTarg
   return false;
 }
 
-void XgmmlReader::enter(State state) {
-  _open.push_back(_state);
-  _state = state;
-}
-
 void XgmmlReader::endElement(const XmlName&) {
-  if (_skip_depth > 0) {
-    --_skip_depth;
-    return;
-  }
-  if (_open.empty()) return;
-  const State closed = _state;
-  _state = _open.back();
-  _open.pop_back();
+  State closed;
+  if (!_walk.close(closed)) return;
   if (closed == State::Node) return endNode();
   if (closed == State::Edge) _edge = vlm::edge();
   if (closed == State::Graph && --_graph_depth == 0) {
-    _state = State::Done;
+    _walk.set(State::Done);
     endRootGraph();
   }
 }

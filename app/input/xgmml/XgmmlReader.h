@@ -15,6 +15,7 @@
 #include "input/drawing/AttributeTable.h"
 #include "input/drawing/InputError.h"
 #include "input/drawing/PassedOver.h"
+#include "input/xml/XmlElementStates.h"
 #include "input/xml/XmlEvents.h"
 
 class GraphBuilder;
@@ -70,9 +71,7 @@ private:
   void startEdge(const XmlAttributes& attributes);
   void startEdgeGraphics(const XmlName& element, const XmlAttributes& attributes);
   void startAtt(const XmlAttributes& attributes, bool of_nodes);
-  void enter(State state);
   // Passes over the element's content.
-  void skip() { _skip_depth = 1; }
 
   void endNode();
   void endRootGraph();
@@ -93,9 +92,7 @@ private:
   AttributeTable _table;
   XgmmlGraphics _graphics;
   std::string _namespace;
-  State _state = State::Document;
-  std::vector<State> _open;
-  int64_t _skip_depth = 0;
+  XmlElementStates<State> _walk{State::Document};
   // How deep the graph being read is nested in the root's.
   int64_t _graph_depth = 0;
   // A session's view file, whose edges name their network's edges rather than their ends.
