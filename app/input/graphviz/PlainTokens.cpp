@@ -91,16 +91,10 @@ bool PlainTokens::quoted(std::string& text) {
       } else {
         text += '\\';
       }
-    } else if (c == '\n' || c == '\r') {
-      text += '\n';
-      _input.takeLineBreak();
-    } else if (c < 0x80) {
-      _input.take();
-      text += char(c);
-    } else {
-      _input.takeCharacter(&text);
+      if (text.size() > input_bounds::value_bytes) return fail(_token.at, input_bounds::valueTooLong("the field"));
+    } else if (!takeCharacter(c, text)) {
+      return false;
     }
-    if (text.size() > input_bounds::value_bytes) return fail(_token.at, input_bounds::valueTooLong("the field"));
   }
 }
 
@@ -116,17 +110,23 @@ bool PlainTokens::html(std::string& text) {
       return true;
     }
     if (c == '<') ++depth;
-    if (c == '\n' || c == '\r') {
-      text += '\n';
-      _input.takeLineBreak();
-    } else if (c < 0x80) {
-      _input.take();
-      text += char(c);
-    } else {
-      _input.takeCharacter(&text);
-    }
-    if (text.size() > input_bounds::value_bytes) return fail(_token.at, input_bounds::valueTooLong("the field"));
+    if (!takeCharacter(c, text)) return false;
   }
+}
+
+// One character of a quoted or HTML field, a line break as "\n"; false
+// beyond the bound of a value.
+bool PlainTokens::takeCharacter(int c, std::string& text) {
+  if (c == '\n' || c == '\r') {
+    text += '\n';
+    _input.takeLineBreak();
+  } else if (c < 0x80) {
+    _input.take();
+    text += char(c);
+  } else {
+    _input.takeCharacter(&text);
+  }
+  return text.size() <= input_bounds::value_bytes || fail(_token.at, input_bounds::valueTooLong("the field"));
 }
 
 void PlainTokens::port() {

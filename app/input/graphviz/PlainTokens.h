@@ -40,6 +40,7 @@ private:
   void word(std::string& text);
   bool quoted(std::string& text);
   bool html(std::string& text);
+  bool takeCharacter(int c, std::string& text);
   void port();
   bool fail(InputPosition at, std::string message);
 
