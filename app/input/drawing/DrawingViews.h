@@ -2,6 +2,7 @@
 #define DRAWINGVIEWS_H
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <vlm/Elements.h>
@@ -30,6 +31,9 @@ struct DrawingHints {
   /// Node sizes and border widths are factors of the standard node and its
   /// border, not lengths of the layout: Pajek's x_fact, y_fact and bw.
   bool sizes_are_factors = false;
+  /// Whether the file says its edges have a direction: unset when it does
+  /// not say, true when they have one, false when it says they have none.
+  std::optional<bool> edges_directed;
 };
 
 /// The view properties of the graph being built, as readers of other
