@@ -121,6 +121,7 @@ igraph_error_t runAlgorithm(LayoutAlgorithm algorithm, const igraph_t& g, igraph
     case LayoutAlgorithm::Grid:
       return igraph_layout_grid(&g, &res, 0);
     case LayoutAlgorithm::Layered:
+    case LayoutAlgorithm::Multilevel:
       break;
   }
   return IGRAPH_UNIMPLEMENTED;
@@ -292,6 +293,7 @@ uint64_t IgraphSession::iterations(LayoutAlgorithm algorithm, uint32_t nodes) {
     case LayoutAlgorithm::KamadaKawai:
       return uint64_t(kk_iterations_per_node) * nodes;
     case LayoutAlgorithm::Drl:
+    case LayoutAlgorithm::Multilevel:
       return 100;
     case LayoutAlgorithm::Layered:
       return layered_iterations;

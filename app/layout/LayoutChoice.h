@@ -16,6 +16,9 @@ struct LayoutRequest {
   /// gets the default layout and a file with positions keeps them.
   std::string name;
   uint64_t seed = default_layout_seed;
+  /// The threads our own layout may use; 0: as many as the machine has
+  /// cores. The layout is the same for any number.
+  unsigned threads = 0;
 };
 
 /// What the default choice looks at in a graph.

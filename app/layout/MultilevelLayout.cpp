@@ -1,0 +1,204 @@
+#include "MultilevelLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "EdgeCrossings.h"
+#include "GraphHierarchy.h"
+#include "LayoutRandom.h"
+#include "ParallelRange.h"
+#include "OverlapRemoval.h"
+#include "PointTree.h"
+#include "StressRefinement.h"
+
+namespace {
+
+// Hu's spring-electrical model with the natural edge length 1: a pull of
+// d² along an edge, a push of repulsion / d² between any two nodes.
+constexpr double repulsion = 0.2;
+// Barnes and Hut's opening criterion: a cell whose side is below this
+// share of its distance acts as one point.
+constexpr double opening = 1.0;
+// The step grows after five iterations that lowered the energy, shrinks
+// after one that did not, and the level ends when it is this small.
+constexpr double cooling = 0.9;
+constexpr unsigned improvements_to_grow = 5;
+constexpr double last_step = 0.02;
+constexpr double first_step_coarsest = 1.0;
+constexpr double first_step_finer = 0.3;
+// How far apart the two nodes that a coarser node stood for start.
+constexpr double jitter = 0.1;
+constexpr unsigned most_threads = 16;
+
+// Fewer iterations where each costs more: the levels below start close to
+// their end. The share of the work a level is, for the progress, follows.
+unsigned mostIterations(uint32_t nodes, bool coarsest) {
+  if (coarsest) return 300;
+  if (nodes <= 2000) return 200;
+  if (nodes <= 50000) return 100;
+  return 60;
+}
+
+struct Work {
+  double total = 0;
+  double done = 0;
+  const MultilevelLayout::Report* report = nullptr;
+  bool advance(double amount) {
+    done += amount;
+    return !*report || (*report)(std::min(1.0, done / total));
+  }
+};
+
+class LevelRefinement {
+public:
+  LevelRefinement(const Adjacency& graph, unsigned threads) : _graph(graph), _threads(threads) {}
+
+  bool run(std::vector<LayoutPoint>& at, double step, unsigned most_iterations, Work& work) {
+    const uint32_t n = _graph.nodes();
+    _moved.resize(n);
+    _energy_of.resize(n);
+    double energy_before = INFINITY;
+    unsigned improvements = 0;
+    for (unsigned iteration = 0; iteration < most_iterations; ++iteration) {
+      _tree.build(at);
+      parallelRange(n, _threads, [&](size_t begin, size_t end) { move(at, step, begin, end); });
+      double energy = 0;
+      for (const double e : _energy_of) energy += e;
+      at.swap(_moved);
+      if (energy < energy_before) {
+        if (++improvements >= improvements_to_grow) improvements = 0, step /= cooling;
+      } else {
+        improvements = 0;
+        step *= cooling;
+      }
+      energy_before = energy;
+      if (!work.advance(n)) return false;
+      if (step < last_step) {
+        work.advance(double(n) * (most_iterations - iteration - 1));
+        break;
+      }
+    }
+    return true;
+  }
+
+private:
+  void move(const std::vector<LayoutPoint>& at, double step, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      const LayoutPoint push = _tree.repulsion(uint32_t(i), opening);
+      double fx = repulsion * push.x, fy = repulsion * push.y;
+      const LayoutPoint p = at[i];
+      for (uint32_t k = _graph.offsets[i]; k < _graph.offsets[i + 1]; ++k) {
+        const LayoutPoint q = at[_graph.neighbours[k]];
+        const double dx = q.x - p.x, dy = q.y - p.y;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        fx += dx * d, fy += dy * d;
+      }
+      const double f = std::sqrt(fx * fx + fy * fy);
+      _energy_of[i] = f * f;
+      _moved[i] = f > 0 ? LayoutPoint{p.x + step * fx / f, p.y + step * fy / f} : p;
+    }
+  }
+
+  const Adjacency& _graph;
+  unsigned _threads;
+  PointTree _tree;
+  std::vector<LayoutPoint> _moved;
+  std::vector<double> _energy_of;
+};
+
+std::vector<LayoutPoint> randomStart(uint32_t nodes, uint64_t seed) {
+  LayoutRandom random(seed);
+  const double side = std::sqrt(double(nodes));
+  std::vector<LayoutPoint> at(nodes);
+  for (LayoutPoint& p : at) p = {side * random.uniform(), side * random.uniform()};
+  return at;
+}
+
+// Each node starts where the node it merged into stands, the coarser
+// layout spread to the finer level's number of nodes, moved a little in a
+// direction of its own.
+std::vector<LayoutPoint> prolonged(const std::vector<LayoutPoint>& coarse, const std::vector<uint32_t>& parents,
+                                   uint64_t seed) {
+  const double spread = std::clamp(std::sqrt(double(parents.size()) / double(coarse.size())), 1.0, 2.0);
+  std::vector<LayoutPoint> at(parents.size());
+  for (size_t i = 0; i < parents.size(); ++i) {
+    const LayoutPoint& p = coarse[parents[i]];
+    at[i] = {p.x * spread + jitter * LayoutRandom::keyed(seed, 2 * i),
+             p.y * spread + jitter * LayoutRandom::keyed(seed, 2 * i + 1)};
+  }
+  return at;
+}
+
+// The share of the progress the force-directed levels take; the
+// refinement of the stress takes the rest.
+constexpr double force_share = 0.6;
+// No two nodes closer than this, in median edge lengths: leaves of a hub
+// spread around it, and the layout's spacing evens out.
+constexpr double least_distance = 0.7;
+constexpr unsigned most_overlap_passes = 200;
+// A component this small is also refined by stress majorization, and
+// keeps the refined layout unless that has more crossings.
+constexpr uint32_t most_nodes_for_stress = 2000;
+
+// Scales the layout so that its median edge is 1 long, as the stress's terms measure.
+void toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
+  std::vector<double> lengths;
+  lengths.reserve(graph.neighbours.size() / 2);
+  for (uint32_t i = 0; i < graph.nodes(); ++i)
+    for (uint32_t k = graph.offsets[i]; k < graph.offsets[i + 1]; ++k)
+      if (graph.neighbours[k] > i) {
+        const LayoutPoint& a = at[i];
+        const LayoutPoint& b = at[graph.neighbours[k]];
+        lengths.push_back(std::hypot(a.x - b.x, a.y - b.y));
+      }
+  if (lengths.empty()) return;
+  std::nth_element(lengths.begin(), lengths.begin() + long(lengths.size() / 2), lengths.end());
+  const double median = lengths[lengths.size() / 2];
+  if (median > 0)
+    for (LayoutPoint& p : at) p = {p.x / median, p.y / median};
+}
+
+}  // namespace
+
+unsigned MultilevelLayout::machineThreads() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, most_threads);
+}
+
+bool MultilevelLayout::layOut(const LayoutGraph& graph, LayoutPlacement& placement, const Report& report) const {
+  if (graph.nodes == 1) {
+    placement.nodes.assign(1, LayoutPoint());
+    return true;
+  }
+  const GraphHierarchy hierarchy(graph, _seed);
+  const size_t coarsest = hierarchy.levels() - 1;
+  const Report forces = [&report](double share) { return !report || report(force_share * share); };
+  Work work;
+  work.report = &forces;
+  for (size_t l = 0; l <= coarsest; ++l)
+    work.total += double(hierarchy.level(l).nodes()) * mostIterations(hierarchy.level(l).nodes(), l == coarsest);
+  std::vector<LayoutPoint> at = randomStart(hierarchy.level(coarsest).nodes(), _seed);
+  for (size_t l = coarsest + 1; l-- > 0;) {
+    if (l < coarsest) at = prolonged(at, hierarchy.parents(l), _seed + l);
+    const uint32_t n = hierarchy.level(l).nodes();
+    LevelRefinement refinement(hierarchy.level(l), _threads);
+    if (!refinement.run(at, l == coarsest ? first_step_coarsest : first_step_finer, mostIterations(n, l == coarsest),
+                        work))
+      return false;
+  }
+  toUnitEdges(hierarchy.level(0), at);
+  const Adjacency& graph_itself = hierarchy.level(0);
+  if (graph_itself.nodes() <= most_nodes_for_stress) {
+    std::vector<LayoutPoint> stressed = at;
+    StressRefinement stress(graph_itself, _threads);
+    if (!stress.run(stressed, [&report](double share) { return !report || report(force_share + (1 - force_share) * share); }))
+      return false;
+    OverlapRemoval(least_distance, _threads).run(stressed, most_overlap_passes);
+    OverlapRemoval(least_distance, _threads).run(at, most_overlap_passes);
+    if (edgeCrossings(graph_itself, stressed) <= edgeCrossings(graph_itself, at)) at.swap(stressed);
+  } else {
+    OverlapRemoval(least_distance, _threads).run(at, most_overlap_passes);
+  }
+  placement.nodes = std::move(at);
+  return true;
+}

@@ -1,0 +1,91 @@
+#include "StressRefinement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "LayoutRandom.h"
+#include "ParallelRange.h"
+
+namespace {
+
+constexpr unsigned most_iterations = 50;
+// The refinement ends when nodes move less than this, on average, in edge lengths.
+constexpr double least_mean_move = 1e-3;
+constexpr uint16_t unreached = UINT16_MAX;
+
+// Breadth-first distances from source, written at distances[i * stride + column].
+void distancesFrom(const Adjacency& graph, uint32_t source, std::vector<uint16_t>& distances, size_t stride,
+                   size_t column, std::vector<uint32_t>& queue) {
+  queue.assign(1, source);
+  distances[size_t(source) * stride + column] = 0;
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const uint32_t u = queue[head];
+    const uint16_t next = uint16_t(std::min<uint32_t>(distances[size_t(u) * stride + column] + 1u, unreached - 1u));
+    for (uint32_t k = graph.offsets[u]; k < graph.offsets[u + 1]; ++k) {
+      uint16_t& d = distances[size_t(graph.neighbours[k]) * stride + column];
+      if (d == unreached) {
+        d = next;
+        queue.push_back(graph.neighbours[k]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+StressRefinement::StressRefinement(const Adjacency& graph, unsigned threads) : _graph(graph), _threads(threads) {
+  const uint32_t n = graph.nodes();
+  _distances.assign(size_t(n) * n, unreached);
+  parallelRange(n, _threads, [&](size_t begin, size_t end) {
+    std::vector<uint32_t> queue;
+    for (size_t source = begin; source < end; ++source) distancesFrom(_graph, uint32_t(source), _distances, n, source, queue);
+  });
+}
+
+void StressRefinement::move(const std::vector<LayoutPoint>& at, std::vector<LayoutPoint>& moved, size_t begin,
+                            size_t end) const {
+  const size_t n = at.size();
+  for (size_t i = begin; i < end; ++i) {
+    const LayoutPoint p = at[i];
+    double sx = 0, sy = 0, sw = 0;
+    const uint16_t* row = &_distances[i * n];
+    for (size_t j = 0; j < n; ++j) {
+      if (j == i || row[j] == unreached) continue;
+      const double d = row[j], weight = 1 / (d * d);
+      const double dx = p.x - at[j].x, dy = p.y - at[j].y;
+      const double length = std::sqrt(dx * dx + dy * dy);
+      double ux, uy;
+      if (length > 0) {
+        ux = dx / length, uy = dy / length;
+      } else {
+        const double angle = M_PI * LayoutRandom::keyed(std::min(i, j), std::max(i, j));
+        const double sign = i < j ? 1 : -1;
+        ux = sign * std::cos(angle), uy = sign * std::sin(angle);
+      }
+      sx += weight * (at[j].x + d * ux);
+      sy += weight * (at[j].y + d * uy);
+      sw += weight;
+    }
+    moved[i] = sw > 0 ? LayoutPoint{sx / sw, sy / sw} : p;
+  }
+}
+
+bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) {
+  const size_t n = at.size();
+  std::vector<LayoutPoint> moved(n);
+  std::vector<double> moves(n);
+  // Each node has a term for every other: a few nodes a thread are work enough.
+  const size_t grain = std::max<size_t>(1, 65536 / std::max<size_t>(n, 1));
+  for (unsigned iteration = 0; iteration < most_iterations; ++iteration) {
+    parallelRange(n, _threads, [&](size_t begin, size_t end) {
+      move(at, moved, begin, end);
+      for (size_t i = begin; i < end; ++i) moves[i] = std::hypot(moved[i].x - at[i].x, moved[i].y - at[i].y);
+    }, grain);
+    at.swap(moved);
+    double total = 0;
+    for (const double m : moves) total += m;
+    if (report && !report(double(iteration + 1) / most_iterations)) return false;
+    if (total < least_mean_move * double(n)) break;
+  }
+  return true;
+}
