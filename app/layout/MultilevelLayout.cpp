@@ -4,13 +4,16 @@
 #include <cmath>
 #include <thread>
 
+#include <vlm/Vec3f.h>
+
 #include "EdgeCrossings.h"
 #include "GraphHierarchy.h"
 #include "LayoutRandom.h"
-#include "ParallelRange.h"
 #include "OverlapRemoval.h"
+#include "ParallelRange.h"
 #include "PointTree.h"
 #include "StressRefinement.h"
+#include "input/drawing/DrawingFit.h"
 
 namespace {
 
@@ -133,13 +136,26 @@ std::vector<LayoutPoint> prolonged(const std::vector<LayoutPoint>& coarse, const
 // The share of the progress the force-directed levels take; the
 // refinement of the stress takes the rest.
 constexpr double force_share = 0.6;
-// No two nodes closer than this, in median edge lengths: leaves of a hub
-// spread around it, and the layout's spacing evens out.
-constexpr double least_distance = 0.7;
+// Nodes are pushed apart to this distance, in median edge lengths, for a
+// few passes: leaves of a hub spread around it, and the layout's spacing
+// evens out, though in a crowd the pushes never settle. Where the nodes
+// fill the layout's box more densely than that, as in a graph whose edges
+// are long whatever the layout, to this share of the side of a node's
+// share of the box.
+constexpr double spread_distance = 0.7;
+constexpr double spread_share_of_room = 0.5;
+constexpr unsigned spread_passes = 30;
+// Then until none stands closer than this share of the median distance
+// to a nearest neighbour, which is above the third that a node's diameter is drawn at.
+constexpr double least_share_of_spacing = 0.4;
 constexpr unsigned most_overlap_passes = 200;
 // A component this small is also refined by stress majorization, and
-// keeps the refined layout unless that has more crossings.
+// keeps the refined layout unless that has clearly more crossings, as a
+// tree with hubs gets: the leaves of its hubs end on a ring that its
+// other edges cross.
 constexpr uint32_t most_nodes_for_stress = 2000;
+constexpr double most_more_crossings = 1.2;
+constexpr double few_crossings = 2;
 
 // Scales the layout so that its median edge is 1 long, as the stress's terms measure.
 void toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
@@ -159,6 +175,50 @@ void toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
     for (LayoutPoint& p : at) p = {p.x / median, p.y / median};
 }
 
+void spreadOut(std::vector<LayoutPoint>& at, unsigned threads) {
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const LayoutPoint& p : at)
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  const double room = std::sqrt((x1 - x0) * (y1 - y0) / double(at.size()));
+  OverlapRemoval(std::min(spread_distance, spread_share_of_room * room), threads).run(at, spread_passes);
+  std::vector<vlm::Coord> points;
+  points.reserve(at.size());
+  for (const LayoutPoint& p : at) points.emplace_back(float(p.x), float(p.y), 0.f);
+  OverlapRemoval(least_share_of_spacing * DrawingFit::medianSpacing(points), threads).run(at, most_overlap_passes);
+}
+
+// The coarsest level from random positions, then each finer one from the level above.
+bool layOutLevels(const GraphHierarchy& hierarchy, uint64_t seed, unsigned threads, std::vector<LayoutPoint>& at,
+                  const MultilevelLayout::Report& report) {
+  const size_t coarsest = hierarchy.levels() - 1;
+  Work work;
+  work.report = &report;
+  for (size_t l = 0; l <= coarsest; ++l)
+    work.total += double(hierarchy.level(l).nodes()) * mostIterations(hierarchy.level(l).nodes(), l == coarsest);
+  at = randomStart(hierarchy.level(coarsest).nodes(), seed);
+  for (size_t l = coarsest + 1; l-- > 0;) {
+    if (l < coarsest) at = prolonged(at, hierarchy.parents(l), seed + l);
+    const uint32_t n = hierarchy.level(l).nodes();
+    LevelRefinement refinement(hierarchy.level(l), threads);
+    if (!refinement.run(at, l == coarsest ? first_step_coarsest : first_step_finer, mostIterations(n, l == coarsest),
+                        work))
+      return false;
+  }
+  return true;
+}
+
+// The layout refined by stress majorization, unless that tangles it.
+bool refineUnlessTangled(const Adjacency& graph, unsigned threads, std::vector<LayoutPoint>& at,
+                         const MultilevelLayout::Report& report) {
+  std::vector<LayoutPoint> stressed = at;
+  if (!StressRefinement(graph, threads).run(stressed, report)) return false;
+  spreadOut(stressed, threads);
+  spreadOut(at, threads);
+  const double crossings = double(edgeCrossings(graph, at));
+  if (double(edgeCrossings(graph, stressed)) <= most_more_crossings * crossings + few_crossings) at.swap(stressed);
+  return true;
+}
+
 }  // namespace
 
 unsigned MultilevelLayout::machineThreads() {
@@ -171,33 +231,18 @@ bool MultilevelLayout::layOut(const LayoutGraph& graph, LayoutPlacement& placeme
     return true;
   }
   const GraphHierarchy hierarchy(graph, _seed);
-  const size_t coarsest = hierarchy.levels() - 1;
-  const Report forces = [&report](double share) { return !report || report(force_share * share); };
-  Work work;
-  work.report = &forces;
-  for (size_t l = 0; l <= coarsest; ++l)
-    work.total += double(hierarchy.level(l).nodes()) * mostIterations(hierarchy.level(l).nodes(), l == coarsest);
-  std::vector<LayoutPoint> at = randomStart(hierarchy.level(coarsest).nodes(), _seed);
-  for (size_t l = coarsest + 1; l-- > 0;) {
-    if (l < coarsest) at = prolonged(at, hierarchy.parents(l), _seed + l);
-    const uint32_t n = hierarchy.level(l).nodes();
-    LevelRefinement refinement(hierarchy.level(l), _threads);
-    if (!refinement.run(at, l == coarsest ? first_step_coarsest : first_step_finer, mostIterations(n, l == coarsest),
-                        work))
-      return false;
-  }
-  toUnitEdges(hierarchy.level(0), at);
-  const Adjacency& graph_itself = hierarchy.level(0);
-  if (graph_itself.nodes() <= most_nodes_for_stress) {
-    std::vector<LayoutPoint> stressed = at;
-    StressRefinement stress(graph_itself, _threads);
-    if (!stress.run(stressed, [&report](double share) { return !report || report(force_share + (1 - force_share) * share); }))
-      return false;
-    OverlapRemoval(least_distance, _threads).run(stressed, most_overlap_passes);
-    OverlapRemoval(least_distance, _threads).run(at, most_overlap_passes);
-    if (edgeCrossings(graph_itself, stressed) <= edgeCrossings(graph_itself, at)) at.swap(stressed);
-  } else {
-    OverlapRemoval(least_distance, _threads).run(at, most_overlap_passes);
+  const Adjacency& whole = hierarchy.level(0);
+  const bool stress = whole.nodes() <= most_nodes_for_stress;
+  const double share = stress ? force_share : 1;
+  std::vector<LayoutPoint> at;
+  if (!layOutLevels(hierarchy, _seed, _threads, at, [&](double done) { return !report || report(share * done); }))
+    return false;
+  toUnitEdges(whole, at);
+  if (!stress) {
+    spreadOut(at, _threads);
+  } else if (!refineUnlessTangled(whole, _threads, at,
+                                  [&](double done) { return !report || report(share + (1 - share) * done); })) {
+    return false;
   }
   placement.nodes = std::move(at);
   return true;

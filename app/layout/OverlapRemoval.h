@@ -2,14 +2,16 @@
 #define OVERLAPREMOVAL_H
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "LayoutGraph.h"
 
-/// Moves nodes apart until no two stand closer than a least distance: each
+/// Moves nodes apart until no two stand closer than a least distance (or
+/// a tenth below it, where a crowd jams): each
 /// pair too close is pushed apart along the line between them, half the
-/// shortfall each, all pairs at once from the positions before, pass after
-/// pass. Pairs are found through a grid of cells of the least distance.
+/// shortfall each (damped for a node in a crowd), all pairs at once from
+/// the positions before, pass after pass. Pairs are found through a grid of cells of the least distance.
 /// Two nodes at one place part in a direction of their own.
 class OverlapRemoval {
 public:
@@ -20,16 +22,16 @@ public:
 
 private:
   void index(const std::vector<LayoutPoint>& at);
-  // The push on node i from those too close; how many there were in count.
-  LayoutPoint push(const std::vector<LayoutPoint>& at, uint32_t i, uint32_t& count) const;
+  // The push on node i from those too close; the distance to the closest of them in closest.
+  LayoutPoint push(const std::vector<LayoutPoint>& at, uint32_t i, double& closest) const;
+
+  uint64_t cellOf(const LayoutPoint& p) const;
 
   double _least;
   unsigned _threads;
-  double _cell = 0;
   double _x0 = 0, _y0 = 0;
-  uint32_t _columns = 0, _rows = 0;
-  std::vector<uint32_t> _cell_start;
-  std::vector<uint32_t> _in_cell;
+  // Each node by the key of its cell, row then column, in key order.
+  std::vector<std::pair<uint64_t, uint32_t>> _cells;
 };
 
 #endif

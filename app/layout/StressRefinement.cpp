@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr unsigned most_iterations = 50;
+constexpr unsigned most_iterations = 200;
 // The refinement ends when nodes move less than this, on average, in edge lengths.
 constexpr double least_mean_move = 1e-3;
 constexpr uint16_t unreached = UINT16_MAX;
