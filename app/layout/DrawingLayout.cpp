@@ -126,8 +126,10 @@ bool DrawingLayout::layOut(bool has_positions, DrawingViews& views, LayoutPlacem
   IgraphSession igraph(_request.seed);
   ComponentPacking packing(igraph);
   if (!packing.split(graph, problem)) return false;
+  const bool directed = views.hints().edges_directed.value_or(false);
   kind = chosenLayout(_request, has_positions,
-                      GraphShape{graph.nodes, graph.edges.size(), uint32_t(packing.components().size())});
+                      GraphShape{graph.nodes, graph.edges.size(), uint32_t(packing.components().size()),
+                                 directed && formsNoCycle(graph)});
   if (!kind) return false;
   _used_seed = kind->random || packing.components().size() > 1;
   const LayoutKind& chosen = *kind;
