@@ -8,7 +8,11 @@
 
 namespace {
 
+// Jacobi's updates converge slowly: up to 200 iterations, fewer where each
+// costs more, within a budget of terms (at least 30 iterations).
 constexpr unsigned most_iterations = 200;
+constexpr unsigned fewest_iterations = 30;
+constexpr double term_budget = 5e7;
 // The refinement ends when nodes move less than this, on average, in edge lengths.
 constexpr double least_mean_move = 1e-3;
 constexpr uint16_t unreached = UINT16_MAX;
@@ -76,7 +80,10 @@ bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout:
   std::vector<double> moves(n);
   // Each node has a term for every other: a few nodes a thread are work enough.
   const size_t grain = std::max<size_t>(1, 65536 / std::max<size_t>(n, 1));
-  for (unsigned iteration = 0; iteration < most_iterations; ++iteration) {
+  const double terms = double(n) * double(n);
+  const unsigned iterations = unsigned(std::clamp(term_budget / std::max(terms, 1.0), double(fewest_iterations),
+                                                  double(most_iterations)));
+  for (unsigned iteration = 0; iteration < iterations; ++iteration) {
     parallelRange(n, _threads, [&](size_t begin, size_t end) {
       move(at, moved, begin, end);
       for (size_t i = begin; i < end; ++i) moves[i] = std::hypot(moved[i].x - at[i].x, moved[i].y - at[i].y);
@@ -84,7 +91,7 @@ bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout:
     at.swap(moved);
     double total = 0;
     for (const double m : moves) total += m;
-    if (report && !report(double(iteration + 1) / most_iterations)) return false;
+    if (report && !report(double(iteration + 1) / iterations)) return false;
     if (total < least_mean_move * double(n)) break;
   }
   return true;
