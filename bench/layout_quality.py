@@ -4,7 +4,7 @@ diameter is a third of the median distance from a node to its nearest
 neighbour, as velmora-export draws the layouts it makes.
 
   stress        normalised stress over the pairs of up to 300 sampled
-                sources and every node of their component: the mean of
+                sources (fewer beyond 100,000 nodes) and every node of their component: the mean of
                 (s |xi - xj| / dij - 1)², s the best scale (lower is better)
   neighbourhood the mean Jaccard similarity of each node's graph
                 neighbours and as many nearest nodes of the layout
@@ -60,7 +60,9 @@ def measures(xy, edges, n):
 
 
 def stress(xy, adjacency, n, rng):
-    sources = numpy.arange(n) if n <= 300 else rng.choice(n, 300, replace=False)
+    # Up to 300 sources, fewer where their distances would not fit in memory.
+    count = max(20, min(300, 30000000 // n))
+    sources = numpy.arange(n) if n <= count else rng.choice(n, count, replace=False)
     d = shortest_path(adjacency, unweighted=True, indices=sources)
     total, count = 0.0, 0
     ratios = []
