@@ -12,7 +12,7 @@ namespace {
 // costs more, within a budget of terms (at least 30 iterations).
 constexpr unsigned most_iterations = 200;
 constexpr unsigned fewest_iterations = 30;
-constexpr double term_budget = 5e7;
+constexpr double term_budget = 3e7;
 // The refinement ends when nodes move less than this, on average, in edge lengths.
 constexpr double least_mean_move = 1e-3;
 constexpr uint16_t unreached = UINT16_MAX;
@@ -40,6 +40,10 @@ void distancesFrom(const Adjacency& graph, uint32_t source, std::vector<uint16_t
 StressRefinement::StressRefinement(const Adjacency& graph, unsigned threads) : _graph(graph), _threads(threads) {
   const uint32_t n = graph.nodes();
   _distances.assign(size_t(n) * n, unreached);
+  // A pair d apart weighs 1 / d² and pulls its ends d apart: its weight times d.
+  _weights.assign(size_t(unreached) + 1, 0);
+  _pulls.assign(size_t(unreached) + 1, 0);
+  for (uint32_t d = 1; d < unreached; ++d) _weights[d] = 1 / (double(d) * d), _pulls[d] = 1 / double(d);
   parallelRange(n, _threads, [&](size_t begin, size_t end) {
     std::vector<uint32_t> queue;
     for (size_t source = begin; source < end; ++source) distancesFrom(_graph, uint32_t(source), _distances, n, source, queue);
@@ -53,23 +57,26 @@ void StressRefinement::move(const std::vector<LayoutPoint>& at, std::vector<Layo
     const LayoutPoint p = at[i];
     double sx = 0, sy = 0, sw = 0;
     const uint16_t* row = &_distances[i * n];
+    bool at_one_place = false;
     for (size_t j = 0; j < n; ++j) {
-      if (j == i || row[j] == unreached) continue;
-      const double d = row[j], weight = 1 / (d * d);
+      // The node itself and nodes it does not reach weigh nothing.
+      const double weight = _weights[row[j]], pull = _pulls[row[j]];
       const double dx = p.x - at[j].x, dy = p.y - at[j].y;
-      const double length = std::sqrt(dx * dx + dy * dy);
-      double ux, uy;
-      if (length > 0) {
-        ux = dx / length, uy = dy / length;
-      } else {
-        const double angle = M_PI * LayoutRandom::keyed(std::min(i, j), std::max(i, j));
-        const double sign = i < j ? 1 : -1;
-        ux = sign * std::cos(angle), uy = sign * std::sin(angle);
-      }
-      sx += weight * (at[j].x + d * ux);
-      sy += weight * (at[j].y + d * uy);
+      const double length2 = dx * dx + dy * dy;
+      const double along = length2 > 0 ? pull / std::sqrt(length2) : 0;
+      at_one_place |= length2 == 0 && weight > 0;
+      sx += weight * at[j].x + along * dx;
+      sy += weight * at[j].y + along * dy;
       sw += weight;
     }
+    // A pair at one place pulls apart in a direction of its own.
+    for (size_t j = 0; at_one_place && j < n; ++j)
+      if (_weights[row[j]] > 0 && at[j].x == p.x && at[j].y == p.y) {
+        const double angle = M_PI * LayoutRandom::keyed(std::min(i, j), std::max(i, j));
+        const double sign = i < j ? 1 : -1;
+        sx += _pulls[row[j]] * sign * std::cos(angle);
+        sy += _pulls[row[j]] * sign * std::sin(angle);
+      }
     moved[i] = sw > 0 ? LayoutPoint{sx / sw, sy / sw} : p;
   }
 }

@@ -27,6 +27,8 @@ private:
   unsigned _threads;
   // The distance of nodes i and j at i * nodes + j.
   std::vector<uint16_t> _distances;
+  // By distance: the weight of a pair, and its weight times the distance.
+  std::vector<double> _weights, _pulls;
 };
 
 #endif

@@ -429,6 +429,17 @@ TEST(DrawingLayout, ProgressCountsTheIterationsOfThePhase) {
   EXPECT_GT(drawing.progress.steps.size(), 100u) << "the iterations show as they pass";
 }
 
+// Our own layout reports shares of its work, counted to 100.
+TEST(DrawingLayout, ProgressCountsTheShareOfOurOwnLayout) {
+  LaidOut drawing;
+  layOut(path(300), drawing, named("multilevel"));
+  ASSERT_FALSE(drawing.progress.steps.empty());
+  EXPECT_EQ(drawing.progress.steps.front(), std::make_pair(0, 100));
+  EXPECT_EQ(drawing.progress.steps.back(), std::make_pair(100, 100));
+  EXPECT_TRUE(std::is_sorted(drawing.progress.steps.begin(), drawing.progress.steps.end()));
+  EXPECT_GT(drawing.progress.steps.size(), 20u) << "the share shows as it grows";
+}
+
 TEST(DrawingLayout, EmptyGraphIsNotLaidOut) {
   LaidOut drawing;
   layOut(head + "<graph/></graphml>", drawing, named("fr"));
