@@ -179,7 +179,9 @@ void spreadOut(std::vector<LayoutPoint>& at, unsigned threads) {
   double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   for (const LayoutPoint& p : at)
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  const double room = std::sqrt((x1 - x0) * (y1 - y0) / double(at.size()));
+  // A layout in one line has a room of its length alone.
+  const double side = std::max(x1 - x0, y1 - y0) / double(at.size());
+  const double room = std::max(std::sqrt((x1 - x0) * (y1 - y0) / double(at.size())), side);
   OverlapRemoval(std::min(spread_distance, spread_share_of_room * room), threads).run(at, spread_passes);
   std::vector<vlm::Coord> points;
   points.reserve(at.size());

@@ -65,6 +65,7 @@ LayoutPoint OverlapRemoval::push(const std::vector<LayoutPoint>& at, uint32_t i,
 }
 
 unsigned OverlapRemoval::run(std::vector<LayoutPoint>& at, unsigned most_passes) {
+  if (!(_least > 0) || !std::isfinite(_least)) return 0;
   std::vector<LayoutPoint> moved(at.size());
   std::vector<double> closest(at.size());
   for (unsigned pass = 0; pass < most_passes; ++pass) {

@@ -36,4 +36,12 @@ TEST(OverlapRemoval, LeavesNodesAlreadyApartAlone) {
   }
 }
 
+// Nodes all at one place have no median spacing to go by: a least
+// distance of 0 moves nothing.
+TEST(OverlapRemoval, LeastDistanceOfNothingMovesNothing) {
+  std::vector<LayoutPoint> at(3, LayoutPoint{1, 1});
+  EXPECT_EQ(OverlapRemoval(0, 1).run(at, 10), 0u);
+  EXPECT_EQ(at[2].x, 1);
+}
+
 }  // namespace
