@@ -391,3 +391,26 @@ def targets(figures):
                          "%s s, %s MB" % (fmt(ours["wall_s"]), fmt(ours["rss_mb"], 0)),
                          ours["wall_s"] <= 60 and (ours["rss_mb"] or 0) <= 3000))
     return rows
+
+
+def summary(figures):
+    """The lines of docs/layouts.md's table: ours against the best peer of each measure."""
+    lines = ["| graph | time, ours / sfdp (s) | stress | neighbourhood | crossings / edge | area / node | overlapping, "
+             "stacked |", "|---|---:|---:|---:|---:|---:|---:|"]
+    for row in figures["rows"]:
+        ours = row["tools"][OURS]
+        q = ours.get("quality") or {}
+        sfdp = (row["tools"].get(SFDP) or {}).get("wall_s")
+        cells = []
+        for key in ("stress", "neighbourhood", "crossings", "area"):
+            best = best_peer(row, key)
+            cells.append("%s / %s" % (fmt(q.get(key), 3), fmt(best[0], 3) if best else "–"))
+        lines.append("| %s | %s / %s | %s | %s, %s |" % (
+            row["title"], fmt(ours["wall_s"]), fmt(sfdp), " | ".join(cells), percent(q.get("overlapping")),
+            percent(q.get("stacked"))))
+    return "\n".join(lines)
+
+
+if __name__ == "__main__":
+    with open(os.path.join(HERE, "results.json")) as f:
+        print(summary(json.load(f)["sections"][NAME]))
