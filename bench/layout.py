@@ -13,14 +13,16 @@ The graphs: networkx's karate club and Les Miserables, a balanced tree of
 Watts-Strogatz graph of 5,000, 2,000 small random trees, the benchmark
 graph (N nodes, 1.5 N random edges) of 1,000 to 1,000,000 nodes, and for
 the time alone a Barabasi-Albert graph of 1,000,000 nodes and 3,000,000
-edges. Graphs of up to 10,000 nodes are run three times in turns, larger
-ones once (ours twice at 1,000,000 nodes); a peer that would take far too
+edges. Graphs of up to 10,000 nodes are run three times in turns (neato once at
+10,000), larger ones once (ours twice); a peer that would take far too
 long is left out where the table says so.
 
 Needs Debian's graphviz, python3-igraph, python3-networkx, python3-scipy,
 python3-graph-tool and librsvg2-bin (for the pictures); run by
 bench/compare --sections layout. With VLM_LAYOUT_GRAPHS=key,key only those
-graphs are measured, their figures merged into the last run's.
+graphs are measured, their figures merged into the last run's. The
+pictures in docs/ are ours beside sfdp's positions drawn by velmora-export
+in the same way.
 """
 
 import json
@@ -216,12 +218,51 @@ def command(ctx, tool, paths, out):
 def runs_for(n, tool):
     if n > 100000:
         return 2 if tool == OURS else 0
+    # neato takes minutes from 10,000 nodes on: once.
+    if tool == NEATO and n >= 10000:
+        return 1
     return 3 if n <= 10000 else (2 if tool == OURS else 1)
 
 
 def picture(svg, png):
     subprocess.run(["rsvg-convert", "-w", str(PICTURE_PIXELS), "-h", str(PICTURE_PIXELS), "--keep-aspect-ratio",
                     "-b", "white", svg, "-o", png], check=True)
+
+
+def pictures(exe, key, prefix, ours_svg, sfdp_xy, edges):
+    """docs/layout-KEY-ours.png and -sfdp.png: our document, and sfdp's
+    positions drawn by velmora-export as a file with x and y, so that the
+    two differ by their positions alone."""
+    placed, placed_svg = prefix + ".sfdp-placed.graphml", prefix + ".sfdp-placed.svg"
+    with open(placed, "w") as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?>\n<graphml xmlns="http://graphml.graphdrawing.org/xmlns">\n'
+                '<key id="x" for="node" attr.name="x" attr.type="double"/>\n'
+                '<key id="y" for="node" attr.name="y" attr.type="double"/>\n<graph edgedefault="undirected">\n')
+        f.writelines('<node id="n%d"><data key="x">%r</data><data key="y">%r</data></node>\n' % (i, x, y)
+                     for i, (x, y) in enumerate(sfdp_xy))
+        f.writelines('<edge source="n%d" target="n%d"/>\n' % e for e in edges)
+        f.write("</graph>\n</graphml>\n")
+    subprocess.run([exe, placed, "-q", "-o", placed_svg], check=True)
+    picture(ours_svg, os.path.join(ROOT, "docs", "layout-%s-ours.png" % key))
+    picture(placed_svg, os.path.join(ROOT, "docs", "layout-%s-sfdp.png" % key))
+    for path in (placed, placed_svg):
+        os.unlink(path)
+
+
+def remake_pictures(exe, work):
+    """The pictures alone, without the rest of the run."""
+    for key, _, make in GRAPHS:
+        if key not in PICTURES:
+            continue
+        n, edges = make(None)
+        prefix = os.path.join(work, "layout-" + key)
+        paths = write_inputs(prefix, n, edges)
+        ours, sfdp = prefix + ".ours.svg", prefix + ".sfdp.svg"
+        subprocess.run([exe, paths["graphml"], "-q", "-o", ours], check=True, stderr=subprocess.DEVNULL)
+        subprocess.run(["sfdp", "-Tsvg", paths["dot"], "-o", sfdp], check=True)
+        pictures(exe, key, prefix, ours, positions(SFDP, sfdp, n), edges)
+        for path in [ours, sfdp] + list(paths.values()):
+            os.unlink(path)
 
 
 def check_peers():
@@ -264,10 +305,8 @@ def measure_graph(ctx, key, title, make):
             xy = positions(tool, outs[tool], n)
             figures["quality"] = layout_quality.measures(xy, edges, n) if xy is not None else None
         row["tools"][tool] = figures
-    if key in PICTURES:
-        for tool in (OURS, SFDP):
-            if os.path.exists(outs.get(tool, "")):
-                picture(outs[tool], os.path.join(ROOT, "docs", "layout-%s-%s.png" % (key, "ours" if tool == OURS else "sfdp")))
+    if key in PICTURES and os.path.exists(outs.get(SFDP, "")):
+        pictures(ctx.exe, key, prefix, outs[OURS], positions(SFDP, outs[SFDP], n), edges)
     for path in list(outs.values()) + list(paths.values()):
         if os.path.exists(path):
             os.unlink(path)
@@ -283,13 +322,24 @@ def measure(ctx):
         with open(results) as f:
             last = (json.load(f).get("sections") or {}).get(NAME) or {}
         old = {row["key"]: row for row in last.get("rows", []) if "key" in row}
+    # Each graph's row is kept as it is measured, so that a run stopped
+    # part of the way goes on from there with VLM_LAYOUT_RESUME=1.
+    partial = os.path.join(ctx.work, "layout-rows.json")
+    done = {}
+    if os.environ.get("VLM_LAYOUT_RESUME") and os.path.exists(partial):
+        with open(partial) as f:
+            done = json.load(f)
     rows = []
     for key, title, make in GRAPHS:
         if only and key not in only:
             if key in old:
                 rows.append(old[key])
             continue
-        rows.append(measure_graph(ctx, key, title, make))
+        if key not in done:
+            done[key] = measure_graph(ctx, key, title, make)
+            with open(partial, "w") as f:
+                json.dump(done, f)
+        rows.append(done[key])
     return {"rows": rows}
 
 
@@ -317,7 +367,8 @@ def write(L, figures):
              "choice, read, laid out and exported), `sfdp -Tsvg` and `neato -Tsvg` on the DOT twin, igraph's "
              "`layout_fruchterman_reingold()` and `layout_drl()` and graph-tool's `sfdp_layout()` "
              "(bench/layout_peers.py: the whole process, reading an edge list and writing the positions). Graphs "
-             "of up to 10,000 nodes are run three times in turns, larger ones once (ours twice); the median "
+             "of up to 10,000 nodes are run three times in turns (neato once at 10,000), larger ones once (ours "
+             "twice); the median "
              "time and peak resident memory (`/usr/bin/time -v`). The quality of the positions each produced, "
              "scaled to a median edge length of 1, with a node's diameter a third of the median distance to a "
              "nearest neighbour as velmora-export draws them (bench/layout_quality.py): normalised stress "
@@ -412,5 +463,9 @@ def summary(figures):
 
 
 if __name__ == "__main__":
-    with open(os.path.join(HERE, "results.json")) as f:
-        print(summary(json.load(f)["sections"][NAME]))
+    # bench/layout.py: the summary of the last run; bench/layout.py --pictures BUILD: the pictures again.
+    if len(sys.argv) == 3 and sys.argv[1] == "--pictures":
+        remake_pictures(os.path.join(sys.argv[2], "bin", "velmora-export"), os.path.join(sys.argv[2], "compare"))
+    else:
+        with open(os.path.join(HERE, "results.json")) as f:
+            print(summary(json.load(f)["sections"][NAME]))
