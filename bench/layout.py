@@ -43,8 +43,8 @@ TOOLS = [OURS] + PEERS
 PYTHON_PEERS = {FR: "fr", DRL: "drl", GT: "gt-sfdp"}
 # The largest graph each peer is given: beyond, it takes far longer than
 # the run can wait (sfdp 314 s at 100,000 nodes, neato 450 s at 10,000,
-# graph-tool 36 s at 10,000 and minutes beyond, DrL minutes at 100,000).
-MOST_NODES = {SFDP: 100000, NEATO: 10000, FR: 100000, DRL: 10000, GT: 10000}
+# graph-tool 36 s at 10,000 and minutes at 100,000, DrL minutes there too).
+MOST_NODES = {SFDP: 100000, NEATO: 10000, FR: 100000, DRL: 20000, GT: 20000}
 # Ours beside sfdp's, in docs/.
 PICTURES = ("grid30", "ba1000m1", "trees2000")
 PICTURE_PIXELS = 800
