@@ -146,8 +146,13 @@ constexpr double spread_distance = 0.7;
 constexpr double spread_share_of_room = 0.5;
 constexpr unsigned spread_passes = 30;
 // Then until none stands closer than this share of the median distance
-// to a nearest neighbour, which is above the third that a node's diameter is drawn at.
+// to a nearest neighbour, which is above the third that a node's diameter
+// is drawn at, nor closer than this share of the median edge, where that
+// leaves room enough: in a graph whose edges are far longer than the
+// spacing of its nodes, no layout keeps every node that far from the others.
 constexpr double least_share_of_spacing = 0.4;
+constexpr double least_share_of_edge = 0.012;
+constexpr double most_share_of_spacing = 0.8;
 constexpr unsigned most_overlap_passes = 200;
 // A component this small is also refined by stress majorization, and
 // keeps the refined layout unless that has clearly more crossings, as a
@@ -186,7 +191,9 @@ void spreadOut(std::vector<LayoutPoint>& at, unsigned threads) {
   std::vector<vlm::Coord> points;
   points.reserve(at.size());
   for (const LayoutPoint& p : at) points.emplace_back(float(p.x), float(p.y), 0.f);
-  OverlapRemoval(least_share_of_spacing * DrawingFit::medianSpacing(points), threads).run(at, most_overlap_passes);
+  const double spacing = DrawingFit::medianSpacing(points);
+  const double of_edge = least_share_of_edge <= most_share_of_spacing * spacing ? least_share_of_edge : 0;
+  OverlapRemoval(std::max(least_share_of_spacing * spacing, of_edge), threads).run(at, most_overlap_passes);
 }
 
 // The coarsest level from random positions, then each finer one from the level above.
