@@ -298,7 +298,9 @@ def measure_graph(ctx, key, title, make):
             ctx.log("layout %-12s run %d %-16s %8.2f s  %6s MB  %s" % (
                 key, r + 1, tool, wall, "%.0f" % (rss / 1024) if rss else "?",
                 "ok" if status == 0 else "FAILED (%s) %s" % (status, (err or "").strip()[-300:])))
-    row = {"key": key, "title": title, "n": n, "edges": len(edges), "layout": chosen, "tools": {}}
+    import datetime
+    row = {"key": key, "title": title, "n": n, "edges": len(edges), "layout": chosen, "tools": {},
+           "date": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")}
     for tool in tools:
         figures = ctx.tool_figures(runs[tool])
         figures["quality"] = None
@@ -358,6 +360,12 @@ def percent(v):
     return "–" if v is None else ("0" if v == 0 else "%.2g %%" % (100 * v))
 
 
+def first_date(figures):
+    """When most of the graphs were measured: the earliest date of a row, or the run's."""
+    dates = sorted(row["date"] for row in figures["rows"] if row.get("date"))
+    return dates[0] if dates else figures.get("date", "")
+
+
 KEYS = ("stress", "neighbourhood", "crossings", "area", "spread", "stacked", "overlapping", "edge_over_nn")
 BETTER_HIGH = {"neighbourhood"}
 
@@ -377,8 +385,8 @@ def write(L, figures):
              "many nearest nodes), crossings per edge (sampled beyond 5,000 edges), the bounding box's area per "
              "node in diameters squared, the spread of edge lengths (standard deviation over mean), the share of "
              "nodes with another closer than 1 %% of the median edge (stacked) and than a diameter "
-             "(overlapping), and the median edge over the median nearest-neighbour distance. Run %s.\n"
-             % figures.get("date", ""))
+             "(overlapping), and the median edge over the median nearest-neighbour distance. Run %s; a graph "
+             "measured again later says when.\n" % first_date(figures))
     L.append("| graph | program | layout | time (s) | peak memory (MB) | stress | neighbourhood | crossings / edge "
              "| area / node | edge spread | stacked | overlapping | edge / nearest |")
     L.append("|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
@@ -389,8 +397,9 @@ def write(L, figures):
                 continue
             q = t.get("quality") or {}
             fail = " (%d of %d runs failed)" % (t["failed"], len(t["runs"])) if t["failed"] else ""
+            when = " (%s)" % row["date"] if row.get("date", first_date(figures)) != first_date(figures) else ""
             L.append("| %s | %s%s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |" % (
-                row["title"], tool, fail, row["layout"] or "–" if tool == OURS else "–", fmt(t["wall_s"]),
+                row["title"] + when, tool, fail, row["layout"] or "–" if tool == OURS else "–", fmt(t["wall_s"]),
                 fmt(t["rss_mb"], 0), fmt(q.get("stress"), 3), fmt(q.get("neighbourhood")), fmt(q.get("crossings")),
                 fmt(q.get("area"), 0), fmt(q.get("spread")), percent(q.get("stacked")),
                 percent(q.get("overlapping")), fmt(q.get("edge_over_nn"))))
