@@ -6,22 +6,19 @@
 #include <vlm/Vec3f.h>
 
 #include "IgraphLayouts.h"
+#include "ShelfPacking.h"
 #include "input/drawing/DrawingFit.h"
 
 namespace {
 
-// What the merge may be handed beyond the points themselves (see place()).
-constexpr double points_per_point = 4;
-constexpr size_t fewest_budget_points = 1 << 16;
+// The room between two components, in node spacings.
+constexpr double gap_between = 1;
 
 struct Box {
   double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   void add(const LayoutPoint& p) {
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }
-  double extent() const { return std::max(x1 - x0, y1 - y0); }
-  double halfDiagonal() const { return std::hypot(x1 - x0, y1 - y0) / 2; }
-  LayoutPoint centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
 };
 
 // Every point of a placement: its nodes, then the bends of its edges in order.
@@ -38,44 +35,11 @@ Box boxOf(const LayoutPlacement& placement) {
   return box;
 }
 
-size_t pointsOf(const LayoutPlacement& placement) {
-  size_t count = 0;
-  eachPoint(placement, [&count](const LayoutPoint&) { ++count; });
-  return count;
-}
-
-// Scales every point of the placement about a point.
-void scaleAbout(LayoutPlacement& placement, const LayoutPoint& about, double factor) {
-  eachPoint(placement, [&](LayoutPoint& p) { p = {about.x + (p.x - about.x) * factor, about.y + (p.y - about.y) * factor}; });
-}
-
 double spacingOf(const LayoutPlacement& placement) {
   std::vector<vlm::Coord> points;
   points.reserve(placement.nodes.size());
   for (const LayoutPoint& p : placement.nodes) points.emplace_back(float(p.x), float(p.y), 0.f);
   return DrawingFit::medianSpacing(points);
-}
-
-LayoutPoint centroidOf(const LayoutPlacement& placement) {
-  LayoutPoint sum;
-  for (const LayoutPoint& p : placement.nodes) sum = {sum.x + p.x, sum.y + p.y};
-  const double n = double(std::max<size_t>(placement.nodes.size(), 1));
-  return {sum.x / n, sum.y / n};
-}
-
-// What the merge needs to know of a component: the half diagonal of its
-// box (half a node spacing for a single point) and how many points it has.
-struct Footprint {
-  double radius;
-  size_t points;
-};
-
-// igraph's merge gives a set of p points a circle of radius p^0.75 and
-// scales the set from the half diagonal of its box to that radius. Sets of
-// `padded(scale)` points get one scale for all; the points beyond a
-// component's own are copies of its centre.
-size_t paddedPoints(const Footprint& part, double scale) {
-  return std::max(part.points, size_t(std::ceil(std::pow(scale * part.radius, 4.0 / 3))));
 }
 
 }  // namespace
@@ -102,85 +66,34 @@ bool ComponentPacking::split(const LayoutGraph& graph, std::string& problem) {
 
 bool ComponentPacking::layOut(const LayOut& lay_out, LayoutPlacement& placement, std::string& problem) {
   std::vector<LayoutPlacement> parts(_components.size());
-  std::vector<size_t> single;
   for (size_t c = 0; c < _components.size(); ++c) {
     if (_components[c].nodes == 1)
-      single.push_back(c);
+      parts[c].nodes.assign(1, LayoutPoint());
     else if (!lay_out(_components[c], parts[c], problem))
       return false;
   }
-  // Single nodes stand in one grid, placed as one part: the merge takes
-  // far longer for a hundred thousand parts than for a few.
-  LayoutPlacement grid;
-  if (single.size() > 1 &&
-      !_igraph.layOut(LayoutAlgorithm::Grid, LayoutGraph{uint32_t(single.size()), {}}, grid, problem))
-    return false;
-  if (single.size() == 1) grid.nodes.assign(1, LayoutPoint());
-  std::vector<LayoutPlacement> placed;
-  for (size_t c = 0; c < parts.size(); ++c)
-    if (_components[c].nodes > 1) placed.push_back(std::move(parts[c]));
-  if (!grid.nodes.empty()) placed.push_back(std::move(grid));
-  if (placed.size() > 1 && !place(placed, problem)) return false;
-  size_t next = 0;
-  for (size_t c = 0; c < parts.size(); ++c)
-    if (_components[c].nodes > 1) parts[c] = std::move(placed[next++]);
-  for (size_t i = 0; i < single.size(); ++i) parts[single[i]].nodes.assign(1, placed[next].nodes[i]);
+  if (parts.size() > 1) place(parts);
   gather(parts, placement);
   return true;
 }
 
-// Each part is brought to a node spacing of 1 and handed to the merge
-// with as many points as give all of them one scale, within a budget of
-// points; the merge's scale of each is then measured, and those it made
-// sparser than the densest are shrunk about their centroid, which keeps
-// them within their circles.
-bool ComponentPacking::place(std::vector<LayoutPlacement>& parts, std::string& problem) {
-  std::vector<Footprint> footprints(parts.size());
-  std::vector<Box> before(parts.size());
-  double scale = 0;
-  size_t own_points = 0;
+// Each part is brought to a node spacing of 1, so that nodes stand as far
+// apart in a small component as in a large one, and the parts' boxes are
+// packed on shelves.
+void ComponentPacking::place(std::vector<LayoutPlacement>& parts) const {
+  std::vector<ShelfPacking::Box> sizes(parts.size());
+  std::vector<Box> boxes(parts.size());
   for (size_t c = 0; c < parts.size(); ++c) {
     const double spacing = spacingOf(parts[c]);
-    if (spacing > 0) scaleAbout(parts[c], LayoutPoint(), 1 / spacing);
-    before[c] = boxOf(parts[c]);
-    footprints[c] = {std::max(before[c].halfDiagonal(), 0.5), pointsOf(parts[c])};
-    scale = std::max(scale, std::pow(double(footprints[c].points), 0.75) / footprints[c].radius);
-    own_points += footprints[c].points;
+    if (spacing > 0) eachPoint(parts[c], [spacing](LayoutPoint& p) { p = {p.x / spacing, p.y / spacing}; });
+    boxes[c] = boxOf(parts[c]);
+    sizes[c] = {boxes[c].x1 - boxes[c].x0, boxes[c].y1 - boxes[c].y0};
   }
-  const size_t budget = std::max(fewest_budget_points, size_t(points_per_point * double(own_points)));
-  auto total = [&footprints](double s) {
-    size_t sum = 0;
-    for (const Footprint& f : footprints) sum += paddedPoints(f, s);
-    return sum;
-  };
-  if (total(scale) > budget) {
-    // Fewer points, a smaller common scale: the densest components then get shrunk.
-    double low = 0, high = scale;
-    while (high - low > high * 1e-3) {
-      const double middle = (low + high) / 2;
-      (total(middle) > budget ? high : low) = middle;
-    }
-    scale = low;
-  }
-  std::vector<std::vector<LayoutPoint>> sets(parts.size());
+  const std::vector<LayoutPoint> corners = ShelfPacking(gap_between).place(sizes);
   for (size_t c = 0; c < parts.size(); ++c) {
-    eachPoint(parts[c], [&](const LayoutPoint& p) { sets[c].push_back(p); });
-    sets[c].resize(paddedPoints(footprints[c], scale), before[c].centre());
+    const double dx = corners[c].x - boxes[c].x0, dy = corners[c].y - boxes[c].y0;
+    eachPoint(parts[c], [dx, dy](LayoutPoint& p) { p = {p.x + dx, p.y + dy}; });
   }
-  if (!_igraph.merge(sets, problem)) return false;
-  std::vector<double> scales(parts.size(), 0);
-  double densest = INFINITY;
-  for (size_t c = 0; c < parts.size(); ++c) {
-    size_t next = 0;
-    eachPoint(parts[c], [&](LayoutPoint& p) { p = sets[c][next++]; });
-    if (before[c].extent() > 0) {
-      scales[c] = boxOf(parts[c]).extent() / before[c].extent();
-      densest = std::min(densest, scales[c]);
-    }
-  }
-  for (size_t c = 0; c < parts.size(); ++c)
-    if (scales[c] > densest) scaleAbout(parts[c], centroidOf(parts[c]), densest / scales[c]);
-  return true;
 }
 
 void ComponentPacking::gather(const std::vector<LayoutPlacement>& parts, LayoutPlacement& placement) const {

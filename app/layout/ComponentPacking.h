@@ -12,9 +12,9 @@ class IgraphSession;
 
 /// Lays a graph out one connected component at a time and places the
 /// components side by side, so that none overlaps another: each component
-/// is laid out by itself (the single nodes together in a grid), brought to
-/// one node spacing and placed by igraph's merge, so that nodes stand
-/// equally far apart in every component.
+/// is laid out by itself, brought to one node spacing, so that nodes stand
+/// equally far apart in every component, and the boxes of all are packed
+/// on shelves into a near-square canvas, the tallest first.
 class ComponentPacking {
 public:
   /// Lays out one connected component (nodes and edges renumbered from 0).
@@ -32,7 +32,7 @@ public:
   bool layOut(const LayOut& lay_out, LayoutPlacement& placement, std::string& problem);
 
 private:
-  bool place(std::vector<LayoutPlacement>& parts, std::string& problem);
+  void place(std::vector<LayoutPlacement>& parts) const;
   void gather(const std::vector<LayoutPlacement>& parts, LayoutPlacement& placement) const;
 
   IgraphSession& _igraph;

@@ -11,6 +11,7 @@
 #include "ComponentPacking.h"
 #include "IgraphLayouts.h"
 #include "LayoutProgress.h"
+#include "MultilevelLayout.h"
 #include "input/drawing/DrawingFit.h"
 #include "input/drawing/DrawingViews.h"
 
@@ -85,6 +86,14 @@ std::string tooLarge(const LayoutKind& kind) {
 
 }  // namespace
 
+bool DrawingLayout::layOutOurs(const LayoutGraph& component, LayoutPlacement& part, LayoutProgress& progress,
+                               std::string& problem) const {
+  const MultilevelLayout layout(_request.seed, _request.threads ? _request.threads : MultilevelLayout::machineThreads());
+  if (layout.layOut(component, part, [&progress](double share) { return progress.reportShare(share); })) return true;
+  problem = "laying out: stopped";
+  return false;
+}
+
 void DrawingLayout::apply(DrawingViews& views, std::vector<std::string>& warnings) {
   if (views.graph().numberOfNodes() == 0 || _request.name == no_layout) return;
   const bool has_positions = holdsPositions(views);
@@ -117,8 +126,10 @@ bool DrawingLayout::layOut(bool has_positions, DrawingViews& views, LayoutPlacem
   IgraphSession igraph(_request.seed);
   ComponentPacking packing(igraph);
   if (!packing.split(graph, problem)) return false;
+  const bool directed = views.hints().edges_directed.value_or(false);
   kind = chosenLayout(_request, has_positions,
-                      GraphShape{graph.nodes, graph.edges.size(), uint32_t(packing.components().size())});
+                      GraphShape{graph.nodes, graph.edges.size(), uint32_t(packing.components().size()),
+                                 directed && formsNoCycle(graph)});
   if (!kind) return false;
   _used_seed = kind->random || packing.components().size() > 1;
   const LayoutKind& chosen = *kind;
@@ -132,7 +143,8 @@ bool DrawingLayout::layOut(bool has_positions, DrawingViews& views, LayoutPlacem
         const LayoutAlgorithm algorithm = algorithmFor(layoutForComponent(chosen, component.nodes), graph.nodes);
         if (chosen.most_nodes > 0 && component.nodes > chosen.most_nodes) fell_back = true;
         progress.startPart(component.nodes + component.edges.size(), IgraphSession::checks(algorithm, component.nodes));
-        const bool done = igraph.layOut(algorithm, component, part, why);
+        const bool done = algorithm == LayoutAlgorithm::Multilevel ? layOutOurs(component, part, progress, why)
+                                                                   : igraph.layOut(algorithm, component, part, why);
         progress.endPart();
         return done;
       },

@@ -8,7 +8,9 @@
 #include "LayoutChoice.h"
 
 class DrawingViews;
+struct LayoutGraph;
 struct LayoutPlacement;
+class LayoutProgress;
 namespace vlm {
 class PluginProgress;
 }
@@ -31,6 +33,8 @@ private:
   bool layOut(bool has_positions, DrawingViews& views, LayoutPlacement& placement, const LayoutKind*& kind,
               std::vector<std::string>& warnings, std::string& problem);
   void write(const LayoutPlacement& placement, DrawingViews& views);
+  bool layOutOurs(const LayoutGraph& component, LayoutPlacement& part, LayoutProgress& progress,
+                  std::string& problem) const;
 
   LayoutRequest _request;
   vlm::PluginProgress& _progress;

@@ -121,6 +121,7 @@ igraph_error_t runAlgorithm(LayoutAlgorithm algorithm, const igraph_t& g, igraph
     case LayoutAlgorithm::Grid:
       return igraph_layout_grid(&g, &res, 0);
     case LayoutAlgorithm::Layered:
+    case LayoutAlgorithm::Multilevel:
       break;
   }
   return IGRAPH_UNIMPLEMENTED;
@@ -247,43 +248,6 @@ bool IgraphSession::layOut(LayoutAlgorithm algorithm, const LayoutGraph& graph, 
   return true;
 }
 
-bool IgraphSession::merge(std::vector<std::vector<LayoutPoint>>& sets, std::string& problem) {
-  // The merge reads only the sizes of the graphs, which match their point sets.
-  std::vector<Graph> graphs(sets.size());
-  igraph_vector_ptr_t graph_list;
-  need(igraph_vector_ptr_init(&graph_list, igraph_integer_t(sets.size())));
-  igraph_matrix_list_t layouts;
-  if (igraph_matrix_list_init(&layouts, igraph_integer_t(sets.size())) != IGRAPH_SUCCESS) {
-    igraph_vector_ptr_destroy(&graph_list);
-    throw std::bad_alloc();
-  }
-  Matrix merged;
-  igraph_error_t status = IGRAPH_SUCCESS;
-  for (size_t c = 0; c < sets.size() && status == IGRAPH_SUCCESS; ++c) {
-    const igraph_integer_t rows = igraph_integer_t(sets[c].size());
-    status = igraph_empty(&graphs[c].g, rows, false);
-    graphs[c].made = status == IGRAPH_SUCCESS;
-    VECTOR(graph_list)[c] = &graphs[c].g;
-    igraph_matrix_t* layout = igraph_matrix_list_get_ptr(&layouts, igraph_integer_t(c));
-    if (status == IGRAPH_SUCCESS) status = igraph_matrix_resize(layout, rows, 2);
-    for (igraph_integer_t i = 0; i < rows && status == IGRAPH_SUCCESS; ++i) {
-      MATRIX(*layout, i, 0) = sets[c][size_t(i)].x;
-      MATRIX(*layout, i, 1) = sets[c][size_t(i)].y;
-    }
-  }
-  if (status == IGRAPH_SUCCESS) status = igraph_layout_merge_dla(&graph_list, &layouts, &merged.m);
-  igraph_matrix_list_destroy(&layouts);
-  igraph_vector_ptr_destroy(&graph_list);
-  if (failed(status, "placing the components", problem)) return false;
-  igraph_integer_t row = 0;
-  for (std::vector<LayoutPoint>& set : sets)
-    for (LayoutPoint& p : set) {
-      p = {MATRIX(merged.m, row, 0), MATRIX(merged.m, row, 1)};
-      ++row;
-    }
-  return true;
-}
-
 uint64_t IgraphSession::iterations(LayoutAlgorithm algorithm, uint32_t nodes) {
   switch (algorithm) {
     case LayoutAlgorithm::FruchtermanReingold:
@@ -292,6 +256,7 @@ uint64_t IgraphSession::iterations(LayoutAlgorithm algorithm, uint32_t nodes) {
     case LayoutAlgorithm::KamadaKawai:
       return uint64_t(kk_iterations_per_node) * nodes;
     case LayoutAlgorithm::Drl:
+    case LayoutAlgorithm::Multilevel:
       return 100;
     case LayoutAlgorithm::Layered:
       return layered_iterations;

@@ -33,11 +33,6 @@ public:
   /// Lays out a connected graph with the algorithm; false with igraph's reason.
   bool layOut(LayoutAlgorithm algorithm, const LayoutGraph& graph, LayoutPlacement& placement,
               std::string& problem);
-  /// Places sets of points side by side with igraph's merge by
-  /// diffusion-limited aggregation: each set is moved and scaled as a whole
-  /// into a circle that grows with its number of points, and no two
-  /// circles overlap.
-  bool merge(std::vector<std::vector<LayoutPoint>>& sets, std::string& problem);
 
   /// How many iterations the algorithm runs on a graph of that many nodes, as the progress counts them.
   static uint64_t iterations(LayoutAlgorithm algorithm, uint32_t nodes);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "LayoutGraph.h"
 #include "LayoutKinds.h"
 
 /// The seed of the layouts' random numbers when none is given, so that one
@@ -16,6 +17,9 @@ struct LayoutRequest {
   /// gets the default layout and a file with positions keeps them.
   std::string name;
   uint64_t seed = default_layout_seed;
+  /// The threads our own layout may use; 0: as many as the machine has
+  /// cores. The layout is the same for any number.
+  unsigned threads = 0;
 };
 
 /// What the default choice looks at in a graph.
@@ -23,12 +27,20 @@ struct GraphShape {
   uint32_t nodes = 0;
   uint64_t edges = 0;
   uint32_t components = 0;
+  /// The file says its edges have a direction, and following them leads round no cycle.
+  bool directed_acyclic = false;
 };
 
+/// Whether following the edges from source to target never leads back to
+/// a node (a loop is a cycle).
+bool formsNoCycle(const LayoutGraph& graph);
+
 /// The layout a drawing gets; nullptr when it keeps what it has. A file
-/// without positions gets, unless a layout is named, the tree layout when
-/// its graph is a small forest, Kamada-Kawai when it is small and
-/// connected (as igraph's plot chooses), and Fruchterman-Reingold otherwise.
+/// without positions gets, unless a layout is named, the layered layout
+/// when its edges are directed and form no cycle, up to the size where
+/// layers stay legible; the tree layout when its graph is a small forest,
+/// Kamada-Kawai when it is small and connected (as igraph's plot chooses),
+/// and the multilevel layout otherwise.
 const LayoutKind* chosenLayout(const LayoutRequest& request, bool has_positions, const GraphShape& shape);
 
 /// The layout a component of that many nodes gets when the drawing gets

@@ -8,9 +8,10 @@ namespace {
 
 // The bounds are where a component's layout takes about ten seconds on the
 // benchmark machine (docs/layouts.md gives the measurements); circle and
-// grid take no time worth a bound, and Fruchterman-Reingold, the fastest
-// that shows a graph's structure, runs 500 iterations of its grid at most.
+// grid take no time worth a bound, nor does the multilevel layout, the
+// fastest, nor Fruchterman-Reingold, which runs 500 iterations of its grid at most.
 const LayoutKind kinds[] = {
+    {"multilevel", "a multilevel force-directed layout", LayoutAlgorithm::Multilevel, 0, 0, true},
     {"fr", "Fruchterman-Reingold", LayoutAlgorithm::FruchtermanReingold, 0, 0, true},
     {"kk", "Kamada-Kawai", LayoutAlgorithm::KamadaKawai, 3000, 0, false},
     {"drl", "DrL", LayoutAlgorithm::Drl, 10000, 100, true},

@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-/// The algorithms of igraph that the layouts run. Fruchterman-Reingold
-/// compares every pair of nodes, or with its grid only nearby ones.
-enum class LayoutAlgorithm { FruchtermanReingold, FruchtermanReingoldGrid, KamadaKawai, Drl, Layered, Tree, Circle, Grid };
+/// The algorithms that the layouts run: our multilevel one and igraph's.
+/// Fruchterman-Reingold compares every pair of nodes, or with its grid only
+/// nearby ones.
+enum class LayoutAlgorithm { Multilevel, FruchtermanReingold, FruchtermanReingoldGrid, KamadaKawai, Drl, Layered, Tree, Circle, Grid };
 
 /// One layout the program offers; docs/layouts.md says what each suits.
 struct LayoutKind {

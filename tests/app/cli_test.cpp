@@ -278,7 +278,7 @@ TEST(CommandLine, UsageErrorsGiveStatusTwo) {
       {{input, "-o", "-", "-p", "Element's color property=viewLabel"},
        "\"viewLabel\" is a StringProperty, but --param \"Element's color property\" needs a ColorProperty"},
       {{input, "--layout", "spring"},
-       "--layout takes fr, kk, drl, layered, tree, circle or grid, or none; not \"spring\""},
+       "--layout takes multilevel, fr, kk, drl, layered, tree, circle or grid, or none; not \"spring\""},
       {{input, "--from", "GraphML"}, "--from takes " + fromNamesInHelp(drawingFormats()) + "; not \"GraphML\""},
       {{input, "--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"-1\""},
       {{input, "--seed=18446744073709551616"},

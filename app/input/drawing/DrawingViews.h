@@ -33,8 +33,8 @@ struct DrawingHints {
   /// Node sizes and border widths are factors of the standard node and its
   /// border, not lengths of the layout: Pajek's x_fact, y_fact and bw.
   bool sizes_are_factors = false;
-  /// Whether the edges have a direction, where the file says: unset when
-  /// it does not, false when it says they have none.
+  /// Whether the file says its edges have a direction: unset when it does
+  /// not say, true when they have one, false when it says they have none.
   std::optional<bool> edges_directed;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "input/DrawingReader.h"
 #include "input/bytes/ByteSource.h"
 #include "input/drawing/DrawingFit.h"
+#include "input/drawing/DrawingViews.h"
 #include "layout/DrawingLayout.h"
 
 using namespace testing_support;
@@ -66,11 +68,14 @@ struct LaidOut {
   }
 };
 
-// Reads the text with the layout step the program gives the reader.
-void layOut(const std::string& text, LaidOut& out, const LayoutRequest& request = LayoutRequest()) {
+// Reads the text with the layout step the program gives the reader; with
+// `directed`, as a reader that records the edges' direction tells it.
+void layOut(const std::string& text, LaidOut& out, const LayoutRequest& request = LayoutRequest(),
+            std::optional<bool> directed = std::nullopt) {
   DrawingReader reader;
   DrawingLayout layout(request, out.progress);
-  reader.setStepBeforeFit([&layout](DrawingViews& views, std::vector<std::string>& warnings) {
+  reader.setStepBeforeFit([&layout, directed](DrawingViews& views, std::vector<std::string>& warnings) {
+    views.hints().edges_directed = directed;
     layout.apply(views, warnings);
   });
   MemorySource source(text);
@@ -157,7 +162,7 @@ const Shape shapes[] = {
     {"ComponentsAndSingleNodes", 7, {{0, 1}, {1, 2}, {3, 4}}, {0, 0, 0, 1, 1, 2, 3}},
 };
 
-const char* const layout_names[] = {"fr", "kk", "drl", "layered", "tree", "circle", "grid"};
+const char* const layout_names[] = {"multilevel", "fr", "kk", "drl", "layered", "tree", "circle", "grid"};
 
 struct Case {
   std::string layout;
@@ -245,9 +250,71 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultChoice{"SmallForest", unplaced(4, {{0, 1}, {2, 3}}), "Reingold-Tilford (--layout tree, --seed 1)"},
                     DefaultChoice{"SmallConnected", unplaced(shapeNamed("Dag")), "Kamada-Kawai (--layout kk)"},
                     DefaultChoice{"SmallInComponents", unplaced(shapeNamed("TwoComponents")),
-                                  "Fruchterman-Reingold (--layout fr, --seed 1)"},
-                    DefaultChoice{"LargeTree", path(101), "Fruchterman-Reingold (--layout fr, --seed 1)"}),
+                                  "a multilevel force-directed layout (--layout multilevel, --seed 1)"},
+                    DefaultChoice{"LargeTree", path(101),
+                                  "a multilevel force-directed layout (--layout multilevel, --seed 1)"}),
     [](const testing::TestParamInfo<DefaultChoice>& info) { return std::string(info.param.name); });
+
+struct DirectedChoice {
+  const char* name;
+  std::string text;
+  std::optional<bool> directed;
+  std::string notice;
+};
+
+void PrintTo(const DirectedChoice& c, std::ostream* os) { *os << c.name; }
+
+class DirectionInTheChoice : public testing::TestWithParam<DirectedChoice> {};
+
+TEST_P(DirectionInTheChoice, LayersOnlyWhatTheFileSaysIsDirectedAndAcyclic) {
+  LaidOut drawing;
+  layOut(GetParam().text, drawing, LayoutRequest(), GetParam().directed);
+  EXPECT_EQ(drawing.warnings, std::vector<std::string>{"the file holds no node positions; laid out by " + GetParam().notice});
+}
+
+// A directed path as long as layers stay legible, and one node longer.
+std::string longestLayered() { return path(500); }
+
+const char* const layered = "Sugiyama's layered layout (--layout layered)";
+const char* const kamada_kawai = "Kamada-Kawai (--layout kk)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, DirectionInTheChoice,
+    testing::Values(DirectedChoice{"DirectedAcyclic", unplaced(shapeNamed("Dag")), true, layered},
+                    DirectedChoice{"DirectedTree", unplaced(shapeNamed("Tree")), true, layered},
+                    DirectedChoice{"DirectedLargestLayered", longestLayered(), true, layered},
+                    DirectedChoice{"DirectedTooLargeForLayers", path(501), true,
+                                   "a multilevel force-directed layout (--layout multilevel, --seed 1)"},
+                    DirectedChoice{"DirectedWithACycle", unplaced(4, {{0, 1}, {1, 2}, {2, 0}, {2, 3}}), true,
+                                   kamada_kawai},
+                    DirectedChoice{"DirectedWithALoop", unplaced(3, {{0, 1}, {1, 1}, {1, 2}, {0, 2}}), true,
+                                   kamada_kawai},
+                    DirectedChoice{"SaidUndirected", unplaced(shapeNamed("Dag")), false, kamada_kawai},
+                    DirectedChoice{"NotSaid", unplaced(shapeNamed("Dag")), std::nullopt, kamada_kawai}),
+    [](const testing::TestParamInfo<DirectedChoice>& info) { return std::string(info.param.name); });
+
+// Many small components and one larger: the larger first, at the top
+// left, and all of them on a near-square canvas.
+TEST(DrawingLayout, PacksComponentsLargestFirstOnANearSquareCanvas) {
+  std::vector<std::pair<int, int>> edges;
+  for (int i = 1; i < 60; ++i) edges.emplace_back(i - 1, i);
+  int nodes = 60;
+  for (int c = 0; c < 300; ++c, nodes += 3) edges.insert(edges.end(), {{nodes, nodes + 1}, {nodes + 1, nodes + 2}});
+  LaidOut drawing;
+  layOut(unplaced(nodes, edges), drawing);
+  const std::vector<vlm::Coord> at = drawing.positions();
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const vlm::Coord& p : at)
+    x0 = std::min(x0, p.getX()), y0 = std::min(y0, p.getY()), x1 = std::max(x1, p.getX()), y1 = std::max(y1, p.getY());
+  const double aspect = double(x1 - x0) / double(y1 - y0);
+  EXPECT_GT(aspect, 0.5);
+  EXPECT_LT(aspect, 2);
+  float largest_left = INFINITY, largest_top = -INFINITY;
+  for (int i = 0; i < 60; ++i)
+    largest_left = std::min(largest_left, at[size_t(i)].getX()), largest_top = std::max(largest_top, at[size_t(i)].getY());
+  EXPECT_EQ(largest_left, x0);
+  EXPECT_EQ(largest_top, y1);
+}
 
 TEST(DrawingLayout, NoneLeavesEveryNodeAtTheOriginWithTheWarning) {
   LaidOut drawing;
@@ -341,7 +408,7 @@ TEST(DrawingLayout, ComponentTooLargeForTheLayoutGetsTheFastest) {
   layOut(path(3001), drawing, named("kk"));
   EXPECT_EQ(drawing.warnings, std::vector<std::string>{
                                   "Kamada-Kawai would take too long for components of more than 3000 nodes; they are "
-                                  "laid out by Fruchterman-Reingold (--layout fr)"});
+                                  "laid out by a multilevel force-directed layout (--layout multilevel)"});
 }
 
 TEST(DrawingLayout, AnotherSeedGivesAnotherLayout) {
@@ -360,6 +427,17 @@ TEST(DrawingLayout, ProgressCountsTheIterationsOfThePhase) {
   EXPECT_EQ(drawing.progress.steps.back(), std::make_pair(500, 500));
   EXPECT_TRUE(std::is_sorted(drawing.progress.steps.begin(), drawing.progress.steps.end()));
   EXPECT_GT(drawing.progress.steps.size(), 100u) << "the iterations show as they pass";
+}
+
+// Our own layout reports shares of its work, counted to 100.
+TEST(DrawingLayout, ProgressCountsTheShareOfOurOwnLayout) {
+  LaidOut drawing;
+  layOut(path(300), drawing, named("multilevel"));
+  ASSERT_FALSE(drawing.progress.steps.empty());
+  EXPECT_EQ(drawing.progress.steps.front(), std::make_pair(0, 100));
+  EXPECT_EQ(drawing.progress.steps.back(), std::make_pair(100, 100));
+  EXPECT_TRUE(std::is_sorted(drawing.progress.steps.begin(), drawing.progress.steps.end()));
+  EXPECT_GT(drawing.progress.steps.size(), 20u) << "the share shows as it grows";
 }
 
 TEST(DrawingLayout, EmptyGraphIsNotLaidOut) {

@@ -1,0 +1,105 @@
+#include "StressRefinement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "LayoutRandom.h"
+#include "ParallelRange.h"
+
+namespace {
+
+// Jacobi's updates converge slowly: up to 200 iterations, fewer where each
+// costs more, within a budget of terms (at least 30 iterations).
+constexpr unsigned most_iterations = 200;
+constexpr unsigned fewest_iterations = 30;
+constexpr double term_budget = 3e7;
+// The refinement ends when nodes move less than this, on average, in edge lengths.
+constexpr double least_mean_move = 1e-3;
+constexpr uint16_t unreached = UINT16_MAX;
+
+// Breadth-first distances from source, written at distances[i * stride + column].
+void distancesFrom(const Adjacency& graph, uint32_t source, std::vector<uint16_t>& distances, size_t stride,
+                   size_t column, std::vector<uint32_t>& queue) {
+  queue.assign(1, source);
+  distances[size_t(source) * stride + column] = 0;
+  for (size_t head = 0; head < queue.size(); ++head) {
+    const uint32_t u = queue[head];
+    const uint16_t next = uint16_t(std::min<uint32_t>(distances[size_t(u) * stride + column] + 1u, unreached - 1u));
+    for (uint32_t k = graph.offsets[u]; k < graph.offsets[u + 1]; ++k) {
+      uint16_t& d = distances[size_t(graph.neighbours[k]) * stride + column];
+      if (d == unreached) {
+        d = next;
+        queue.push_back(graph.neighbours[k]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+StressRefinement::StressRefinement(const Adjacency& graph, unsigned threads) : _graph(graph), _threads(threads) {
+  const uint32_t n = graph.nodes();
+  _distances.assign(size_t(n) * n, unreached);
+  // A pair d apart weighs 1 / d² and pulls its ends d apart: its weight times d.
+  _weights.assign(size_t(unreached) + 1, 0);
+  _pulls.assign(size_t(unreached) + 1, 0);
+  for (uint32_t d = 1; d < unreached; ++d) _weights[d] = 1 / (double(d) * d), _pulls[d] = 1 / double(d);
+  parallelRange(n, _threads, [&](size_t begin, size_t end) {
+    std::vector<uint32_t> queue;
+    for (size_t source = begin; source < end; ++source) distancesFrom(_graph, uint32_t(source), _distances, n, source, queue);
+  });
+}
+
+void StressRefinement::move(const std::vector<LayoutPoint>& at, std::vector<LayoutPoint>& moved, size_t begin,
+                            size_t end) const {
+  const size_t n = at.size();
+  for (size_t i = begin; i < end; ++i) {
+    const LayoutPoint p = at[i];
+    double sx = 0, sy = 0, sw = 0;
+    const uint16_t* row = &_distances[i * n];
+    bool at_one_place = false;
+    for (size_t j = 0; j < n; ++j) {
+      // The node itself and nodes it does not reach weigh nothing.
+      const double weight = _weights[row[j]], pull = _pulls[row[j]];
+      const double dx = p.x - at[j].x, dy = p.y - at[j].y;
+      const double length2 = dx * dx + dy * dy;
+      const double along = length2 > 0 ? pull / std::sqrt(length2) : 0;
+      at_one_place |= length2 == 0 && weight > 0;
+      sx += weight * at[j].x + along * dx;
+      sy += weight * at[j].y + along * dy;
+      sw += weight;
+    }
+    // A pair at one place pulls apart in a direction of its own.
+    for (size_t j = 0; at_one_place && j < n; ++j)
+      if (_weights[row[j]] > 0 && at[j].x == p.x && at[j].y == p.y) {
+        const double angle = M_PI * LayoutRandom::keyed(std::min(i, j), std::max(i, j));
+        const double sign = i < j ? 1 : -1;
+        sx += _pulls[row[j]] * sign * std::cos(angle);
+        sy += _pulls[row[j]] * sign * std::sin(angle);
+      }
+    moved[i] = sw > 0 ? LayoutPoint{sx / sw, sy / sw} : p;
+  }
+}
+
+bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) {
+  const size_t n = at.size();
+  std::vector<LayoutPoint> moved(n);
+  std::vector<double> moves(n);
+  // Each node has a term for every other: a few nodes a thread are work enough.
+  const size_t grain = std::max<size_t>(1, 65536 / std::max<size_t>(n, 1));
+  const double terms = double(n) * double(n);
+  const unsigned iterations = unsigned(std::clamp(term_budget / std::max(terms, 1.0), double(fewest_iterations),
+                                                  double(most_iterations)));
+  for (unsigned iteration = 0; iteration < iterations; ++iteration) {
+    parallelRange(n, _threads, [&](size_t begin, size_t end) {
+      move(at, moved, begin, end);
+      for (size_t i = begin; i < end; ++i) moves[i] = std::hypot(moved[i].x - at[i].x, moved[i].y - at[i].y);
+    }, grain);
+    at.swap(moved);
+    double total = 0;
+    for (const double m : moves) total += m;
+    if (report && !report(double(iteration + 1) / iterations)) return false;
+    if (total < least_mean_move * double(n)) break;
+  }
+  return true;
+}
