@@ -126,6 +126,7 @@ private:
   bool resolveName(ColorSpec& color, uint32_t scheme, ValueSyntax::ValueError& error);
   bool checkUnresolved();
   bool fault(const DotAttribute& attribute, const ValueSyntax::ValueError& error);
+  const DotAttribute& asText(const DotAttribute& attribute);
   uint32_t word(std::string_view text);
 
   bool nodeLabel(vlm::node n, const DotText& name, const Look& look, const Given& given);
@@ -158,6 +159,8 @@ private:
   std::unordered_map<uint32_t, Cluster> _clusters;
   std::vector<float> _route_points;
   std::vector<float> _points;
+  std::string _points_text;
+  DotAttribute _points_attribute{};
   std::unordered_map<std::string, uint32_t> _word_ids;
   std::vector<std::string> _words;
   std::unordered_map<uint64_t, vlm::Color> _named_colors;

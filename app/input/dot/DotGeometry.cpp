@@ -1,5 +1,6 @@
 #include "DotGeometry.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -38,6 +39,13 @@ bool point(ValueCursor& cursor, ValueError& error, float& x, float& y, const cha
   float z = 0;
   if (cursor.take(',')) return coordinate(cursor, error, z, what);
   cursor.rewind(after);
+  return true;
+}
+
+// What coordinate() takes, as the double it reads.
+bool withinBound(const double* points, size_t count) {
+  for (size_t i = 0; i < 2 * count; ++i)
+    if (!(std::fabs(points[i]) <= ValueSyntax::drawing_bound.magnitude)) return false;
   return true;
 }
 
@@ -140,6 +148,29 @@ bool parseEdgePos(std::string_view text, std::vector<float>& points, ValueError&
     first = false;
   } while (cursor.take(';'));
   return true;
+}
+
+bool nodePosOfPoints(const double* points, size_t count, float& x, float& y) {
+  if (count != 1 || !withinBound(points, count)) return false;
+  x = float(points[0]);
+  y = float(points[1]);
+  return true;
+}
+
+bool edgePosOfPoints(const double* points, size_t count, std::vector<float>& read) {
+  if (count < 4 || (count - 1) % 3 != 0 || !withinBound(points, count)) return false;
+  read.assign(points, points + 2 * count);
+  return true;
+}
+
+std::string pointsText(const double* points, size_t count) {
+  std::string text;
+  char digits[32];
+  for (size_t i = 0; i < 2 * count; ++i) {
+    if (i > 0) text += i % 2 ? ',' : ' ';
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, points[i]).ptr);
+  }
+  return text;
 }
 
 DrawnRoute drawnRoute(const float* points, size_t count, vlm::Coord source, vlm::Coord target, double tolerance) {

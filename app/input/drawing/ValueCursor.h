@@ -68,6 +68,7 @@ public:
   template <typename Number>
   bool number(Number& value) {
     skipBlanks();
+    if (plainDecimal(value)) return true;
     const size_t start = _pos;
     if (!scanNumber()) return false;
     if (_pos - start > max_number_length) return failAt(start, "the number is too long");
@@ -155,6 +156,30 @@ private:
     else
       value = double(whole) / double_tens[decimals];
     if (negative) value = -value;
+    return true;
+  }
+
+  // A short decimal with nothing after it that could go on a number
+  // ("12.5," or "-3"), read in one pass: the value and the end that
+  // scanNumber and shortDecimal give it. False, with nothing taken, for
+  // any other text.
+  template <typename Number>
+  bool plainDecimal(Number& value) {
+    const char* const first = _text.data() + _pos;
+    const char* const end = _text.data() + _text.size();
+    const char* p = first;
+    if (p != end && *p == '-') ++p;
+    const char* const digits = p;
+    while (p != end && isDigit(*p)) ++p;
+    if (p == digits) return false;
+    if (p != end && *p == '.') {
+      const char* const decimals = ++p;
+      while (p != end && isDigit(*p)) ++p;
+      if (p == decimals) return false;
+    }
+    if (p != end && (*p == '.' || *p == 'e' || *p == 'E')) return false;
+    if (!shortDecimal(first, p, value)) return false;
+    _pos += size_t(p - first);
     return true;
   }
 

@@ -14,6 +14,15 @@ void GraphvizGraph::addAttribute(DotKind kind, std::string_view name, const Text
   _attributes.push_back({names(kind).idOf(name), value});
 }
 
+void GraphvizGraph::addPoints(uint32_t name, InputPosition at) {
+  Text place;
+  place.begin = _store.size();
+  place.at = at;
+  const size_t added = _points.size() / 2;
+  _attributes.push_back({name, place, _points_taken, added - _points_taken});
+  _points_taken = added;
+}
+
 GraphvizGraph::Attributes GraphvizGraph::takeAttributes() {
   const Attributes taken{_taken, _attributes.size() - _taken};
   _taken = _attributes.size();

@@ -26,6 +26,10 @@ public:
   struct Attribute {
     uint32_t name;
     Text value;
+    /// A position kept as numbers (keepPoints): where its points start among
+    /// them and how many; the value then gives only its place.
+    size_t points_begin = 0;
+    size_t point_count = 0;
   };
   /// The attributes of one element, a run of attributes().
   struct Attributes {
@@ -55,6 +59,14 @@ public:
   /// adds the same names again and again keeps.
   void addAttribute(DotKind kind, std::string_view name, const Text& value);
   void addAttribute(uint32_t name, const Text& value) { _attributes.push_back({name, value}); }
+  /// A position of the element about to be added, as the points x and y
+  /// added since the last (addPoint), in points; its place at.
+  void addPoints(uint32_t name, InputPosition at);
+  void addPoint(double x, double y) {
+    _points.push_back(x);
+    _points.push_back(y);
+  }
+  const double* points(const Attribute& attribute) const { return _points.data() + 2 * attribute.points_begin; }
   uint32_t nameNumber(DotKind kind, std::string_view name) { return names(kind).idOf(name); }
   /// The attributes added since the last element, for the next one.
   Attributes takeAttributes();
@@ -79,6 +91,8 @@ private:
   std::string _store;
   std::vector<Attribute> _attributes;
   size_t _taken = 0;
+  std::vector<double> _points;
+  size_t _points_taken = 0;
   DotNames _names[dot_kinds];
 };
 

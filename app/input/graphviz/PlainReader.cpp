@@ -1,6 +1,5 @@
 #include "PlainReader.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,6 @@ private:
     return ((name == style || name == edge_style) && value == "solid") || (name == shape && value == "ellipse") ||
            (name == edge_color && value == "black");
   }
-  void appendPoints(std::string& text, double inches) const;
   bool restOfLine(std::vector<GraphvizGraph::Text>& fields);
   bool splitColors(const std::vector<GraphvizGraph::Text>& fields, size_t from, size_t& split) const;
   GraphvizGraph::Text joined(const std::vector<GraphvizGraph::Text>& fields, size_t from, size_t to);
@@ -77,7 +75,6 @@ private:
   InputError _error;
   // The nodes by name, numbered in the order of their lines.
   NodeIds _nodes;
-  std::string _route;
   uint32_t _name_numbers[names];
 };
 
@@ -99,13 +96,6 @@ bool PlainLines::number(const char* what, double& value, const Token** at) {
       !ValueSyntax::parseDouble(token.text, value, error))
     return fail(token.at, std::string("expected ") + what + ", a number");
   return true;
-}
-
-// A length in inches as a DOT position gives it, in points.
-void PlainLines::appendPoints(std::string& text, double inches) const {
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, inches * points_per_inch);
-  text.append(digits, written.ptr);
 }
 
 bool PlainLines::read() {
@@ -148,11 +138,8 @@ bool PlainLines::nodeLine() {
   if (!number("the node's x", x, &at)) return false;
   const InputPosition pos_at = at->at;
   if (!number("the node's y", y)) return false;
-  _route.clear();
-  appendPoints(_route, x);
-  _route += ',';
-  appendPoints(_route, y);
-  attribute(pos, _route, pos_at);
+  _graph.addPoint(x * points_per_inch, y * points_per_inch);
+  _graph.addPoints(_name_numbers[pos], pos_at);
   for (const Name name : {width, height}) {
     if (!number(name == width ? "the node's width" : "the node's height", size, &at)) return false;
     attribute(name, at->text, at->at);
@@ -257,16 +244,12 @@ bool PlainLines::edgeLine() {
   if (count < 1 || count != double(uint64_t(count)) || count > 1e9)
     return fail(count_token->at, "expected the number of points, a count");
   const InputPosition route_at = count_token->at;
-  _route.clear();
   for (uint64_t i = 0; i < uint64_t(count); ++i) {
     double x, y;
     if (!number("the x of a point", x) || !number("the y of a point", y)) return false;
-    if (i > 0) _route += ' ';
-    appendPoints(_route, x);
-    _route += ',';
-    appendPoints(_route, y);
+    _graph.addPoint(x * points_per_inch, y * points_per_inch);
   }
-  attribute(edge_pos, _route, route_at);
+  _graph.addPoints(_name_numbers[edge_pos], route_at);
   // The label and its place, when the edge has one, before its style and colour.
   std::vector<GraphvizGraph::Text> rest;
   if (!restOfLine(rest)) return false;
