@@ -141,6 +141,13 @@ private:
   std::string _graph_name;
   std::vector<Role> _roles[dot_kinds];
   std::vector<Reading> _default_readings;
+  // By role: the text a statement gave last and its reading.
+  struct LastReading {
+    bool kept = false;
+    std::string text;
+    Reading reading;
+  };
+  LastReading _last_readings[size_t(DotValues::Role::Bb) + 1];
   Reading _statement_reading;
   std::vector<Look> _nodes;
   std::vector<EdgeLook> _edges;

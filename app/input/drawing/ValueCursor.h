@@ -125,15 +125,6 @@ private:
   // time. False for any other text, which from_chars then reads.
   template <typename Number>
   static bool shortDecimal(const char* first, const char* last, Number& value) {
-    static_assert(std::is_same_v<Number, float> || std::is_same_v<Number, double>);
-    constexpr bool single = std::is_same_v<Number, float>;
-    // Powers of ten that float and double hold exactly.
-    static constexpr float float_tens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    static constexpr double double_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    // Whole numbers below 2^24 and 2^53, and the powers above.
-    constexpr int most_digits = single ? 7 : 15;
-    constexpr int most_decimals = single ? 10 : 22;
     const bool negative = first != last && *first == '-';
     if (negative) ++first;
     uint64_t whole = 0;
@@ -150,6 +141,22 @@ private:
         return false;
       }
     }
+    return decimalOf(whole, digits, decimals, negative, value);
+  }
+
+  // The value of a whole number of digits, less decimals of them after the
+  // point, where the type holds both the number and the power exactly.
+  template <typename Number>
+  static bool decimalOf(uint64_t whole, int digits, int decimals, bool negative, Number& value) {
+    static_assert(std::is_same_v<Number, float> || std::is_same_v<Number, double>);
+    constexpr bool single = std::is_same_v<Number, float>;
+    // Powers of ten that float and double hold exactly.
+    static constexpr float float_tens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr double double_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // Whole numbers below 2^24 and 2^53, and the powers above.
+    constexpr int most_digits = single ? 7 : 15;
+    constexpr int most_decimals = single ? 10 : 22;
     if (digits == 0 || digits > most_digits || decimals > most_decimals) return false;
     if constexpr (single)
       value = float(whole) / float_tens[decimals];
@@ -168,17 +175,21 @@ private:
     const char* const first = _text.data() + _pos;
     const char* const end = _text.data() + _text.size();
     const char* p = first;
-    if (p != end && *p == '-') ++p;
-    const char* const digits = p;
-    while (p != end && isDigit(*p)) ++p;
-    if (p == digits) return false;
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    // At most 20 digits are summed, so that the sum of those taken cannot wrap.
+    uint64_t whole = 0;
+    int digits = 0, decimals = 0;
+    for (; p != end && isDigit(*p); ++p, ++digits)
+      if (digits < 20) whole = whole * 10 + uint64_t(*p - '0');
+    if (digits == 0) return false;
     if (p != end && *p == '.') {
-      const char* const decimals = ++p;
-      while (p != end && isDigit(*p)) ++p;
-      if (p == decimals) return false;
+      for (++p; p != end && isDigit(*p); ++p, ++decimals)
+        if (digits + decimals < 20) whole = whole * 10 + uint64_t(*p - '0');
+      if (decimals == 0) return false;
     }
     if (p != end && (*p == '.' || *p == 'e' || *p == 'E')) return false;
-    if (!shortDecimal(first, p, value)) return false;
+    if (!decimalOf(whole, digits + decimals, decimals, negative, value)) return false;
     _pos += size_t(p - first);
     return true;
   }

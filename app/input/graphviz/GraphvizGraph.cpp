@@ -1,5 +1,7 @@
 #include "GraphvizGraph.h"
 
+#include <algorithm>
+
 GraphvizGraph::Text GraphvizGraph::keep(std::string_view bytes, InputPosition at, bool html) {
   Text text;
   text.begin = _store.size();
@@ -15,12 +17,25 @@ void GraphvizGraph::addAttribute(DotKind kind, std::string_view name, const Text
 }
 
 void GraphvizGraph::addPoints(uint32_t name, InputPosition at) {
-  Text place;
-  place.begin = _store.size();
-  place.at = at;
-  const size_t added = _points.size() / 2;
-  _attributes.push_back({name, place, _points_taken, added - _points_taken});
-  _points_taken = added;
+  Text points;
+  points.begin = _points_taken;
+  points.size = _points.size() / 2 - _points_taken;
+  points.points = true;
+  points.at = at;
+  _attributes.push_back({name, points});
+  _points_taken = _points.size() / 2;
+}
+
+// Generous, so that nothing is copied as it grows: what is reserved and
+// never used is address space, not memory.
+void GraphvizGraph::reserveFor(uint64_t bytes) {
+  constexpr uint64_t most = uint64_t(1) << 32;
+  bytes = std::min(bytes, most);
+  _store.reserve(size_t(bytes / 2));
+  _attributes.reserve(size_t(bytes / 16));
+  _points.reserve(size_t(bytes / 8));
+  nodes.reserve(size_t(bytes / 64));
+  edges.reserve(size_t(bytes / 64));
 }
 
 GraphvizGraph::Attributes GraphvizGraph::takeAttributes() {

@@ -21,15 +21,14 @@ public:
     size_t begin = 0;
     size_t size = 0;
     bool html = false;
+    /// A position kept as numbers (addPoints): begin and size count points
+    /// of points(), and the text is empty.
+    bool points = false;
     InputPosition at;
   };
   struct Attribute {
     uint32_t name;
     Text value;
-    /// A position kept as numbers (keepPoints): where its points start among
-    /// them and how many; the value then gives only its place.
-    size_t points_begin = 0;
-    size_t point_count = 0;
   };
   /// The attributes of one element, a run of attributes().
   struct Attributes {
@@ -52,7 +51,11 @@ public:
 
   /// A text kept in the graph's store.
   Text keep(std::string_view bytes, InputPosition at, bool html = false);
-  std::string_view text(const Text& text) const { return std::string_view(_store).substr(text.begin, text.size); }
+  std::string_view text(const Text& text) const {
+    return text.points ? std::string_view() : std::string_view(_store.data() + text.begin, text.size);
+  }
+  /// Room for the elements of a file of that many bytes, which may hold fewer.
+  void reserveFor(uint64_t bytes);
 
   /// The attributes of the element about to be added, one by one: by
   /// name, or by the number of a name (nameNumber), which a reader that
@@ -66,7 +69,7 @@ public:
     _points.push_back(x);
     _points.push_back(y);
   }
-  const double* points(const Attribute& attribute) const { return _points.data() + 2 * attribute.points_begin; }
+  const double* points(const Text& text) const { return _points.data() + 2 * text.begin; }
   uint32_t nameNumber(DotKind kind, std::string_view name) { return names(kind).idOf(name); }
   /// The attributes added since the last element, for the next one.
   Attributes takeAttributes();

@@ -27,9 +27,9 @@ DotAttributes GraphvizWriteOrder::attributes(DotKind kind, const GraphvizGraph::
     _pieces[i] = {0, attribute->value.at};
     _attributes[i] = {attribute->name, names[attribute->name],
                       {_graph.text(attribute->value), attribute->value.html, &_pieces[i], 1}, 0};
-    if (attribute->point_count > 0) {
-      _attributes[i].points = _graph.points(*attribute);
-      _attributes[i].point_count = attribute->point_count;
+    if (attribute->value.points) {
+      _attributes[i].points = _graph.points(attribute->value);
+      _attributes[i].point_count = attribute->value.size;
     }
   }
   return {_attributes.data(), _attributes.size()};

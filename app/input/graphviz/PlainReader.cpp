@@ -6,6 +6,7 @@
 #include "GraphvizGraph.h"
 #include "GraphvizWriteOrder.h"
 #include "PlainTokens.h"
+#include "input/bytes/ByteSource.h"
 #include "input/dot/DotDrawing.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/NodeIds.h"
@@ -289,6 +290,7 @@ bool PlainReader::startsFile(std::string_view head) {
 bool PlainReader::read(ByteSource& text, InputError& error) {
   PlainTokens tokens(text);
   GraphvizGraph graph;
+  graph.reserveFor(text.sizeHint());
   PlainLines lines(tokens, graph);
   if (!lines.read()) {
     error = lines.error();

@@ -6,6 +6,17 @@ namespace {
 
 bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
+// By byte: what ends a run of a word's ASCII, blanks and the bytes beyond
+// ASCII (ends_word), and of a name's, the same and the ':' of a port (ends_name).
+struct WordEnds {
+  bool ends_word[256] = {}, ends_name[256] = {};
+  WordEnds() {
+    for (int c = 0; c < 256; ++c) ends_word[c] = ends_name[c] = c >= 0x80 || isBlank(c);
+    ends_name[static_cast<unsigned char>(':')] = true;
+  }
+};
+const WordEnds word_ends;
+
 }  // namespace
 
 bool PlainTokens::fail(InputPosition at, std::string message) {
@@ -46,13 +57,13 @@ const PlainTokens::Token& PlainTokens::next() {
     _token.html = true;
     html(_token.text);
   } else {
-    word(_token.text);
     // An unquoted name holds no ':' in DOT's quoting: one starts its port.
-    const size_t colon = _token.text.find(':');
-    if (colon != std::string::npos) {
+    word(_token.text, word_ends.ends_name);
+    if (_input.peek() == ':') {
+      _input.take();
       _token.has_port = true;
-      _token.port = _token.text.substr(colon + 1);
-      _token.text.resize(colon);
+      // The bound is the whole word's, the name's and the port's.
+      word(_token.port, word_ends.ends_word, _token.text.size() + 1);
     }
   }
   if (_token.kind != Token::Kind::Fault && _token.text.size() > input_bounds::value_bytes)
@@ -60,14 +71,14 @@ const PlainTokens::Token& PlainTokens::next() {
   return _token;
 }
 
-void PlainTokens::word(std::string& text) {
-  for (int c = _input.peek(); c >= 0 && !isBlank(c); c = _input.peek()) {
+void PlainTokens::word(std::string& text, const bool* ends, size_t before) {
+  for (int c = _input.peek(); c >= 0 && !isBlank(c) && (c >= 0x80 || !ends[c]); c = _input.peek()) {
     if (c < 0x80) {
-      _input.takeRun([](char b) { return static_cast<unsigned char>(b) < 0x80 && !isBlank(b); }, text);
+      _input.takeRun([ends](char b) { return !ends[static_cast<unsigned char>(b)]; }, text);
     } else {
       _input.takeCharacter(&text);
     }
-    if (text.size() > input_bounds::value_bytes) return;
+    if (before + text.size() > input_bounds::value_bytes) return;
   }
 }
 
@@ -133,5 +144,5 @@ void PlainTokens::port() {
   if (_input.peek() != ':') return;
   _input.take();
   _token.has_port = true;
-  word(_token.port);
+  word(_token.port, word_ends.ends_word);
 }

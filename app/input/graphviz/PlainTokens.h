@@ -37,7 +37,9 @@ public:
   const InputError& error() const { return _error; }
 
 private:
-  void word(std::string& text);
+  // Bytes of a word up to a blank, or to an ASCII byte that ends marks;
+  // up to the bound, with before bytes of the word ahead of them.
+  void word(std::string& text, const bool* ends, size_t before = 0);
   bool quoted(std::string& text);
   bool html(std::string& text);
   void port();
