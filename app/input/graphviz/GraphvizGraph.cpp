@@ -1,6 +1,7 @@
 #include "GraphvizGraph.h"
 
 #include <algorithm>
+#include <new>
 
 GraphvizGraph::Text GraphvizGraph::keep(std::string_view bytes, InputPosition at, bool html) {
   Text text;
@@ -27,15 +28,18 @@ void GraphvizGraph::addPoints(uint32_t name, InputPosition at) {
 }
 
 // Generous, so that nothing is copied as it grows: what is reserved and
-// never used is address space, not memory.
-void GraphvizGraph::reserveFor(uint64_t bytes) {
-  constexpr uint64_t most = uint64_t(1) << 32;
-  bytes = std::min(bytes, most);
-  _store.reserve(size_t(bytes / 2));
-  _attributes.reserve(size_t(bytes / 16));
-  _points.reserve(size_t(bytes / 8));
-  nodes.reserve(size_t(bytes / 64));
-  edges.reserve(size_t(bytes / 64));
+// never used is address space, not memory; and a file far smaller than its
+// size suggests (gzip) grows as it would have.
+void GraphvizGraph::reserveFor(uint64_t bytes, const Density& density) {
+  bytes = std::min<uint64_t>(bytes, uint64_t(1) << 34);
+  try {
+    _store.reserve(size_t(bytes / density.bytes_per_text_byte));
+    _attributes.reserve(size_t(bytes / density.bytes_per_attribute));
+    _points.reserve(size_t(bytes / density.bytes_per_point) * 2);
+    nodes.reserve(size_t(bytes / density.bytes_per_element));
+    edges.reserve(size_t(bytes / density.bytes_per_element));
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 GraphvizGraph::Attributes GraphvizGraph::takeAttributes() {

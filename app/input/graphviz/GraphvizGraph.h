@@ -54,8 +54,12 @@ public:
   std::string_view text(const Text& text) const {
     return text.points ? std::string_view() : std::string_view(_store.data() + text.begin, text.size);
   }
-  /// Room for the elements of a file of that many bytes, which may hold fewer.
-  void reserveFor(uint64_t bytes);
+  /// The fewest bytes of a file that each of its parts takes.
+  struct Density {
+    uint64_t bytes_per_text_byte, bytes_per_attribute, bytes_per_point, bytes_per_element;
+  };
+  /// Room for the parts of a file of that many bytes, which may hold fewer.
+  void reserveFor(uint64_t bytes, const Density& density);
 
   /// The attributes of the element about to be added, one by one: by
   /// name, or by the number of a name (nameNumber), which a reader that

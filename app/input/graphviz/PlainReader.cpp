@@ -290,7 +290,8 @@ bool PlainReader::startsFile(std::string_view head) {
 bool PlainReader::read(ByteSource& text, InputError& error) {
   PlainTokens tokens(text);
   GraphvizGraph graph;
-  graph.reserveFor(text.sizeHint());
+  // A node's line holds eight texts and a point, an edge's a route of four points.
+  graph.reserveFor(text.sizeHint(), {2, 16, 8, 64});
   PlainLines lines(tokens, graph);
   if (!lines.read()) {
     error = lines.error();
