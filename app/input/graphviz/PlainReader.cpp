@@ -76,6 +76,8 @@ private:
   InputError _error;
   // The nodes by name, numbered in the order of their lines.
   NodeIds _nodes;
+  // The last fields of the line being read, kept for their room.
+  std::vector<GraphvizGraph::Text> _fields;
   uint32_t _name_numbers[names];
 };
 
@@ -152,7 +154,7 @@ bool PlainLines::nodeLine() {
     // Plain writes the defaults that -Tdot leaves out: they are passed on as left out.
     if (!isDefault(name, _graph.text(value))) attribute(name, value);
   }
-  std::vector<GraphvizGraph::Text> colors;
+  std::vector<GraphvizGraph::Text>& colors = _fields;
   if (!restOfLine(colors)) return false;
   size_t split = 0;
   if (!splitColors(colors, 0, split))
@@ -177,6 +179,7 @@ bool PlainLines::nodeLine() {
 
 // The fields up to the next line.
 bool PlainLines::restOfLine(std::vector<GraphvizGraph::Text>& fields) {
+  fields.clear();
   for (;;) {
     const Token& token = next();
     if (token.kind == Token::Kind::Fault) return tokensFailed();
@@ -252,7 +255,7 @@ bool PlainLines::edgeLine() {
   }
   _graph.addPoints(_name_numbers[edge_pos], route_at);
   // The label and its place, when the edge has one, before its style and colour.
-  std::vector<GraphvizGraph::Text> rest;
+  std::vector<GraphvizGraph::Text>& rest = _fields;
   if (!restOfLine(rest)) return false;
   const size_t label_fields = rest.size() >= 5 ? 3 : 0;
   size_t split = 0;

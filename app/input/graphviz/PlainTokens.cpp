@@ -37,7 +37,9 @@ const PlainTokens::Token& PlainTokens::next() {
   _token.port.clear();
   _token.quoted = _token.html = _token.has_port = false;
   for (int c = _input.peek(); c >= 0 && isBlank(c); c = _input.peek()) {
-    if (c == '\n' || c == '\r')
+    if (c == ' ')
+      _input.take();
+    else if (c == '\n' || c == '\r')
       _input.takeLineBreak();
     else
       _input.take();
@@ -72,12 +74,14 @@ const PlainTokens::Token& PlainTokens::next() {
 }
 
 void PlainTokens::word(std::string& text, const bool* ends, size_t before) {
-  for (int c = _input.peek(); c >= 0 && !isBlank(c) && (c >= 0x80 || !ends[c]); c = _input.peek()) {
-    if (c < 0x80) {
-      _input.takeRun([ends](char b) { return !ends[static_cast<unsigned char>(b)]; }, text);
-    } else {
-      _input.takeCharacter(&text);
-    }
+  auto plain = [ends](char b) { return !ends[static_cast<unsigned char>(b)]; };
+  for (;;) {
+    // Most words are one run of ASCII in the bytes at hand.
+    _input.takeRun(plain, text);
+    if (before + text.size() > input_bounds::value_bytes) return;
+    const int c = _input.peek();
+    if (c < 0 || isBlank(c) || (c < 0x80 && ends[c])) return;
+    if (c >= 0x80) _input.takeCharacter(&text);
     if (before + text.size() > input_bounds::value_bytes) return;
   }
 }
