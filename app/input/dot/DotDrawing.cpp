@@ -67,6 +67,11 @@ vlm::Color unseen(vlm::Color color) {
 
 bool isCluster(std::string_view name) { return name.substr(0, 7) == "cluster"; }
 
+bool isColor(Role role) {
+  return role == Role::Color || role == Role::FillColor || role == Role::FontColor || role == Role::PenColor ||
+         role == Role::BgColor;
+}
+
 // The turn a glyph takes. Graphviz fits a polygon turned by its
 // orientation into the node's box: a triangle or a pentagon turned upside
 // down is the glyph turned, any other orientation keeps the glyph upright
@@ -156,7 +161,8 @@ const DotDrawing::Reading* DotDrawing::reading(Role role, const DotAttribute& at
   }
   // A statement's value is often the one the last statement gave in that role (a shape, a width).
   LastReading& last = _last_readings[size_t(role)];
-  const bool statement = attribute.default_number == 0;
+  // Colours, which drawings vary from element to element, are read each time.
+  const bool statement = attribute.default_number == 0 && !isColor(role);
   if (statement && last.kept && last.text == attribute.value.text) {
     *target = last.reading;
     return target;

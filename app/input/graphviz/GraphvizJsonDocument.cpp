@@ -66,7 +66,7 @@ void GraphvizJsonDocument::meetKey(std::string_view name) {
     _key = next;
     return;
   }
-  const auto found = _key_numbers.find(std::string(name));
+  const auto found = _key_numbers.find(name);
   if (found != _key_numbers.end()) {
     _key = found->second;
     return;
@@ -77,11 +77,11 @@ void GraphvizJsonDocument::meetKey(std::string_view name) {
       {"objects", Word::Objects}, {"edges", Word::Edges},  {"nodes", Word::Nodes},   {"subgraphs", Word::Subgraphs},
       {"label", Word::Label}};
   KnownKey& key = _keys.emplace_back();
-  key.name = std::string(name);
+  key.name = _key_names.emplace_back(name);
   for (const auto& [text, word] : words)
     if (name == text) key.word = word;
   _key = _keys.size() - 1;
-  _key_numbers.emplace(key.name, _key);
+  _key_numbers.emplace(_key_names.back(), _key);
 }
 
 uint32_t GraphvizJsonDocument::nameNumber(DotKind kind) {

@@ -2,6 +2,7 @@
 #define GRAPHVIZJSONDOCUMENT_H
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -94,7 +95,9 @@ private:
   Word word() const { return _keys[_key].word; }
   uint32_t nameNumber(DotKind kind);
   std::vector<KnownKey> _keys{KnownKey()};
-  std::unordered_map<std::string, size_t> _key_numbers;
+  // The names again, in a deque so that they stay where they are as members are met.
+  std::deque<std::string> _key_names;
+  std::unordered_map<std::string_view, size_t> _key_numbers;
   size_t _key = 0;
   int64_t _passing = 0;
   int64_t _subgraph_count = 0;
