@@ -33,7 +33,8 @@ const PlainTokens::Token& PlainTokens::next() {
   }
   // Cleared rather than made anew, so that the texts keep their room.
   _token.kind = Token::Kind::End;
-  _token.text.clear();
+  _token.text = std::string_view();
+  _text.clear();
   _token.port.clear();
   _token.quoted = _token.html = _token.has_port = false;
   for (int c = _input.peek(); c >= 0 && isBlank(c); c = _input.peek()) {
@@ -53,14 +54,25 @@ const PlainTokens::Token& PlainTokens::next() {
   _token.kind = Token::Kind::Field;
   if (c == '"') {
     _token.quoted = true;
-    if (!quoted(_token.text)) return _token;
+    const bool closed = quoted(_text);
+    _token.text = _text;
+    if (!closed) return _token;
     port();
   } else if (c == '<') {
     _token.html = true;
-    html(_token.text);
+    html(_text);
+    _token.text = _text;
   } else {
     // An unquoted name holds no ':' in DOT's quoting: one starts its port.
-    word(_token.text, word_ends.ends_name);
+    // Most names and numbers are a run of ASCII within the bytes at hand.
+    const bool* ends = word_ends.ends_name;
+    _token.text = _input.takeRunInPlace([ends](char b) { return !ends[static_cast<unsigned char>(b)]; });
+    const int after = _input.peek();
+    if (_token.text.empty() || !(after < 0 || isBlank(after) || (after < 0x80 && ends[after]))) {
+      _text.assign(_token.text.data(), _token.text.size());
+      word(_text, ends);
+      _token.text = _text;
+    }
     if (_input.peek() == ':') {
       _input.take();
       _token.has_port = true;

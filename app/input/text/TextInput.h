@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/drawing/InputError.h"
@@ -40,6 +41,20 @@ public:
     while (stop < _end && plain(*stop)) ++stop;
     text.append(_at, static_cast<size_t>(stop - _at));
     _at = stop;
+  }
+
+  /// The same run as takeRun takes, when it ends within the bytes at hand,
+  /// handed out in place rather than appended: valid until the next peek()
+  /// that reads on. Empty, with nothing taken, where the run reaches the
+  /// end of the bytes at hand.
+  template <typename Plain>
+  std::string_view takeRunInPlace(Plain plain) {
+    const char* stop = _at;
+    while (stop < _end && plain(*stop)) ++stop;
+    if (stop == _end) return std::string_view();
+    const std::string_view run(_at, static_cast<size_t>(stop - _at));
+    _at = stop;
+    return run;
   }
 
   /// The place of the next character.
