@@ -159,23 +159,26 @@ const DotDrawing::Reading* DotDrawing::reading(Role role, const DotAttribute& at
     target = &_default_readings[attribute.default_number];
     if (target->ready) return target;
   }
-  // A statement's value is often the one the last statement gave in that role (a shape, a width).
-  LastReading& last = _last_readings[size_t(role)];
-  // Colours, which drawings vary from element to element, are read each time.
+  // A statement's value is often one of the few that statements gave in
+  // that role (a shape, a width); colours, which drawings vary from element
+  // to element, are read each time.
+  KeptReadings& kept = _kept_readings[size_t(role)];
   const bool statement = attribute.default_number == 0 && !isColor(role);
-  if (statement && last.kept && last.text == attribute.value.text) {
-    *target = last.reading;
-    return target;
-  }
+  if (statement)
+    for (size_t i = 0; i < kept.count; ++i)
+      if (kept.texts[i] == attribute.value.text) {
+        *target = kept.readings[i];
+        return target;
+      }
   *target = Reading();
   const uint64_t unknown_shapes = _unknown_shapes.count();
   if (!readValue(role, attribute, *target)) return nullptr;
   target->ready = true;
   // A shape Graphviz does not know is counted each time it is read.
-  last.kept = statement && _unknown_shapes.count() == unknown_shapes;
-  if (last.kept) {
-    last.text.assign(attribute.value.text.data(), attribute.value.text.size());
-    last.reading = *target;
+  if (statement && _unknown_shapes.count() == unknown_shapes) {
+    const size_t at = kept.count < KeptReadings::size ? kept.count++ : kept.next++ % KeptReadings::size;
+    kept.texts[at].assign(attribute.value.text.data(), attribute.value.text.size());
+    kept.readings[at] = *target;
   }
   return target;
 }

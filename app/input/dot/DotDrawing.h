@@ -141,13 +141,15 @@ private:
   std::string _graph_name;
   std::vector<Role> _roles[dot_kinds];
   std::vector<Reading> _default_readings;
-  // By role: the text a statement gave last and its reading.
-  struct LastReading {
-    bool kept = false;
-    std::string text;
-    Reading reading;
+  // By role: the last few texts statements gave and their readings, the
+  // oldest given up first.
+  struct KeptReadings {
+    static constexpr size_t size = 8;
+    std::string texts[size];
+    Reading readings[size];
+    size_t count = 0, next = 0;
   };
-  LastReading _last_readings[size_t(DotValues::Role::Bb) + 1];
+  KeptReadings _kept_readings[size_t(DotValues::Role::Bb) + 1];
   Reading _statement_reading;
   std::vector<Look> _nodes;
   std::vector<EdgeLook> _edges;
