@@ -54,7 +54,8 @@ public:
   std::string_view text(const Text& text) const {
     return text.points ? std::string_view() : std::string_view(_store.data() + text.begin, text.size);
   }
-  /// The fewest bytes of a file that each of its parts takes.
+  /// About the fewest bytes of a file for each of its parts: a byte of the
+  /// texts kept, an attribute, a point, a node or an edge.
   struct Density {
     uint64_t bytes_per_text_byte, bytes_per_attribute, bytes_per_point, bytes_per_element;
   };

@@ -49,7 +49,8 @@ bool GraphvizJsonReader::startsFile(std::string_view head) {
 bool GraphvizJsonReader::read(ByteSource& source, InputError& error) {
   JsonText text(source);
   GraphvizGraph graph;
-  // Every attribute is a member with its name and quotes: more bytes than plain's fields.
+  // Every attribute is a member with its name and quotes, every object some
+  // of them: more bytes than plain's fields and lines.
   constexpr uint64_t bytes_per_element = 256;
   graph.reserveFor(source.sizeHint(), {2, 32, 16, bytes_per_element});
   GraphvizJsonDocument document(text, graph);

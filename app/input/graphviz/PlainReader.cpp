@@ -293,7 +293,8 @@ bool PlainReader::startsFile(std::string_view head) {
 bool PlainReader::read(ByteSource& text, InputError& error) {
   PlainTokens tokens(text);
   GraphvizGraph graph;
-  // A node's line holds eight texts and a point, an edge's a route of four points.
+  // A field and its blank take a few bytes, a point two numbers of some
+  // digits, a line some fifty bytes at least.
   graph.reserveFor(text.sizeHint(), {2, 16, 8, 64});
   PlainLines lines(tokens, graph);
   if (!lines.read()) {
