@@ -64,11 +64,13 @@ const PlainTokens::Token& PlainTokens::next() {
     _token.text = _text;
   } else {
     // An unquoted name holds no ':' in DOT's quoting: one starts its port.
-    // Most names and numbers are a run of ASCII within the bytes at hand.
+    // Most names and numbers are a word of ASCII within the bytes at hand,
+    // ended by a blank; any other, at a byte below the blank that is none
+    // or where the bytes at hand end, is copied before reading on.
     const bool* ends = word_ends.ends_name;
-    _token.text = _input.takeRunInPlace([ends](char b) { return !ends[static_cast<unsigned char>(b)]; });
-    const int after = _input.peek();
-    if (_token.text.empty() || !(after < 0 || isBlank(after) || (after < 0x80 && ends[after]))) {
+    _token.text = _input.takeWordInPlace(':');
+    const int after = _input.peekAtHand();
+    if (_token.text.empty() || after < 0 || !(isBlank(after) || (after < 0x80 && ends[after]))) {
       _text.assign(_token.text.data(), _token.text.size());
       word(_text, ends);
       _token.text = _text;

@@ -104,6 +104,36 @@ public:
     return std::string_view(start, static_cast<size_t>(at - start));
   }
 
+  /// The bytes at hand from the next one on that are ASCII above the blank
+  /// (0x21 to 0x7F) and not stop: a word between blanks, taken without
+  /// copying it, as takeAsciiRunInPlace takes its run.
+  std::string_view takeWordInPlace(char stop) {
+    const char* const start = _at;
+    const char* at = _at;
+    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    while (_end - at >= 8) {
+      uint64_t word;
+      std::memcpy(&word, at, 8);
+      const uint64_t other = word ^ (ones * static_cast<unsigned char>(stop));
+      // The lowest byte marked is the first that ends the word: a borrow marks only bytes above it.
+      const uint64_t ends = (word | ((word - ones * 0x21) & ~word) | ((other - ones) & ~other)) & highs;
+      if (ends) {
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        at += __builtin_ctzll(ends) / 8;
+        _at = at;
+        return std::string_view(start, static_cast<size_t>(at - start));
+#else
+        break;
+#endif
+      }
+      at += 8;
+    }
+    while (at < _end && static_cast<unsigned char>(*at) > 0x20 && static_cast<unsigned char>(*at) < 0x80 && *at != stop)
+      ++at;
+    _at = at;
+    return std::string_view(start, static_cast<size_t>(at - start));
+  }
+
   /// The same run as takeRun takes, when it ends within the bytes at hand,
   /// handed out in place rather than appended: valid until the next peek()
   /// that reads on. Empty, with nothing taken, where the run reaches the
