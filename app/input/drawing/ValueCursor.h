@@ -102,6 +102,17 @@ public:
     return true;
   }
 
+  /// A decimal of the few digits drawings are full of ("12.5", "-3") at the
+  /// front, nothing skipped before it, read to the value number() gives it;
+  /// false, with nothing taken and no fault, for any other text.
+  template <typename Number>
+  bool plainNumber(Number& value) {
+    const size_t start = _pos;
+    if (plainDecimal(value) == Plain::Read) return true;
+    _pos = start;
+    return false;
+  }
+
   bool integer(long long& value) {
     skipBlanks();
     const size_t start = _pos;

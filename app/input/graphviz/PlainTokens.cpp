@@ -1,6 +1,7 @@
 #include "PlainTokens.h"
 
 #include "input/drawing/InputBounds.h"
+#include "input/drawing/ValueCursor.h"
 
 namespace {
 
@@ -84,6 +85,27 @@ const PlainTokens::Token& PlainTokens::next() {
   }
   if (_token.kind != Token::Kind::Fault && _token.text.size() > input_bounds::value_bytes)
     fail(_token.at, input_bounds::valueTooLong("the field"));
+  return _token;
+}
+
+const PlainTokens::Token& PlainTokens::nextNumber(double& value, bool& value_read) {
+  value_read = false;
+  if (_given_back || _token.kind == Token::Kind::Fault) return next();
+  // The blanks before a number on its line are taken as next() takes them.
+  for (int c = _input.peekAtHand(); c == ' ' || c == '\t'; c = _input.peekAtHand()) _input.take();
+  const std::string_view at_hand = _input.atHand();
+  ValueSyntax::ValueError error;
+  ValueCursor cursor(at_hand, error);
+  const size_t length = cursor.plainNumber(value) ? cursor.position() : 0;
+  if (length == 0 || length == at_hand.size() || !isBlank(static_cast<unsigned char>(at_hand[length]))) return next();
+  _token.kind = Token::Kind::Field;
+  _token.text = at_hand.substr(0, length);
+  _text.clear();
+  _token.port.clear();
+  _token.quoted = _token.html = _token.has_port = false;
+  _token.at = _input.here();
+  _input.takeAtHand(length);
+  value_read = true;
   return _token;
 }
 
