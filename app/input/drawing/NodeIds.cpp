@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "strings/DigitWords.h"
+
 namespace {
 
 // The arena's blocks; an id of more than half a block gets a block of its own.
@@ -22,10 +24,8 @@ constexpr size_t positions_per_node = 4;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-// Four to eight digits, the first in the lowest byte of a word, read at
-// once: the word is filled with zeros before them to eight digits, then
-// pairs, fours and the eight are summed in its bytes.
+// Four to eight digits read at once: the word of them filled with zeros
+// before them to eight digits.
 bool wordNumberOf(std::string_view digits, uint64_t& value) {
   const size_t size = digits.size();
   uint32_t front = 0, back = 0;
@@ -33,25 +33,17 @@ bool wordNumberOf(std::string_view digits, uint64_t& value) {
   std::memcpy(&back, digits.data() + size - 4, 4);
   const size_t pad = 8 - size;
   uint64_t word = (uint64_t(front) | (uint64_t(back) << (8 * (size - 4)))) << (8 * pad);
-  constexpr uint64_t zeros = 0x3030303030303030;
-  if (pad) word |= zeros >> (8 * (8 - pad));
-  constexpr uint64_t highs = 0xF0F0F0F0F0F0F0F0;
-  if (((word & highs) | (((word + 0x0606060606060606) & highs) >> 4)) != 0x3333333333333333) return false;
-  word -= zeros;
-  word = word * 10 + (word >> 8);
-  constexpr uint64_t pairs = 0x000000FF000000FF;
-  value = (((word & pairs) * (100 + (uint64_t(1000000) << 32))) + (((word >> 16) & pairs) * (1 + (uint64_t(10000) << 32)))) >> 32;
+  if (pad) word |= uint64_t(0x3030303030303030) >> (8 * (8 - pad));
+  if (digit_words::leadingDigits(word) != 8) return false;
+  value = digit_words::valueOf(word, 8);
   return true;
 }
-#endif
 
 // The number of a run of digits without a leading zero, so that each
 // number has one spelling; false for any other text.
 bool numberOf(std::string_view digits, uint64_t& value) {
   if (digits.empty() || digits.size() > most_digits || (digits[0] == '0' && digits.size() > 1)) return false;
-#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-  if (digits.size() >= 4 && digits.size() <= 8) return wordNumberOf(digits, value);
-#endif
+  if (digit_words::available && digits.size() >= 4 && digits.size() <= 8) return wordNumberOf(digits, value);
   value = 0;
   for (char c : digits) {
     if (!isDigit(c)) return false;

@@ -12,6 +12,7 @@
 
 #include "ValueSyntax.h"
 #include "strings/AsciiText.h"
+#include "strings/DigitWords.h"
 
 /// Consumes a value text from the front; every step either succeeds or
 /// leaves the error with the offset where it failed. Blanks are those of
@@ -199,19 +200,47 @@ private:
     constexpr int most_digits = std::is_same_v<Number, float> ? 7 : 15;
     uint64_t whole = 0;
     int digits = 0, decimals = 0;
-    for (; p != end && isDigit(*p); ++p, ++digits)
-      if (digits < most_digits) whole = whole * 10 + uint64_t(*p - '0');
-    if (digits == 0) return Plain::Other;
-    if (p != end && *p == '.') {
-      for (++p; p != end && isDigit(*p); ++p, ++decimals)
-        if (digits + decimals < most_digits) whole = whole * 10 + uint64_t(*p - '0');
-      if (decimals == 0) return Plain::Other;
+    if (!wordDecimal(p, end, most_digits, whole, digits, decimals)) {
+      for (; p != end && isDigit(*p); ++p, ++digits)
+        if (digits < most_digits) whole = whole * 10 + uint64_t(*p - '0');
+      if (digits == 0) return Plain::Other;
+      if (p != end && *p == '.') {
+        for (++p; p != end && isDigit(*p); ++p, ++decimals)
+          if (digits + decimals < most_digits) whole = whole * 10 + uint64_t(*p - '0');
+        if (decimals == 0) return Plain::Other;
+      }
     }
     if (p != end && (*p == '.' || *p == 'e' || *p == 'E')) return Plain::Other;
     const bool long_one = digits + decimals > most_digits;
     if (!long_one && !decimalOf(whole, digits + decimals, decimals, negative, value)) return Plain::Other;
     _pos += size_t(p - first);
     return long_one ? Plain::Long : Plain::Read;
+  }
+
+  // The digits before and after the point of a decimal of at most most
+  // digits, each run read a word at a time, where the text holds sixteen
+  // bytes from p on: what the loops of plainDecimal make of them, p after
+  // them. False, with nothing changed, for any other text, which the loops read.
+  static bool wordDecimal(const char*& p, const char* end, int most, uint64_t& whole, int& digits, int& decimals) {
+    if (!digit_words::available || end - p < 16) return false;
+    const uint64_t front = digit_words::load(p);
+    const int before = digit_words::leadingDigits(front);
+    if (before == 0 || before == 8 || before > most) return false;
+    if (p[before] != '.') {
+      whole = digit_words::valueOf(front, before);
+      digits = before;
+      p += before;
+      return true;
+    }
+    const uint64_t back = digit_words::load(p + before + 1);
+    const int after = digit_words::leadingDigits(back);
+    if (after == 0 || after == 8 || before + after > most) return false;
+    static constexpr uint64_t tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    whole = digit_words::valueOf(front, before) * tens[after] + digit_words::valueOf(back, after);
+    digits = before;
+    decimals = after;
+    p += before + 1 + after;
+    return true;
   }
 
   size_t skipDigits() {
