@@ -337,7 +337,11 @@ void DotLexer::scanQuoted(DotToken& token) {
       continue;
     }
     // A backslash: \" and \\ are pairs; one before a line break joins the lines.
-    if (!byteAt(1, d)) continue;
+    // One that ends the file is taken, and the string is found unclosed.
+    if (!byteAt(1, d)) {
+      ++_pos;
+      continue;
+    }
     if (d == '"' || d == '\\') {
       _pos += 2;
     } else if (d == '\n') {

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Fault{"UnterminatedString", "digraph {\n  a [label=\"open\n  b\n}\n", "2:12",
               "the quoted string that starts here is not closed with \""},
+        Fault{"FileEndsAfterABackslashInAString", "digraph G {\n node [label=\"\\", "2:14",
+              "the quoted string that starts here is not closed with \""},
         Fault{"UnclosedBrace", "digraph G {\n  subgraph s {\n    a -> b\n}\n", "1:11",
               "this { is not closed: the file ends at 5:1 before its }"},
         Fault{"ExtraBrace", "digraph G {\n  a -> b\n}\n}\n", "4:1",
