@@ -87,6 +87,10 @@ DotDrawing::DotDrawing(GraphBuilder& builder) : _builder(builder), _views(builde
 
 DotDrawing::~DotDrawing() = default;
 
+bool DotDrawing::reads(DotKind kind, std::string_view name) const {
+  return DotValues::roleOf(kind, name) != Role::None;
+}
+
 bool DotDrawing::beginGraph(bool, bool, const DotText& name) {
   _graph_name = std::string(name.text);
   return true;

@@ -29,6 +29,7 @@ public:
   explicit DotDrawing(GraphBuilder& builder);
   ~DotDrawing() override;
 
+  bool reads(DotKind kind, std::string_view name) const override;
   bool beginGraph(bool strict, bool directed, const DotText& name) override;
   uint32_t node(const DotText& name, bool& made) override;
   bool nodeStatement(uint32_t node, const DotText& name, DotAttributes defaults, DotAttributes attributes) override;

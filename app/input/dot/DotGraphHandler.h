@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "DotAttributes.h"
 #include "DotText.h"
@@ -17,6 +18,9 @@ class DotGraphHandler {
 public:
   virtual ~DotGraphHandler() = default;
 
+  /// Whether the handler reads attributes of that kind and name: the
+  /// defaults of those it does not are not handed on.
+  virtual bool reads(DotKind, std::string_view) const { return true; }
   /// The graph's kind and its name (empty without one); before anything else.
   virtual bool beginGraph(bool strict, bool directed, const DotText& name) = 0;
   /// The number of the node of that name, made when there is none yet
