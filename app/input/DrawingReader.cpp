@@ -8,6 +8,7 @@
 #include "input/drawing/DrawingFit.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
+#include "input/text/TextMarks.h"
 #include "input/xml/XmlEventReader.h"
 #include "input/xml/XmlEvents.h"
 
@@ -72,7 +73,9 @@ bool readXml(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, I
 
 bool readInFormat(DrawingFormats formats, ByteSource& input, GraphBuilder& builder, InputError& error) {
   PeekedSource peeked(input, format_head_size);
-  if (const DrawingFormat* format = textFormatOf(formats, peeked.head())) {
+  const size_t mark = text_marks::markLength(peeked.head());
+  if (const DrawingFormat* format = textFormatOf(formats, peeked.head().substr(mark))) {
+    peeked.passOver(mark);
     // The reader's look-ahead makes what it was handed a little more than what it has read.
     builder.trackInput(peeked.sizeHint(), [&peeked] { return peeked.handedOut(); });
     const bool read = format->makeTextReader(builder)->read(peeked, error);

@@ -16,7 +16,6 @@ namespace {
 using ascii_text::isLineBlankOrBreak;
 // The head without blanks and # comment lines before the first key.
 std::string_view firstKeyOn(std::string_view head) {
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   for (;;) {
     while (!head.empty() && isLineBlankOrBreak(head.front())) head.remove_prefix(1);
     if (head.empty() || head.front() != '#') return head;

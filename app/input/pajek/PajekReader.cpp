@@ -46,7 +46,6 @@ PajekReader::PajekReader(GraphBuilder& builder) : _builder(builder) {}
 PajekReader::~PajekReader() = default;
 
 bool PajekReader::startsFile(std::string_view head) {
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   for (;;) {
     while (!head.empty() && (head.front() == ' ' || head.front() == '\t' || head.front() == '\r' ||
                              head.front() == '\n'))

@@ -248,7 +248,6 @@ INSTANTIATE_TEST_SUITE_P(
     Heads, DotHead,
     testing::Values(Head{"Digraph", "digraph G {", true}, Head{"Graph", "graph{", true},
                     Head{"Strict", "strict graph {}", true}, Head{"AnyCase", "DiGraph G", true},
-                    Head{"ByteOrderMark", "\xEF\xBB\xBFgraph {}", true},
                     Head{"AfterComments", "// made by hand\n/* a\n b */ # x\n  digraph", true},
                     Head{"GraphmlIsNot", "<graphml>", false}, Head{"WordGoesOn", "graphs {}", false},
                     Head{"UnderscoreGoesOn", "digraph_x", false}, Head{"CommentNeverEnds", "/* graph", false},

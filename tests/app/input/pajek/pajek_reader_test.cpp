@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PajekReader, IsToldByItsFirstSection) {
   for (const char* head : {"*Vertices 3", "*vertices 3", "% made by\n%hand\n\n*Network x", "*Arcs\n1 2", "*EDGES",
-                           "\xEF\xBB\xBF*Vertices 1", "  \r\n*Edgeslist\n"})
+                           "  \r\n*Edgeslist\n"})
     EXPECT_TRUE(PajekReader::startsFile(head)) << head;
   for (const char* head : {"*Verticesx", "Vertices 3", "*Matrix", "% only a comment", "graph [", "*Partition p"})
     EXPECT_FALSE(PajekReader::startsFile(head)) << head;
