@@ -109,6 +109,15 @@ uint32_t DotDrawing::node(const DotText& name, bool& made) {
   return n.id;
 }
 
+// Every pair of a statement's sides costs a slot of the bound of the
+// values, whether or not it makes an edge: a statement between two sets of
+// nodes asks for far more than its bytes.
+bool DotDrawing::edgePairs(uint64_t pairs, InputPosition at) {
+  if (_builder.takeSlots(pairs)) return true;
+  return fail(at, "this statement makes an edge of each of " + std::to_string(pairs) +
+                      " pairs of nodes, more than a file of this size may ask for");
+}
+
 uint32_t DotDrawing::edge(uint32_t tail, uint32_t head, const DotText&) {
   return _builder.addEdge(vlm::node(tail), vlm::node(head)).id;
 }

@@ -274,6 +274,7 @@ bool DotParser::compound(const Id* first_id) {
   bool ok = side(first, true, first_id);
   if (ok) _sides.push_back(first);
   if (ok && token().kind == Kind::EdgeOp) {
+    const InputPosition edge_op = token().at;
     // The nodes the first side made take their defaults before the edges are made.
     const DotAttributes defaults = _scopes.defaults(DotKind::Node);
     for (size_t i = first.first; ok && i < first.first + first.count; ++i)
@@ -295,7 +296,7 @@ bool DotParser::compound(const Id* first_id) {
     }
     _list.clear();
     if (ok && token().kind == Kind::LeftBracket) ok = attributeLists(DotKind::Edge);
-    if (ok) ok = edges(sides_base);
+    if (ok) ok = edges(sides_base, edge_op);
   } else if (ok) {
     _list.clear();
     if (token().kind == Kind::LeftBracket) ok = attributeLists(DotKind::Node);
@@ -404,7 +405,16 @@ bool DotParser::nodeStatements(const Side& side) {
   return true;
 }
 
-bool DotParser::edges(size_t sides_base) {
+bool DotParser::edges(size_t sides_base, InputPosition at) {
+  // The nodes of each side, and the pairs the statement makes edges of, told before the first.
+  std::vector<std::vector<uint32_t>> members(_sides.size() - sides_base);
+  uint64_t pairs = 0;
+  for (size_t s = sides_base; s < _sides.size(); ++s) {
+    if (_sides[s].subgraph) members[s - sides_base] = _scopes.members(_sides[s].scope);
+    const uint64_t count = _sides[s].subgraph ? members[s - sides_base].size() : _sides[s].count;
+    if (s > sides_base) pairs += count * (_sides[s - 1].subgraph ? members[s - 1 - sides_base].size() : _sides[s - 1].count);
+  }
+  if (!_handler.edgePairs(pairs, at)) return handlerFailed();
   const DotAttributes given = _list.attributes();
   DotText key;
   _edge_attributes.clear();
@@ -414,11 +424,10 @@ bool DotParser::edges(size_t sides_base) {
     else
       _edge_attributes.push_back(attribute);
   }
-  std::vector<uint32_t> tails, heads;
   for (size_t s = sides_base; s + 1 < _sides.size(); ++s) {
     const Side tail_side = _sides[s], head_side = _sides[s + 1];
-    if (tail_side.subgraph) tails = _scopes.members(tail_side.scope);
-    if (head_side.subgraph) heads = _scopes.members(head_side.scope);
+    const std::vector<uint32_t>& tails = members[s - sides_base];
+    const std::vector<uint32_t>& heads = members[s + 1 - sides_base];
     const size_t tail_count = tail_side.subgraph ? tails.size() : tail_side.count;
     const size_t head_count = head_side.subgraph ? heads.size() : head_side.count;
     for (size_t t = 0; t < tail_count; ++t) {

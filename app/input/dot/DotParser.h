@@ -72,7 +72,7 @@ private:
   bool attributeLists(DotKind kind);
   bool readId(Id& id);
   bool nodeStatements(const Side& side);
-  bool edges(size_t sides_base);
+  bool edges(size_t sides_base, InputPosition at);
   bool edge(const End* tail, uint32_t tail_node, const End* head, uint32_t head_node, const DotText& key,
             const std::vector<DotAttribute>& attributes);
   void setGraphDefaults(DotAttributes attributes);

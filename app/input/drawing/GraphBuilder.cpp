@@ -17,6 +17,9 @@ namespace {
 // this many slots, and a few more for each of its bytes.
 constexpr uint64_t free_value_slots = uint64_t(1) << 22;
 constexpr uint64_t value_slots_per_byte = 4;
+// What is held for later takes a slot for every this many bytes: a slot
+// of most properties, a number or a pointer.
+constexpr uint64_t bytes_per_slot = 8;
 // The nodes or edges read before the room for the rest is judged.
 constexpr uint32_t elements_before_room = 1 << 12;
 
@@ -47,16 +50,33 @@ vlm::edge GraphBuilder::addEdge(vlm::node source, vlm::node target) {
   return _graph.addEdge(source, target);
 }
 
-vlm::edge GraphBuilder::addEdge(const EdgeEnd& source, const EdgeEnd& target, size_t& waiting) {
+bool GraphBuilder::addEdge(const EdgeEnd& source, const EdgeEnd& target, vlm::edge& e, size_t& waiting,
+                           std::string& problem) {
   const vlm::node from = findNode(source.id);
   const vlm::node to = findNode(target.id);
-  if (from.isValid() && to.isValid()) return addEdge(from, to);
+  e = from.isValid() && to.isValid() ? addEdge(from, to) : vlm::edge();
+  return e.isValid() || waitEdge(source, target, 0, waiting, problem);
+}
+
+bool GraphBuilder::waitEdge(const EdgeEnd& source, const EdgeEnd& target, uint64_t kept_bytes, size_t& waiting,
+                            std::string& problem) {
+  const uint64_t before = _waiting.heldBytes();
   waiting = _waiting.wait(source, target);
-  return vlm::edge();
+  const uint64_t bytes = _waiting.heldBytes() - before + kept_bytes;
+  _waiting_bytes += bytes;
+  return holdForLater(bytes, problem);
 }
 
 bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Made& made, InputError& error) {
-  return _waiting.make(*this, [this](const EdgeEnd& end) { return findNode(end.id); }, made, error);
+  return makeWaitingEdges([this](const EdgeEnd& end) { return findNode(end.id); }, made, error);
+}
+
+bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Find& find, const WaitingEdges::Made& made,
+                                    InputError& error) {
+  const bool made_all = _waiting.make(*this, find, made, error);
+  letGo(_waiting_bytes);
+  _waiting_bytes = 0;
+  return made_all;
 }
 
 void GraphBuilder::trackInput(uint64_t input_bytes, std::function<uint64_t()> bytes_read) {
@@ -109,8 +129,32 @@ bool GraphBuilder::valuesWithinBound(std::string& problem) const {
   return !_bytes_read || valuesWithinBound(_bytes_read(), problem);
 }
 
+uint64_t GraphBuilder::slotsTaken() const {
+  uint64_t slots = _value_slots;
+  for (uint64_t more : {_work_slots, (_held_bytes + bytes_per_slot - 1) / bytes_per_slot})
+    slots = more > UINT64_MAX - slots ? UINT64_MAX : slots + more;
+  return slots;
+}
+
+bool GraphBuilder::slotsWithinBound() const {
+  std::string problem;
+  return valuesWithinBound(problem);
+}
+
+bool GraphBuilder::holdForLater(uint64_t bytes, std::string& problem) {
+  _held_bytes += bytes;
+  if (slotsWithinBound()) return true;
+  problem = "what waits for a later node would take more memory than a file of this size may ask for";
+  return false;
+}
+
+bool GraphBuilder::takeSlots(uint64_t slots) {
+  _work_slots = std::min(slots, UINT64_MAX - _work_slots) + _work_slots;
+  return slotsWithinBound();
+}
+
 bool GraphBuilder::valuesWithinBound(uint64_t input_bytes, std::string& problem) const {
-  if (_value_slots <= free_value_slots + value_slots_per_byte * input_bytes) return true;
+  if (slotsTaken() <= free_value_slots + value_slots_per_byte * input_bytes) return true;
   problem = "the values are spread too thinly: their properties would take more memory than a file of this size may "
             "ask for";
   return false;

@@ -205,7 +205,8 @@ void GexfReader::startEdge(const XmlAttributes& attributes) {
   EdgeEnd source, target;
   if (!readEdgeEnds(_xml, attributes, source, target)) return;
   size_t waiting = 0;
-  _edge = _builder.addEdge(source, target, waiting);
+  std::string problem;
+  if (!_builder.addEdge(source, target, _edge, waiting, problem)) return _xml.fail(problem);
   if (!_edge.isValid()) _waiting.emplace_back();
   enter(State::Edge);
 }

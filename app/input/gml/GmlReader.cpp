@@ -193,7 +193,9 @@ bool GmlReader::endEdge() {
   const vlm::node from = nodeOf(source);
   const vlm::node to = nodeOf(target);
   if (from.isValid() && to.isValid()) return applyEdge(_builder.addEdge(from, to), _element);
-  _builder.waitingEdges().wait(source, target);
+  size_t waiting = 0;
+  std::string problem;
+  if (!_builder.waitEdge(source, target, _element.heldBytes(), waiting, problem)) return fail(_element.at(), problem);
   _waiting.push_back(_element);
   return true;
 }
@@ -226,8 +228,8 @@ vlm::node GmlReader::nodeOf(const EdgeEnd& end) const {
 }
 
 bool GmlReader::endGraph(InputPosition at) {
-  const bool made = _builder.waitingEdges().make(
-      _builder, [this](const EdgeEnd& end) { return nodeOf(end); },
+  const bool made = _builder.makeWaitingEdges(
+      [this](const EdgeEnd& end) { return nodeOf(end); },
       [this](size_t waiting, vlm::edge e, InputError&) { return applyEdge(e, _waiting[waiting]); }, *_error);
   _waiting.clear();
   if (!made) return false;

@@ -128,7 +128,8 @@ void GraphmlReader::startEdge(const XmlAttributes& attributes) {
   EdgeEnd source, target;
   if (!readEdgeEnds(_xml, attributes, source, target)) return;
   size_t waiting = 0;
-  _edge = _builder.addEdge(source, target, waiting);
+  std::string problem;
+  if (!_builder.addEdge(source, target, _edge, waiting, problem)) return _xml.fail(problem);
   _edge_pending = !_edge.isValid();
   if (_edge_pending) _pending.add();
   _in_node = false;

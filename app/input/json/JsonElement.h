@@ -61,6 +61,10 @@ public:
   static bool isName(const JsonValue* value) {
     return value && (value->kind == JsonValue::Kind::String || value->kind == JsonValue::Kind::Number);
   }
+  /// The bytes a copy of it takes.
+  size_t heldBytes() const {
+    return sizeof(JsonElement) + _values.size() * sizeof(JsonValue) + _text.size() + _open.size() * sizeof(Open);
+  }
 
 private:
   struct Open {

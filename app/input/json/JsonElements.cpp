@@ -48,7 +48,12 @@ bool JsonElements::edge(const JsonElement& element, JsonPlaces& places, InputErr
   const InputPosition at = _nodes_read ? InputPosition() : places.placeOf(element.root().offset);
   const EdgeEnd source_end = endOf(element, *ends.source, _nodes_read ? places.placeOf(ends.source->offset) : at);
   const EdgeEnd target_end = endOf(element, *ends.target, _nodes_read ? places.placeOf(ends.target->offset) : at);
-  _builder.waitingEdges().wait(source_end, target_end);
+  size_t waiting = 0;
+  std::string problem;
+  if (!_builder.waitEdge(source_end, target_end, sizeof(Waiting) + element.heldBytes(), waiting, problem)) {
+    error = {places.placeOf(element.root().offset), problem};
+    return false;
+  }
   _waiting.push_back(Waiting{element, places.placeOf(element.root().offset)});
   return _nodes_read ? makeWaiting(error) : true;
 }
@@ -66,8 +71,7 @@ bool JsonElements::finish(InputError& error) {
 
 // The edges that waited, with their values; a fault in them is placed at the edge.
 bool JsonElements::makeWaiting(InputError& error) {
-  const bool made = _builder.waitingEdges().make(
-      _builder,
+  const bool made = _builder.makeWaitingEdges(
       [this](const EdgeEnd& end) {
         JsonValue value;
         value.kind = end.kind ? JsonValue::Kind::Number : JsonValue::Kind::String;

@@ -39,6 +39,16 @@ std::string deeplyNested(int depth) {
   return text + " a " + std::string(size_t(depth), '}') + "\n}\n";
 }
 
+// One statement of edges between two sets of count nodes each.
+std::string betweenSets(int count) {
+  std::string tails, heads;
+  for (int i = 1; i <= count; ++i) {
+    tails += (i > 1 ? " a" : "a") + std::to_string(i);
+    heads += (i > 1 ? " b" : "b") + std::to_string(i);
+  }
+  return "graph {\n{" + tails + "} -- {" + heads + "}\n}\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DotFault,
     testing::Values(
@@ -101,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
               "the graph is closed before \"digraph\", and a file holds one graph"},
         Fault{"NoGraphInside", "// nothing but\ngraph", "2:6",
               "the graph's statements stand in { }; here is the end of the file"},
+        // 23 KB that would make 4,410,000 edges, each a slot of the bound of the values.
+        Fault{"EdgesBetweenSetsBeyondTheBound", betweenSets(2100), "2:11496",
+              "this statement makes an edge of each of 4410000 pairs of nodes, more than a file of this size may ask "
+              "for"},
         Fault{"TooDeep", deeplyNested(1001), "2:1001",
               "this subgraph is nested deeper than 1000 subgraphs, more than a drawing may nest"},
         Fault{"TooLong", "digraph { a [label=\"" + std::string((size_t(16) << 20) + 1, 'x') + "\"] }", "1:20",
