@@ -1,5 +1,7 @@
 #include "JsonElement.h"
 
+#include <algorithm>
+
 void JsonElement::begin(uint64_t offset) {
   _values.clear();
   _text.clear();
@@ -71,6 +73,27 @@ const JsonValue* JsonElement::member(const JsonValue& object, std::string_view n
   for (uint32_t i = object.first_child; i != 0; i = _values[i].next_sibling)
     if (nameOf(_values[i]) == name) return &_values[i];
   return nullptr;
+}
+
+const JsonValue* JsonElement::secondMember() const {
+  _members.clear();
+  for (uint32_t object = 0; object < _values.size(); ++object)
+    if (_values[object].kind == JsonValue::Kind::Object)
+      for (uint32_t i = _values[object].first_child; i != 0; i = _values[i].next_sibling) _members.emplace_back(object, i);
+  // By object and name, each name's members in file order.
+  std::sort(_members.begin(), _members.end(), [this](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    const int names = nameOf(_values[a.second]).compare(nameOf(_values[b.second]));
+    return names != 0 ? names < 0 : a.second < b.second;
+  });
+  const JsonValue* second = nullptr;
+  for (size_t i = 1; i < _members.size(); ++i) {
+    const auto& before = _members[i - 1];
+    const auto& member = _members[i];
+    if (member.first != before.first || nameOf(_values[member.second]) != nameOf(_values[before.second])) continue;
+    if (!second || _values[member.second].offset < second->offset) second = &_values[member.second];
+  }
+  return second;
 }
 
 const char* describedKind(JsonValue::Kind kind) {

@@ -2,6 +2,7 @@
 #define JSONELEMENT_H
 
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,10 @@ public:
   static bool isName(const JsonValue* value) {
     return value && (value->kind == JsonValue::Kind::String || value->kind == JsonValue::Kind::Number);
   }
+  /// The member of one of the objects it holds that an earlier member of
+  /// the same object names too, the first such in the file; nullptr when
+  /// every object names each member once.
+  const JsonValue* secondMember() const;
   /// The bytes a copy of it takes.
   size_t heldBytes() const {
     return sizeof(JsonElement) + _values.size() * sizeof(JsonValue) + _text.size() + _open.size() * sizeof(Open);
@@ -81,6 +86,8 @@ private:
   // The containers open, held or not; the held ones by index.
   std::vector<Open> _open;
   int _depth = 0;
+  // Each object's members by name, for secondMember().
+  mutable std::vector<std::pair<uint32_t, uint32_t>> _members;
 };
 
 /// A JSON kind as a message names it: "an object", "a string"...
