@@ -64,6 +64,8 @@ private:
   struct Look {
     float width = -1, height = -1, pen_width = -1, font_size = -1, orientation = 0, line_width = -1;
     ColorSpec color, fill, font;
+    // What an HTML-like label's table fills.
+    ColorSpec table;
     uint32_t scheme = 0;
     const DotShape* shape = nullptr;
     int16_t sides = 4;
@@ -130,7 +132,8 @@ private:
   bool fault(const DotAttribute& attribute, const ValueSyntax::ValueError& error);
   uint32_t word(std::string_view text);
 
-  bool nodeLabel(vlm::node n, const DotText& name, const Look& look, const Given& given);
+  bool nodeLabel(vlm::node n, const DotText& name, Look& look, const Given& given);
+  bool tableFill(const DotText& label, Look& look);
   void drawNode(vlm::node n, const Look& look);
   void drawEdge(vlm::edge e, const EdgeLook& look);
   bool drawCluster(Cluster& cluster);

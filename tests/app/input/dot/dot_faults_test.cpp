@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BadColour", "digraph {\n  a [style=filled, fillcolor=\"lightblue9\"]\n}\n", "2:31",
               "the value \"lightblue9\" of \"fillcolor\": Graphviz knows no colour \"lightblue9\"; colours are X11 "
               "names (lightblue2), /scheme/name (/blues9/3), #RRGGBB, #RRGGBBAA or H,S,V"},
+        Fault{"UnknownColourOfAnHtmlTable",
+              "digraph {\n  a [shape=none, label=<<TABLE BGCOLOR=\"nocolour\"><TR><TD>x</TD></TR></TABLE>>]\n}\n",
+              "2:41",
+              "the value \"nocolour\" of \"BGCOLOR\": Graphviz knows no colour \"nocolour\"; colours are X11 names "
+              "(lightblue2), /scheme/name (/blues9/3), #RRGGBB, #RRGGBBAA or H,S,V"},
         Fault{"BadHexDigit", "digraph { a [color=\"#12g456\"] }", "1:24",
               "the value \"#12g456\" of \"color\": expected a hexadecimal digit"},
         Fault{"ColourUnknownInItsScheme", "digraph {\n  a [colorscheme=blues9]\n  a [color=12]\n}\n", "3:12",
