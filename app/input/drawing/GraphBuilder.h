@@ -58,7 +58,12 @@ public:
   /// waiting. False with the bound's fault in problem.
   bool waitEdge(const EdgeEnd& source, const EdgeEnd& target, uint64_t kept_bytes, size_t& waiting,
                 std::string& problem);
-  bool hasWaitingEdges() const { return !_waiting.empty(); }
+  /// More that the reader keeps of the last waiting edge as the rest of it
+  /// is read (its values), counted with it; false with the bound's fault.
+  bool keepWithWaitingEdge(uint64_t kept_bytes, std::string& problem) {
+    _waiting_bytes += kept_bytes;
+    return holdForLater(kept_bytes, problem);
+  }
   /// Makes them once every node is read, their ends found by the builder's
   /// ids or by find, and lets go of what they held.
   bool makeWaitingEdges(const WaitingEdges::Made& made, InputError& error);

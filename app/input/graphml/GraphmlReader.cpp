@@ -270,7 +270,12 @@ void GraphmlReader::endKey() {
 void GraphmlReader::endData() {
   if (_value.empty()) _value.startAt(_xml.here());
   _state = _in_node ? State::Node : State::Edge;
-  if (_edge_pending && !_in_node) return _pending.addValue(_data_key, _value);
+  if (_edge_pending && !_in_node) {
+    std::string problem;
+    if (!_builder.keepWithWaitingEdge(sizeof(PendingEdges::Value) + _value.text().size(), problem))
+      return _xml.fail(problem);
+    return _pending.addValue(_data_key, _value);
+  }
   setValue(*_data_key, _value);
 }
 
