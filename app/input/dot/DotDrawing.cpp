@@ -110,12 +110,14 @@ uint32_t DotDrawing::node(const DotText& name, bool& made) {
 }
 
 // Every pair of a statement's sides costs a slot of the bound of the
-// values, whether or not it makes an edge: a statement between two sets of
-// nodes asks for far more than its bytes.
-bool DotDrawing::edgePairs(uint64_t pairs, InputPosition at) {
-  if (_builder.takeSlots(pairs)) return true;
-  return fail(at, "this statement makes an edge of each of " + std::to_string(pairs) +
-                      " pairs of nodes, more than a file of this size may ask for");
+// values, whether or not it makes an edge, and every node of a subgraph
+// found for it: a statement between two sets of nodes asks for far more
+// than its bytes.
+bool DotDrawing::edgePairs(uint64_t pairs, uint64_t found, InputPosition at) {
+  if (_builder.takeSlots(pairs + found)) return true;
+  return fail(at, "this statement's edges between sets of nodes ask for more than a file of this size may: " +
+                      std::to_string(pairs) + " pairs of nodes, and " + std::to_string(found) +
+                      " nodes of subgraphs found for them");
 }
 
 uint32_t DotDrawing::edge(uint32_t tail, uint32_t head, const DotText&) {

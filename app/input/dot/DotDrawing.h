@@ -33,7 +33,7 @@ public:
   bool beginGraph(bool strict, bool directed, const DotText& name) override;
   uint32_t node(const DotText& name, bool& made) override;
   bool nodeStatement(uint32_t node, const DotText& name, DotAttributes defaults, DotAttributes attributes) override;
-  bool edgePairs(uint64_t pairs, InputPosition at) override;
+  bool edgePairs(uint64_t pairs, uint64_t found, InputPosition at) override;
   uint32_t edge(uint32_t tail, uint32_t head, const DotText& key) override;
   bool edgeStatement(uint32_t edge, DotAttributes defaults, DotAttributes ports, DotAttributes attributes) override;
   bool beginSubgraph(uint32_t subgraph, const DotText& name, bool made, DotAttributes inherited) override;

@@ -32,8 +32,9 @@ public:
                              DotAttributes attributes) = 0;
   /// An edge statement, its first edge operator at that place, is about to
   /// make an edge of each of that many pairs of nodes of its sides (fewer
-  /// where a strict graph or a key makes one edge of several).
-  virtual bool edgePairs(uint64_t, InputPosition) { return true; }
+  /// where a strict graph or a key makes one edge of several), having
+  /// found that many nodes of the subgraphs among its sides.
+  virtual bool edgePairs(uint64_t /*pairs*/, uint64_t /*found*/, InputPosition) { return true; }
   /// A new edge; key is the edge's key attribute, empty without one.
   virtual uint32_t edge(uint32_t tail, uint32_t head, const DotText& key) = 0;
   /// What an edge statement gives an edge: the defaults of a new edge, the

@@ -406,15 +406,17 @@ bool DotParser::nodeStatements(const Side& side) {
 }
 
 bool DotParser::edges(size_t sides_base, InputPosition at) {
-  // The nodes of each side, and the pairs the statement makes edges of, told before the first.
+  // The nodes of each side, and the pairs the statement makes edges of,
+  // told before the first with the work of finding a subgraph's nodes.
   std::vector<std::vector<uint32_t>> members(_sides.size() - sides_base);
-  uint64_t pairs = 0;
+  uint64_t pairs = 0, found = 0;
   for (size_t s = sides_base; s < _sides.size(); ++s) {
     if (_sides[s].subgraph) members[s - sides_base] = _scopes.members(_sides[s].scope);
+    found += members[s - sides_base].size();
     const uint64_t count = _sides[s].subgraph ? members[s - sides_base].size() : _sides[s].count;
     if (s > sides_base) pairs += count * (_sides[s - 1].subgraph ? members[s - 1 - sides_base].size() : _sides[s - 1].count);
   }
-  if (!_handler.edgePairs(pairs, at)) return handlerFailed();
+  if (!_handler.edgePairs(pairs, found, at)) return handlerFailed();
   const DotAttributes given = _list.attributes();
   DotText key;
   _edge_attributes.clear();

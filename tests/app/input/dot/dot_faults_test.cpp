@@ -49,6 +49,15 @@ std::string betweenSets(int count) {
   return "graph {\n{" + tails + "} -- {" + heads + "}\n}\n";
 }
 
+// A subgraph of that many nodes, then that many statements of edges from it to none.
+std::string subgraphFoundAgain(int nodes, int statements) {
+  std::string text = "digraph {\nsubgraph s {";
+  for (int i = 0; i < nodes; ++i) text += " n" + std::to_string(i);
+  text += "}\n";
+  for (int i = 0; i < statements; ++i) text += "subgraph s {} -> {}\n";
+  return text + "}\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DotFault,
     testing::Values(
@@ -118,8 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
               "the graph's statements stand in { }; here is the end of the file"},
         // 23 KB that would make 4,410,000 edges, each a slot of the bound of the values.
         Fault{"EdgesBetweenSetsBeyondTheBound", betweenSets(2100), "2:11496",
-              "this statement makes an edge of each of 4410000 pairs of nodes, more than a file of this size may ask "
-              "for"},
+              "this statement's edges between sets of nodes ask for more than a file of this size may: 4410000 pairs "
+              "of nodes, and 4200 nodes of subgraphs found for them"},
+        // Each statement finds the subgraph's 3000 nodes again, and makes no edge.
+        Fault{"SubgraphFoundAgainAndAgain", subgraphFoundAgain(3000, 1500), "1463:15",
+              "this statement's edges between sets of nodes ask for more than a file of this size may: 0 pairs of "
+              "nodes, and 3000 nodes of subgraphs found for them"},
         Fault{"TooDeep", deeplyNested(1001), "2:1001",
               "this subgraph is nested deeper than 1000 subgraphs, more than a drawing may nest"},
         Fault{"TooLong", "digraph { a [label=\"" + std::string((size_t(16) << 20) + 1, 'x') + "\"] }", "1:20",
