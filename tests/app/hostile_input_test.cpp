@@ -425,6 +425,7 @@ const std::map<std::string, int> fuzz_regression_status = {
     {"infinite-extent-of-far-nodes", 2},
     {"lone-cr-line-breaks", 2},
     {"pajek-many-vertices-from-few-bytes", 2},
+    {"pajek-one-position-among-many-vertices", 0},
 };
 
 class FuzzRegression : public testing::TestWithParam<fs::path> {};

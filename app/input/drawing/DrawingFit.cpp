@@ -50,24 +50,35 @@ Box boxOf(const std::vector<vlm::Coord>& points) {
 }
 
 // The median distance from a node to the nearest other place a node
-// stands at, for a sample of the nodes, through a grid of about one
-// node a cell.
+// stands at, for a sample of the nodes, through a grid of about one place
+// a cell. Nodes at one place are that place once in the grid, so that
+// nodes a file gives no position, all at the origin, cost nothing more.
 double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
   const Box box = boxOf(points);
   if (box.extent() <= 0) return 0;
-  const size_t side = std::max<size_t>(1, size_t(std::sqrt(double(points.size()))));
+  std::vector<vlm::Coord> places(points);
+  auto before = [](const vlm::Coord& a, const vlm::Coord& b) {
+    return a.getX() != b.getX() ? a.getX() < b.getX() : a.getY() < b.getY();
+  };
+  std::sort(places.begin(), places.end(), before);
+  places.erase(std::unique(places.begin(), places.end(),
+                           [](const vlm::Coord& a, const vlm::Coord& b) {
+                             return a.getX() == b.getX() && a.getY() == b.getY();
+                           }),
+               places.end());
+  const size_t side = std::max<size_t>(1, size_t(std::sqrt(double(places.size()))));
   const double cell = box.extent() / double(side);
   auto cellOf = [&](double v, double origin) { return std::min(side - 1, size_t((v - origin) / cell)); };
-  auto cellOfPoint = [&](uint32_t i) {
-    return cellOf(points[i].getY(), box.y0) * side + cellOf(points[i].getX(), box.x0);
+  auto cellOfPlace = [&](uint32_t i) {
+    return cellOf(places[i].getY(), box.y0) * side + cellOf(places[i].getX(), box.x0);
   };
-  // The points of cell c are members[starts[c]] to members[starts[c + 1]], in their order.
-  std::vector<uint32_t> starts(side * side + 1, 0), members(points.size());
-  for (uint32_t i = 0; i < points.size(); ++i) ++starts[cellOfPoint(i) + 1];
+  // The places of cell c are members[starts[c]] to members[starts[c + 1]].
+  std::vector<uint32_t> starts(side * side + 1, 0), members(places.size());
+  for (uint32_t i = 0; i < places.size(); ++i) ++starts[cellOfPlace(i) + 1];
   for (size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
   {
     std::vector<uint32_t> filled(starts.begin(), starts.end() - 1);
-    for (uint32_t i = 0; i < points.size(); ++i) members[filled[cellOfPoint(i)]++] = i;
+    for (uint32_t i = 0; i < places.size(); ++i) members[filled[cellOfPlace(i)]++] = i;
   }
   std::vector<double> distances;
   const size_t step = std::max<size_t>(1, points.size() / neighbour_sample);
@@ -75,19 +86,30 @@ double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
     const double px = points[i].getX(), py = points[i].getY();
     const long cx = long(cellOf(px, box.x0)), cy = long(cellOf(py, box.y0));
     double best = INFINITY;
-    // Rings of cells, until no cell farther out can hold a nearer node.
-    for (long ring = 0; ring < long(side) && best > double(ring - 1) * cell; ++ring)
-      for (long y = cy - ring; y <= cy + ring; ++y)
-        for (long x = cx - ring; x <= cx + ring; ++x) {
-          if (x < 0 || y < 0 || x >= long(side) || y >= long(side)) continue;
-          if (std::max(std::labs(x - cx), std::labs(y - cy)) != ring) continue;
-          const size_t c = size_t(y) * side + size_t(x);
-          for (uint32_t m = starts[c]; m < starts[c + 1]; ++m) {
-            const uint32_t j = members[m];
-            const double d = std::hypot(points[j].getX() - px, points[j].getY() - py);
-            if (d > 0) best = std::min(best, d);
-          }
-        }
+    auto visit = [&](long x, long y) {
+      if (x < 0 || y < 0 || x >= long(side) || y >= long(side)) return;
+      const size_t c = size_t(y) * side + size_t(x);
+      for (uint32_t m = starts[c]; m < starts[c + 1]; ++m) {
+        const uint32_t j = members[m];
+        const double d = std::hypot(places[j].getX() - px, places[j].getY() - py);
+        if (d > 0) best = std::min(best, d);
+      }
+    };
+    // Rings of cells, each only its border, until no cell farther out can hold a nearer place.
+    for (long ring = 0; ring < long(side) && best > double(ring - 1) * cell; ++ring) {
+      if (ring == 0) {
+        visit(cx, cy);
+        continue;
+      }
+      for (long x = std::max(cx - ring, 0L); x <= std::min(cx + ring, long(side) - 1); ++x) {
+        visit(x, cy - ring);
+        visit(x, cy + ring);
+      }
+      for (long y = std::max(cy - ring + 1, 0L); y <= std::min(cy + ring - 1, long(side) - 1); ++y) {
+        visit(cx - ring, y);
+        visit(cx + ring, y);
+      }
+    }
     if (std::isfinite(best)) distances.push_back(best);
   }
   return median(distances);
