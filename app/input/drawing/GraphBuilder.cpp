@@ -129,13 +129,6 @@ bool GraphBuilder::valuesWithinBound(std::string& problem) const {
   return !_bytes_read || valuesWithinBound(_bytes_read(), problem);
 }
 
-uint64_t GraphBuilder::slotsTaken() const {
-  uint64_t slots = _value_slots;
-  for (uint64_t more : {_work_slots, (_held_bytes + bytes_per_slot - 1) / bytes_per_slot})
-    slots = more > UINT64_MAX - slots ? UINT64_MAX : slots + more;
-  return slots;
-}
-
 bool GraphBuilder::slotsWithinBound() const {
   std::string problem;
   return valuesWithinBound(problem);
@@ -149,12 +142,15 @@ bool GraphBuilder::holdForLater(uint64_t bytes, std::string& problem) {
 }
 
 bool GraphBuilder::takeSlots(uint64_t slots) {
-  _work_slots = std::min(slots, UINT64_MAX - _work_slots) + _work_slots;
+  // Far beyond any bound, and the sum of every kind of slot stays within 64 bits.
+  constexpr uint64_t most = uint64_t(1) << 60;
+  _work_slots = std::min(most, _work_slots + std::min(slots, most));
   return slotsWithinBound();
 }
 
 bool GraphBuilder::valuesWithinBound(uint64_t input_bytes, std::string& problem) const {
-  if (slotsTaken() <= free_value_slots + value_slots_per_byte * input_bytes) return true;
+  const uint64_t slots = _value_slots + _work_slots + (_held_bytes + bytes_per_slot - 1) / bytes_per_slot;
+  if (slots <= free_value_slots + value_slots_per_byte * input_bytes) return true;
   problem = "the values are spread too thinly: their properties would take more memory than a file of this size may "
             "ask for";
   return false;

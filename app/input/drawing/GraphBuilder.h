@@ -125,7 +125,6 @@ public:
 
 private:
   void makeRoom(bool for_nodes);
-  uint64_t slotsTaken() const;
   bool slotsWithinBound() const;
 
   vlm::Graph& _graph;

@@ -2,7 +2,6 @@
 #define JSONELEMENT_H
 
 #include <cstdint>
-#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +35,9 @@ class JsonElement {
 public:
   /// How deep values are held: members of members.
   static constexpr int held_depth = 2;
+  /// The members an object may have for each to be looked for among those
+  /// before it as it comes; one of more is looked at once the element is read.
+  static constexpr uint32_t few_members = 16;
 
   /// A new element, an object that begins at offset.
   void begin(uint64_t offset);
@@ -75,9 +77,13 @@ private:
   struct Open {
     uint32_t index;
     uint32_t last_child;
+    // Of an object: its members so far, and the bits their names chose.
+    uint32_t members = 0;
+    uint64_t names = 0;
   };
 
   uint32_t store(std::string_view text);
+  void lookForName(const Open& object, uint32_t member);
 
   std::vector<JsonValue> _values;
   std::string _text;
@@ -86,8 +92,12 @@ private:
   // The containers open, held or not; the held ones by index.
   std::vector<Open> _open;
   int _depth = 0;
-  // Each object's members by name, for secondMember().
-  mutable std::vector<std::pair<uint32_t, uint32_t>> _members;
+  // The first member found to name one of its object's members again, of
+  // the objects of a few members; the objects of many, looked at once the
+  // element is read.
+  uint32_t _second = 0;
+  std::vector<uint32_t> _many;
+  mutable std::vector<uint32_t> _members;
 };
 
 /// A JSON kind as a message names it: "an object", "a string"...
