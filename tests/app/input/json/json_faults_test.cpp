@@ -115,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 const char* const second_member = " in this object: readers differ on which of the two counts";
 
+// A node of that many members m0, m1... and one more on a line of its own.
+std::string manyMembers(int count, const std::string& more) {
+  std::string members;
+  for (int i = 0; i < count; ++i) members += "\"m" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+  return "{\"nodes\": [{\"id\": \"a\", " + members + "\n" + more + "}], \"links\": []}";
+}
+
 // What JavaScript and Python read as the last of two, other readers as the
 // first, or as one: refused at the second.
 INSTANTIATE_TEST_SUITE_P(
@@ -124,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
               std::string("1:32: a second member \"x\"") + second_member},
         Fault{"MemberOfAMemberOfANode", "{\"nodes\": [{\"id\": \"a\", \"data\": {\"w\": 1,\n  \"w\" : 2}}], \"links\": []}",
               std::string("2:3: a second member \"w\"") + second_member},
+        Fault{"MemberOfAnObjectOfMany", manyMembers(30, "\"m3\": 0"),
+              std::string("2:1: a second member \"m3\"") + second_member},
         Fault{"CytoscapeId", "{\"elements\": {\"nodes\": [{\"data\": {\"id\": \"a\", \"id\": \"b\"}}]}}",
               std::string("1:46: a second member \"id\"") + second_member},
         Fault{"NameWithAnEscapedQuote", "{\"nodes\": [{\"id\": \"a\", \"q\\\"\": 1, \"q\\\"\": 2}], \"links\": []}",
