@@ -12,14 +12,6 @@
 
 namespace {
 
-// Properties keep their values densely by element id, so one value on a
-// late element costs a slot for every element before it. A file may fill
-// this many slots, and a few more for each of its bytes.
-constexpr uint64_t free_value_slots = uint64_t(1) << 22;
-constexpr uint64_t value_slots_per_byte = 4;
-// What is held for later takes a slot for every this many bytes: a slot
-// of most properties, a number or a pointer.
-constexpr uint64_t bytes_per_slot = 8;
 // The nodes or edges read before the room for the rest is judged.
 constexpr uint32_t elements_before_room = 1 << 12;
 
@@ -141,16 +133,14 @@ bool GraphBuilder::holdForLater(uint64_t bytes, std::string& problem) {
   return false;
 }
 
-bool GraphBuilder::takeSlots(uint64_t slots) {
+bool GraphBuilder::takeSlots(uint64_t count) {
   // Far beyond any bound, and the sum of every kind of slot stays within 64 bits.
   constexpr uint64_t most = uint64_t(1) << 60;
-  _work_slots = std::min(most, _work_slots + std::min(slots, most));
+  _work_slots = std::min(most, _work_slots + std::min(count, most));
   return slotsWithinBound();
 }
 
-bool GraphBuilder::valuesWithinBound(uint64_t input_bytes, std::string& problem) const {
-  const uint64_t slots = _value_slots + _work_slots + (_held_bytes + bytes_per_slot - 1) / bytes_per_slot;
-  if (slots <= free_value_slots + value_slots_per_byte * input_bytes) return true;
+bool GraphBuilder::beyondBound(std::string& problem) {
   problem = "the values are spread too thinly: their properties would take more memory than a file of this size may "
             "ask for";
   return false;

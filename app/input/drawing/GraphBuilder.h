@@ -95,7 +95,10 @@ public:
   /// What readers hold for later and the work they take on count too.
   bool valuesWithinBound(std::string& problem) const;
   /// The same against an input of that many bytes.
-  bool valuesWithinBound(uint64_t input_bytes, std::string& problem) const;
+  bool valuesWithinBound(uint64_t input_bytes, std::string& problem) const {
+    const uint64_t taken = _value_slots + _work_slots + (_held_bytes + bytes_per_slot - 1) / bytes_per_slot;
+    return taken <= free_value_slots + value_slots_per_byte * input_bytes || beyondBound(problem);
+  }
 
   /// What a reader holds beside the graph until later, in bytes: edges
   /// that wait for a later node and what it keeps of them, lines that wait
@@ -109,7 +112,7 @@ public:
   /// in slots taken for good before it is done: edges that one statement
   /// makes between sets of nodes, a slot each. False when the input read
   /// so far may not ask for that much; the reader says what was asked.
-  bool takeSlots(uint64_t slots);
+  bool takeSlots(uint64_t count);
   /// The input's size in bytes when it is known beforehand (a file), 0
   /// otherwise: what may follow a declared count at most.
   uint64_t inputBytes() const { return _input_bytes; }
@@ -124,6 +127,16 @@ public:
   const std::vector<std::string>& warnings() const { return _warnings; }
 
 private:
+  // Properties keep their values densely by element id, so one value on a
+  // late element costs a slot for every element before it. A file may fill
+  // this many slots, and a few more for each of its bytes.
+  static constexpr uint64_t free_value_slots = uint64_t(1) << 22;
+  static constexpr uint64_t value_slots_per_byte = 4;
+  // What is held for later takes a slot for every this many bytes: a slot
+  // of most properties, a number or a pointer.
+  static constexpr uint64_t bytes_per_slot = 8;
+
+  static bool beyondBound(std::string& problem);
   void makeRoom(bool for_nodes);
   bool slotsWithinBound() const;
 

@@ -73,16 +73,20 @@ bool JsonDocument::Key(const char* text, unsigned length, bool) {
   // Names are many: where a name begins is looked for only when it is too long.
   if (length > input_bounds::value_bytes) return withinValueBound(length, "name", _text.tokenAfter(_last_end));
   if (_passing == 0) {
-    if (_in_element) {
+    if (_in_element)
       _element.name({text, length});
-    } else {
-      _member.assign(text, length);
-      if (!_names.empty() && !_names.back().insert(_member).second)
-        return secondMember(_member, _text.tokenAfter(_last_end));
-    }
+    else if (!documentMember({text, length}))
+      return false;
   }
   done();
   return true;
+}
+
+// A member of an object above the elements; false when the object has one of that name.
+bool JsonDocument::documentMember(std::string_view name) {
+  _member.assign(name.data(), name.size());
+  if (_names.empty() || _names.back().insert(_member).second) return true;
+  return secondMember(_member, _text.tokenAfter(_last_end));
 }
 
 // JavaScript's and Python's readers keep the last of two members of one

@@ -71,6 +71,7 @@ private:
   bool notAnElement(Holds holds, JsonValue::Kind kind, uint64_t at);
   bool notAnArray(std::string_view member, JsonValue::Kind kind, uint64_t at);
   bool fail(uint64_t at, const std::string& message);
+  bool documentMember(std::string_view name);
   bool secondMember(std::string_view name, uint64_t at);
   uint64_t nameBefore(uint64_t value) const;
   bool openElements(Holds holds, uint64_t at);

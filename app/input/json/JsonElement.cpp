@@ -37,6 +37,7 @@ void JsonElement::name(std::string_view name) {
   if (_depth >= held_depth) return;
   _name_at = store(name);
   _name_size = uint32_t(name.size());
+  _name_bit = bitOf(name);
 }
 
 uint32_t JsonElement::store(std::string_view text) {
@@ -69,9 +70,8 @@ void JsonElement::value(JsonValue::Kind kind, std::string_view text, uint64_t of
   // An object of a few members has each new name looked for among those
   // before it only when it chooses a bit that one of them chose.
   if (member && ++parent.members <= few_members) {
-    const uint64_t bit = bitOf({_text.data() + _name_at, _name_size});
-    if (parent.names & bit) lookForName(parent, index);
-    parent.names |= bit;
+    if (parent.names & _name_bit) lookForName(parent, index);
+    parent.names |= _name_bit;
   } else if (member && parent.members == few_members + 1) {
     _many.push_back(parent.index);
   }

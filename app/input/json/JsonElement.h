@@ -89,6 +89,7 @@ private:
   std::string _text;
   // Where the name of the next member is kept in _text.
   uint32_t _name_at = 0, _name_size = 0;
+  uint64_t _name_bit = 0;
   // The containers open, held or not; the held ones by index.
   std::vector<Open> _open;
   int _depth = 0;
