@@ -11,6 +11,7 @@
 #include "input/drawing/DrawingFit.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/MessageText.h"
+#include "input/text/TextMarks.h"
 #include "input/xml/XmlEventReader.h"
 #include "input/xml/XmlEvents.h"
 
@@ -63,13 +64,12 @@ const DrawingFormat* textFormatOf(DrawingFormats formats, std::string_view head)
   return nullptr;
 }
 
-// Text that starts as XML does: "<" after blanks and UTF-8's byte order
-// mark, or in UTF-16, with its byte order mark or without.
+// Text that starts as XML does, after any byte order mark of UTF-8: "<"
+// after blanks, or in UTF-16, with its byte order mark or without.
 bool looksLikeXml(std::string_view head) {
   constexpr std::string_view utf16_starts[] = {"\xFF\xFE", "\xFE\xFF", std::string_view("\0<", 2)};
   for (const std::string_view start : utf16_starts)
     if (head.substr(0, start.size()) == start) return true;
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   const size_t first = head.find_first_not_of(" \t\r\n");
   return first != std::string_view::npos && head[first] == '<';
 }
@@ -113,13 +113,19 @@ bool readText(const DrawingFormat& format, PeekedSource& peeked, const NodeTable
 bool readInFormat(DrawingFormats formats, const FormatChoice& choice, const NodeTable& nodes, ByteSource& input,
                   GraphBuilder& builder, InputError& error) {
   PeekedSource peeked(input, format_head_size);
+  // A byte order mark is passed over before the format is told; XML's parser takes it itself.
+  const size_t mark = text_marks::markLength(peeked.head());
+  const std::string_view head = peeked.head().substr(mark);
   const DrawingFormat* format = choice.named;
   if (format)
     formats = {format, 1};
   else
-    format = textFormatOf(formats, peeked.head());
-  if (!format && !looksLikeXml(peeked.head())) format = formatOfFileName(formats, choice.file_name);
-  if (format && !format->isXml()) return readText(*format, peeked, nodes, builder, error);
+    format = textFormatOf(formats, head);
+  if (!format && !looksLikeXml(head)) format = formatOfFileName(formats, choice.file_name);
+  if (format && !format->isXml()) {
+    peeked.passOver(mark);
+    return readText(*format, peeked, nodes, builder, error);
+  }
   if (nodes.source) return noNodeTable(format ? format->name : "XML", error);
   return readXml(formats, peeked, builder, error);
 }

@@ -416,12 +416,16 @@ std::vector<fs::path> fuzzRegressions() {
 
 // The exit status each stored input gets: 0 for a sound document, 2 for a clear refusal.
 const std::map<std::string, int> fuzz_regression_status = {
+    {"dot-ends-after-a-backslash-in-a-default", 2},
+    {"dot-ends-after-a-backslash-in-a-graph-attribute", 2},
+    {"dot-ends-after-a-backslash-in-a-string", 2},
     {"infinite-extent-from-keys-of-other-tools", 2},
     {"infinite-extent-of-a-large-node", 2},
     {"infinite-extent-of-far-bends", 2},
     {"infinite-extent-of-far-nodes", 2},
     {"lone-cr-line-breaks", 2},
     {"pajek-many-vertices-from-few-bytes", 2},
+    {"pajek-one-position-among-many-vertices", 0},
 };
 
 class FuzzRegression : public testing::TestWithParam<fs::path> {};
@@ -443,8 +447,9 @@ TEST_P(FuzzRegression, IsRefusedClearlyOrExported) {
     EXPECT_TRUE(exported.well_formed) << exported.fault;
     EXPECT_EQ(exported.non_finite, std::vector<std::string>{});
   } else {
-    const std::regex expected(std::regex_replace(input.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-                              ":[1-9][0-9]*:[1-9][0-9]*: [^\n]+\n");
+    // What the reading warned of before the fault may come first.
+    const std::string file = std::regex_replace(input.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+    const std::regex expected("(" + file + ": warning: [^\n]+\n)*" + file + ":[1-9][0-9]*:[1-9][0-9]*: [^\n]+\n");
     EXPECT_TRUE(std::regex_match(run.err, expected)) << run.err;
     EXPECT_EQ(readFile(output), "precious");
   }

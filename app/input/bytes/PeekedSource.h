@@ -1,6 +1,7 @@
 #ifndef PEEKEDSOURCE_H
 #define PEEKEDSOURCE_H
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -17,8 +18,10 @@ public:
   PeekedSource(ByteSource& source, size_t head_size);
   PeekedSource(std::unique_ptr<ByteSource> source, size_t head_size);
 
-  /// The bytes read ahead.
-  std::string_view head() const { return _head; }
+  /// The bytes read ahead, from the first not passed over.
+  std::string_view head() const { return std::string_view(_head).substr(_given); }
+  /// Passes over the first count bytes of the head, which are never handed out.
+  void passOver(size_t count) { _given += std::min(count, _head.size() - _given); }
 
   ptrdiff_t read(char* buffer, size_t size) override;
   std::string problem() const override { return _source.problem(); }

@@ -92,6 +92,10 @@ DotDrawing::DotDrawing(GraphBuilder& builder) : _builder(builder), _views(builde
 
 DotDrawing::~DotDrawing() = default;
 
+bool DotDrawing::reads(DotKind kind, std::string_view name) const {
+  return DotValues::roleOf(kind, name) != Role::None;
+}
+
 bool DotDrawing::beginGraph(bool, bool directed, const DotText& name) {
   _graph_name = std::string(name.text);
   _builder.views().hints().edges_directed = directed;
@@ -109,6 +113,17 @@ uint32_t DotDrawing::node(const DotText& name, bool& made) {
     }
   }
   return n.id;
+}
+
+// Every pair of a statement's sides costs a slot of the bound of the
+// values, whether or not it makes an edge, and every node of a subgraph
+// found for it: a statement between two sets of nodes asks for far more
+// than its bytes.
+bool DotDrawing::edgePairs(uint64_t pairs, uint64_t found, InputPosition at) {
+  if (_builder.takeSlots(pairs + found)) return true;
+  return fail(at, "this statement's edges between sets of nodes ask for more than a file of this size may: " +
+                      std::to_string(pairs) + " pairs of nodes, and " + std::to_string(found) +
+                      " nodes of subgraphs found for them");
 }
 
 uint32_t DotDrawing::edge(uint32_t tail, uint32_t head, const DotText&) {
@@ -451,7 +466,7 @@ bool DotDrawing::nodeStatement(uint32_t id, const DotText& name, DotAttributes d
   return true;
 }
 
-bool DotDrawing::nodeLabel(vlm::node n, const DotText& name, const Look& look, const Given& given) {
+bool DotDrawing::nodeLabel(vlm::node n, const DotText& name, Look& look, const Given& given) {
   DotText raw;
   const auto kept = _raw_labels.find(n.id);
   if (given.label) {
@@ -463,6 +478,7 @@ bool DotDrawing::nodeLabel(vlm::node n, const DotText& name, const Look& look, c
   const bool record = look.shape->has(DotShape::record), point = look.shape->has(DotShape::point);
   if (!DotLabels::text(raw, {name.text, _graph_name, true}, record, _label, problem))
     return fail(problem.position, problem.message);
+  if (!tableFill(raw, look)) return false;
   // A label whose reading the shape decides is kept for a later change of shape.
   if (given.label) {
     const bool keep = point || (!raw.html && raw.text.find_first_of("{}|<>") != std::string_view::npos);
@@ -480,6 +496,21 @@ bool DotDrawing::nodeLabel(vlm::node n, const DotText& name, const Look& look, c
   // The label's extent, for the size of a node whose file gives none.
   const float font = look.font_size >= 0 ? std::max(look.font_size, smallest_font_size) : default_font_size;
   _label_extent[n.id] = {float(longest * character_width * font), float(lines * line_height * font)};
+  return true;
+}
+
+// The colour an HTML-like label's outermost table, or else its first cell,
+// fills: the first of a list, under the node's colour scheme.
+bool DotDrawing::tableFill(const DotText& label, Look& look) {
+  look.table = ColorSpec();
+  if (!label.html) return true;
+  size_t offset = 0;
+  const std::string_view text = DotLabels::tableColor(label.text, offset);
+  if (text.empty()) return true;
+  ValueError error;
+  if (!DotColors::firstOfList(text, _words[look.scheme], look.table.color, error))
+    return fail(label.placeOf(offset + error.offset), valueFault(text, "BGCOLOR", error.message));
+  look.table.given = true;
   return true;
 }
 
@@ -527,8 +558,14 @@ void DotDrawing::drawNode(vlm::node n, const Look& look) {
   _views.setNode<vlm::View::Size>(n, vlm::Size(float(w), float(h), 1));
 
   const bool hidden = (look.style & invisible) != 0;
-  const bool is_filled = (look.style & filled) || point;
-  vlm::Color fill = look.fill.given ? look.fill.color : look.color.given ? look.color.color : point ? black : light_grey;
+  // A node with no fill of its own is filled by its label's table, as Graphviz draws the table.
+  const bool own_fill = (look.style & filled) || point;
+  const bool is_filled = own_fill || look.table.given;
+  vlm::Color fill = !own_fill && look.table.given ? look.table.color
+                    : look.fill.given               ? look.fill.color
+                    : look.color.given              ? look.color.color
+                    : point                         ? black
+                                                    : light_grey;
   if (!is_filled || hidden) fill = unseen(fill);
   const int peripheries = look.peripheries >= 0 ? look.peripheries : shape.has(DotShape::no_border) ? 0 : 1;
   vlm::Color border = look.color.given ? look.color.color : black;

@@ -29,9 +29,11 @@ public:
   explicit DotDrawing(GraphBuilder& builder);
   ~DotDrawing() override;
 
+  bool reads(DotKind kind, std::string_view name) const override;
   bool beginGraph(bool strict, bool directed, const DotText& name) override;
   uint32_t node(const DotText& name, bool& made) override;
   bool nodeStatement(uint32_t node, const DotText& name, DotAttributes defaults, DotAttributes attributes) override;
+  bool edgePairs(uint64_t pairs, uint64_t found, InputPosition at) override;
   uint32_t edge(uint32_t tail, uint32_t head, const DotText& key) override;
   bool edgeStatement(uint32_t edge, DotAttributes defaults, DotAttributes ports, DotAttributes attributes) override;
   bool beginSubgraph(uint32_t subgraph, const DotText& name, bool made, DotAttributes inherited) override;
@@ -62,6 +64,8 @@ private:
   struct Look {
     float width = -1, height = -1, pen_width = -1, font_size = -1, orientation = 0, line_width = -1;
     ColorSpec color, fill, font;
+    // What an HTML-like label's table fills.
+    ColorSpec table;
     uint32_t scheme = 0;
     const DotShape* shape = nullptr;
     int16_t sides = 4;
@@ -129,7 +133,8 @@ private:
   const DotAttribute& asText(const DotAttribute& attribute);
   uint32_t word(std::string_view text);
 
-  bool nodeLabel(vlm::node n, const DotText& name, const Look& look, const Given& given);
+  bool nodeLabel(vlm::node n, const DotText& name, Look& look, const Given& given);
+  bool tableFill(const DotText& label, Look& look);
   void drawNode(vlm::node n, const Look& look);
   void drawEdge(vlm::edge e, const EdgeLook& look);
   bool drawCluster(Cluster& cluster);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "DotAttributes.h"
 #include "DotText.h"
@@ -17,6 +18,9 @@ class DotGraphHandler {
 public:
   virtual ~DotGraphHandler() = default;
 
+  /// Whether the handler reads attributes of that kind and name: the
+  /// defaults of those it does not are not handed on.
+  virtual bool reads(DotKind, std::string_view) const { return true; }
   /// The graph's kind and its name (empty without one); before anything else.
   virtual bool beginGraph(bool strict, bool directed, const DotText& name) = 0;
   /// The number of the node of that name, made when there is none yet
@@ -26,6 +30,11 @@ public:
   /// the defaults it takes. name is the node's name as the statement gives it.
   virtual bool nodeStatement(uint32_t node, const DotText& name, DotAttributes defaults,
                              DotAttributes attributes) = 0;
+  /// An edge statement, its first edge operator at that place, is about to
+  /// make an edge of each of that many pairs of nodes of its sides (fewer
+  /// where a strict graph or a key makes one edge of several), having
+  /// found that many nodes of the subgraphs among its sides.
+  virtual bool edgePairs(uint64_t /*pairs*/, uint64_t /*found*/, InputPosition) { return true; }
   /// A new edge; key is the edge's key attribute, empty without one.
   virtual uint32_t edge(uint32_t tail, uint32_t head, const DotText& key) = 0;
   /// What an edge statement gives an edge: the defaults of a new edge, the

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "DotEntityTable.h"
+#include "strings/AsciiText.h"
 #include "strings/HtmlText.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
@@ -184,9 +185,86 @@ std::string htmlText(std::string_view html) {
   return text;
 }
 
+// One tag of HTML-like markup from its "<": its name, and where it ends.
+struct Tag {
+  std::string_view name;
+  size_t end;
+};
+
+bool isNameByte(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// The tag that starts at the "<" at `at`, comments and end tags with no name.
+Tag tagAt(std::string_view html, size_t at) {
+  if (html.substr(at, 4) == "<!--") {
+    const size_t close = html.find("-->", at + 4);
+    return {{}, close == std::string_view::npos ? html.size() : close + 3};
+  }
+  size_t i = at + 1;
+  while (i < html.size() && isNameByte(html[i])) ++i;
+  const std::string_view name = html.substr(at + 1, i - at - 1);
+  // To the ">" that is in no quotes.
+  char quote = 0;
+  for (; i < html.size(); ++i) {
+    if (quote) {
+      if (html[i] == quote) quote = 0;
+    } else if (html[i] == '"' || html[i] == '\'') {
+      quote = html[i];
+    } else if (html[i] == '>') {
+      break;
+    }
+  }
+  return {name, i};
+}
+
+// The value of an attribute of the tag from `at` to `end`, and its offset; empty without one.
+std::string_view attributeOf(std::string_view html, size_t at, size_t end, std::string_view wanted, size_t& offset) {
+  size_t i = at + 1;
+  while (i < end && isNameByte(html[i])) ++i;
+  while (i < end) {
+    while (i < end && !isNameByte(html[i])) ++i;
+    const size_t name_from = i;
+    while (i < end && (isNameByte(html[i]) || html[i] == '-')) ++i;
+    const std::string_view name = html.substr(name_from, i - name_from);
+    while (i < end && ascii_text::isLineBlankOrBreak(html[i])) ++i;
+    if (i >= end || html[i] != '=') continue;
+    ++i;
+    while (i < end && ascii_text::isLineBlankOrBreak(html[i])) ++i;
+    const char quote = i < end && (html[i] == '"' || html[i] == '\'') ? html[i] : 0;
+    const size_t value_from = quote ? i + 1 : i;
+    size_t value_end = value_from;
+    while (value_end < end && (quote ? html[value_end] != quote : !ascii_text::isLineBlankOrBreak(html[value_end])))
+      ++value_end;
+    if (ascii_text::sameIgnoringCase(name, wanted)) {
+      offset = value_from;
+      return html.substr(value_from, value_end - value_from);
+    }
+    i = value_end + (quote ? 1 : 0);
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace DotLabels {
+
+// The first TABLE is the outermost, and the first TD after it its first
+// cell: a table within stands in a cell.
+std::string_view tableColor(std::string_view html, size_t& offset) {
+  bool in_table = false;
+  for (size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+    const Tag tag = tagAt(html, at);
+    const bool table = ascii_text::sameIgnoringCase(tag.name, "table");
+    if (table && in_table) return {};
+    if (table || (in_table && ascii_text::sameIgnoringCase(tag.name, "td"))) {
+      const std::string_view color = attributeOf(html, at, tag.end, "bgcolor", offset);
+      if (!color.empty() || !table) return color;
+      in_table = true;
+    }
+    at = tag.end;
+    if (at >= html.size()) break;
+  }
+  return {};
+}
 
 bool text(const DotText& label, const Names& names, bool record, std::string& out, InputError& fault) {
   if (label.html) {

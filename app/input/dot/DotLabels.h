@@ -27,6 +27,11 @@ struct Names {
 /// show as the bare letter, is refused. False with the place of the fault.
 bool text(const DotText& label, const Names& names, bool record, std::string& out, InputError& fault);
 
+/// The colour an HTML-like label's outermost table gives the area it
+/// covers: the table's BGCOLOR, else that of its first cell, as written,
+/// with its byte offset in the label's text; empty when neither has one.
+std::string_view tableColor(std::string_view html, size_t& offset);
+
 }  // namespace DotLabels
 
 #endif

@@ -140,14 +140,6 @@ const DotToken& DotLexer::next() {
     return token;
   }
   _start = _pos;
-  if (_dropped + _pos == 0) {
-    // A byte order mark, which is no character of the text.
-    unsigned char b0 = 0, b1 = 0, b2 = 0;
-    if (byteAt(0, b0) && b0 == 0xEF && byteAt(1, b1) && b1 == 0xBB && byteAt(2, b2) && b2 == 0xBF) {
-      _pos += 3;
-      _base = _pos;
-    }
-  }
   if (!skipBlanks()) {
     token.kind = DotToken::Kind::Fault;
     return token;
@@ -337,7 +329,11 @@ void DotLexer::scanQuoted(DotToken& token) {
       continue;
     }
     // A backslash: \" and \\ are pairs; one before a line break joins the lines.
-    if (!byteAt(1, d)) continue;
+    // One that ends the file is taken, and the string is found unclosed.
+    if (!byteAt(1, d)) {
+      ++_pos;
+      continue;
+    }
     if (d == '"' || d == '\\') {
       _pos += 2;
     } else if (d == '\n') {

@@ -53,8 +53,7 @@ DotParser::DotParser(DotLexer& lexer, DotGraphHandler& handler) : _lexer(lexer),
   // Graphviz's programs give every graph the node label \N before they read it.
   DotNames& node_names = _names[size_t(DotKind::Node)];
   const uint32_t label = node_names.idOf("label");
-  _scopes.setDefault(0, DotKind::Node, {label, node_names.name(label), {"\\N", false, nullptr, 0}, 0});
-  _open.push_back(0);
+  setDefault(DotKind::Node, {label, node_names.name(label), {"\\N", false, nullptr, 0}, 0});
 }
 
 bool DotParser::failAt(InputPosition at, const std::string& message) {
@@ -177,12 +176,21 @@ bool DotParser::attributeStatement(DotKind kind) {
   }
   for (const DotAttribute& attribute : attributes)
     // An edge's key names the edge; it is no default.
-    if (kind == DotKind::Node || attribute.id != _key) _scopes.setDefault(scope(), kind, attribute);
+    if (kind == DotKind::Node || attribute.id != _key) setDefault(kind, attribute);
   return true;
 }
 
 void DotParser::setGraphDefaults(DotAttributes attributes) {
-  for (const DotAttribute& attribute : attributes) _scopes.setDefault(scope(), DotKind::Graph, attribute);
+  for (const DotAttribute& attribute : attributes) setDefault(DotKind::Graph, attribute);
+}
+
+// Only the defaults the handler reads are kept: one that it passes over
+// would cost every element made after it without changing any.
+void DotParser::setDefault(DotKind kind, const DotAttribute& attribute) {
+  std::vector<int8_t>& kept = _kept_names[size_t(kind)];
+  if (attribute.id >= kept.size()) kept.resize(size_t(attribute.id) + 1, -1);
+  if (kept[attribute.id] < 0) kept[attribute.id] = _handler.reads(kind, attribute.name);
+  if (kept[attribute.id]) _scopes.setDefault(kind, attribute);
 }
 
 bool DotParser::attributeLists(DotKind kind) {
@@ -266,8 +274,9 @@ bool DotParser::compound(const Id* first_id) {
   bool ok = side(first, true, first_id);
   if (ok) _sides.push_back(first);
   if (ok && token().kind == Kind::EdgeOp) {
+    const InputPosition edge_op = token().at;
     // The nodes the first side made take their defaults before the edges are made.
-    const DotAttributes defaults = _scopes.defaults(scope(), DotKind::Node);
+    const DotAttributes defaults = _scopes.defaults(DotKind::Node);
     for (size_t i = first.first; ok && i < first.first + first.count; ++i)
       if (_ends[i].made) ok = _handler.nodeStatement(_ends[i].node, _ends[i].name.text, defaults, {}) || handlerFailed();
     while (ok && token().kind == Kind::EdgeOp) {
@@ -287,7 +296,7 @@ bool DotParser::compound(const Id* first_id) {
     }
     _list.clear();
     if (ok && token().kind == Kind::LeftBracket) ok = attributeLists(DotKind::Edge);
-    if (ok) ok = edges(sides_base);
+    if (ok) ok = edges(sides_base, edge_op);
   } else if (ok) {
     _list.clear();
     if (token().kind == Kind::LeftBracket) ok = attributeLists(DotKind::Node);
@@ -322,11 +331,11 @@ bool DotParser::nodeEnd(End& end, bool first, const Id* read) {
     return false;
   end.node = _handler.node(end.name.text, end.made);
   if (!_handler.fault().message.empty()) return handlerFailed();
-  if (scope() != 0) _scopes.addMember(scope(), end.node);
+  if (scope() != 0) _scopes.addMember(end.node);
   if (first) {
     end.name.keep();
   } else if (end.made) {
-    if (!_handler.nodeStatement(end.node, end.name.text, _scopes.defaults(scope(), DotKind::Node), {}))
+    if (!_handler.nodeStatement(end.node, end.name.text, _scopes.defaults(DotKind::Node), {}))
       return handlerFailed();
   }
   end.has_port = false;
@@ -363,19 +372,18 @@ bool DotParser::subgraph(Side& side) {
     if (token().kind != Kind::LeftBrace)
       return failHere("a subgraph's statements stand in { }; here is " + described(token()));
   }
-  if (_open.size() > size_t(input_bounds::nesting_depth))
+  if (_scopes.depth() > size_t(input_bounds::nesting_depth))
     return failAt(at, "this subgraph is nested deeper than " + std::to_string(input_bounds::nesting_depth) +
                           " subgraphs, more than a drawing may nest");
   bool made = false;
-  const uint32_t parent = scope();
-  const uint32_t sub = _scopes.child(parent, name.text.text, made);
-  if (!_handler.beginSubgraph(sub, name.text, made, made ? _scopes.defaults(parent, DotKind::Graph) : DotAttributes{}))
+  const uint32_t sub = _scopes.child(name.text.text, made);
+  if (!_handler.beginSubgraph(sub, name.text, made, made ? _scopes.defaults(DotKind::Graph) : DotAttributes{}))
     return handlerFailed();
   const InputPosition brace = token().at;
   advance();
-  _open.push_back(sub);
+  _scopes.open(sub);
   const bool ok = statements(brace);
-  _open.pop_back();
+  _scopes.close();
   if (!ok) return false;
   if (!_handler.endSubgraph(sub)) return handlerFailed();
   side.subgraph = true;
@@ -387,7 +395,7 @@ bool DotParser::subgraph(Side& side) {
 bool DotParser::nodeStatements(const Side& side) {
   if (side.subgraph) return true;
   const DotAttributes attributes = _list.attributes();
-  const DotAttributes defaults = _scopes.defaults(scope(), DotKind::Node);
+  const DotAttributes defaults = _scopes.defaults(DotKind::Node);
   for (size_t i = side.first; i < side.first + side.count; ++i) {
     const End& end = _ends[i];
     if (!end.made && attributes.empty()) continue;
@@ -397,7 +405,18 @@ bool DotParser::nodeStatements(const Side& side) {
   return true;
 }
 
-bool DotParser::edges(size_t sides_base) {
+bool DotParser::edges(size_t sides_base, InputPosition at) {
+  // The nodes of each side, and the pairs the statement makes edges of,
+  // told before the first with the work of finding a subgraph's nodes.
+  std::vector<std::vector<uint32_t>> members(_sides.size() - sides_base);
+  uint64_t pairs = 0, found = 0;
+  for (size_t s = sides_base; s < _sides.size(); ++s) {
+    if (_sides[s].subgraph) members[s - sides_base] = _scopes.members(_sides[s].scope);
+    found += members[s - sides_base].size();
+    const uint64_t count = _sides[s].subgraph ? members[s - sides_base].size() : _sides[s].count;
+    if (s > sides_base) pairs += count * (_sides[s - 1].subgraph ? members[s - 1 - sides_base].size() : _sides[s - 1].count);
+  }
+  if (!_handler.edgePairs(pairs, found, at)) return handlerFailed();
   const DotAttributes given = _list.attributes();
   DotText key;
   _edge_attributes.clear();
@@ -407,11 +426,10 @@ bool DotParser::edges(size_t sides_base) {
     else
       _edge_attributes.push_back(attribute);
   }
-  std::vector<uint32_t> tails, heads;
   for (size_t s = sides_base; s + 1 < _sides.size(); ++s) {
     const Side tail_side = _sides[s], head_side = _sides[s + 1];
-    if (tail_side.subgraph) tails = _scopes.members(tail_side.scope);
-    if (head_side.subgraph) heads = _scopes.members(head_side.scope);
+    const std::vector<uint32_t>& tails = members[s - sides_base];
+    const std::vector<uint32_t>& heads = members[s + 1 - sides_base];
     const size_t tail_count = tail_side.subgraph ? tails.size() : tail_side.count;
     const size_t head_count = head_side.subgraph ? heads.size() : head_side.count;
     for (size_t t = 0; t < tail_count; ++t) {
@@ -464,7 +482,7 @@ bool DotParser::edge(const End* tail, uint32_t tail_node, const End* head, uint3
   const DotNames& names = _names[size_t(DotKind::Edge)];
   if (tail && tail->has_port) ports[port_count++] = {_tailport, names.name(_tailport), tail->port.text, 0};
   if (head && head->has_port) ports[port_count++] = {_headport, names.name(_headport), head->port.text, 0};
-  const DotAttributes defaults = made ? _scopes.defaults(scope(), DotKind::Edge) : DotAttributes{};
+  const DotAttributes defaults = made ? _scopes.defaults(DotKind::Edge) : DotAttributes{};
   return _handler.edgeStatement(e, defaults, {ports, port_count}, {attributes.data(), attributes.size()}) ||
          handlerFailed();
 }

@@ -72,10 +72,11 @@ private:
   bool attributeLists(DotKind kind);
   bool readId(Id& id);
   bool nodeStatements(const Side& side);
-  bool edges(size_t sides_base);
+  bool edges(size_t sides_base, InputPosition at);
   bool edge(const End* tail, uint32_t tail_node, const End* head, uint32_t head_node, const DotText& key,
             const std::vector<DotAttribute>& attributes);
   void setGraphDefaults(DotAttributes attributes);
+  void setDefault(DotKind kind, const DotAttribute& attribute);
 
   const DotToken& advance() { return _lexer.next(); }
   const DotToken& token() const { return _lexer.current(); }
@@ -83,7 +84,7 @@ private:
   bool failHere(const std::string& message) { return failAt(token().at, message); }
   bool handlerFailed();
   std::string described(const DotToken& token) const;
-  uint32_t scope() const { return _open.back(); }
+  uint32_t scope() const { return _scopes.current(); }
   uint64_t pairKey(uint32_t tail, uint32_t head) const;
 
   DotLexer& _lexer;
@@ -93,7 +94,8 @@ private:
   InputError _error;
   bool _directed = false;
   bool _strict = false;
-  std::vector<uint32_t> _open;
+  // By kind and name number: whether the handler reads the attribute; -1 before it is asked.
+  std::vector<int8_t> _kept_names[dot_kinds];
 
   // The statement being read: its attributes, its sides and their nodes.
   DotAttributeList _list;

@@ -21,7 +21,6 @@ bool startsWord(std::string_view text, std::string_view word) {
 }  // namespace
 
 bool DotReader::startsFile(std::string_view head) {
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   while (!head.empty()) {
     const char c = head[0];
     if (isLineBlankOrBreak(c)) {

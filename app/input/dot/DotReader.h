@@ -13,8 +13,8 @@ class DotReader : public TextFormatReader {
 public:
   explicit DotReader(GraphBuilder& builder) : _builder(builder) {}
 
-  /// Whether a text is DOT: after a byte order mark, blanks and comments,
-  /// it starts with strict, graph or digraph in any letter case.
+  /// Whether a text is DOT: after blanks and comments, it starts with
+  /// strict, graph or digraph in any letter case.
   static bool startsFile(std::string_view head);
 
   bool read(ByteSource& text, InputError& error) override;

@@ -49,45 +49,109 @@ Box boxOf(const std::vector<vlm::Coord>& points) {
   return box;
 }
 
+// Points by cell of a square grid over a box: those of cell c are
+// members[starts[c]] to members[starts[c + 1]], in their order.
+struct Grid {
+  size_t side;
+  double cell;
+  std::vector<uint32_t> starts, members;
+
+  Grid(const std::vector<vlm::Coord>& points, const Box& box, size_t cells_across)
+      : side(cells_across), cell(box.extent() / double(cells_across)), starts(side * side + 1, 0),
+        members(points.size()) {
+    for (uint32_t i = 0; i < points.size(); ++i) ++starts[cellOf(points[i], box) + 1];
+    for (size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
+    std::vector<uint32_t> filled(starts.begin(), starts.end() - 1);
+    for (uint32_t i = 0; i < points.size(); ++i) members[filled[cellOf(points[i], box)]++] = i;
+  }
+  size_t along(double v, double origin) const { return std::min(side - 1, size_t((v - origin) / cell)); }
+  size_t cellOf(const vlm::Coord& p, const Box& box) const {
+    return along(p.getY(), box.y0) * side + along(p.getX(), box.x0);
+  }
+};
+
+size_t cellsAcross(size_t points) { return std::max<size_t>(1, size_t(std::sqrt(double(points)))); }
+
+// Each place that the points of the grid stand at, once: nodes a file
+// gives no position all stand at the origin. Empty when every point
+// stands at a place of its own.
+std::vector<vlm::Coord> placesOf(const std::vector<vlm::Coord>& points, const Grid& grid) {
+  auto before = [&points](uint32_t a, uint32_t b) {
+    return points[a].getX() != points[b].getX() ? points[a].getX() < points[b].getX()
+                                                : points[a].getY() < points[b].getY();
+  };
+  auto same = [&points](uint32_t a, uint32_t b) {
+    return points[a].getX() == points[b].getX() && points[a].getY() == points[b].getY();
+  };
+  // Most cells hold one point, or a few compared pair by pair.
+  constexpr uint32_t few = 8;
+  std::vector<vlm::Coord> places;
+  places.reserve(points.size());
+  std::vector<uint32_t> crowded;
+  for (size_t c = 0; c + 1 < grid.starts.size(); ++c) {
+    const uint32_t* first = grid.members.data() + grid.starts[c];
+    const uint32_t* last = grid.members.data() + grid.starts[c + 1];
+    if (last - first > few) {
+      crowded.assign(first, last);
+      std::sort(crowded.begin(), crowded.end(), before);
+      for (size_t m = 0; m < crowded.size(); ++m)
+        if (m == 0 || !same(crowded[m], crowded[m - 1])) places.push_back(points[crowded[m]]);
+      continue;
+    }
+    for (const uint32_t* m = first; m != last; ++m)
+      if (std::none_of(first, m, [&](uint32_t other) { return same(*m, other); })) places.push_back(points[*m]);
+  }
+  if (places.size() == points.size()) places.clear();
+  return places;
+}
+
 // The median distance from a node to the nearest other place a node
-// stands at, for a sample of the nodes, through a grid of about one
-// node a cell.
+// stands at, for a sample of the nodes, through a grid of about one place
+// a cell, each place in it once.
 double medianNearestNeighbour(const std::vector<vlm::Coord>& points) {
   const Box box = boxOf(points);
   if (box.extent() <= 0) return 0;
-  const size_t side = std::max<size_t>(1, size_t(std::sqrt(double(points.size()))));
-  const double cell = box.extent() / double(side);
-  auto cellOf = [&](double v, double origin) { return std::min(side - 1, size_t((v - origin) / cell)); };
-  auto cellOfPoint = [&](uint32_t i) {
-    return cellOf(points[i].getY(), box.y0) * side + cellOf(points[i].getX(), box.x0);
-  };
-  // The points of cell c are members[starts[c]] to members[starts[c + 1]], in their order.
-  std::vector<uint32_t> starts(side * side + 1, 0), members(points.size());
-  for (uint32_t i = 0; i < points.size(); ++i) ++starts[cellOfPoint(i) + 1];
-  for (size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
-  {
-    std::vector<uint32_t> filled(starts.begin(), starts.end() - 1);
-    for (uint32_t i = 0; i < points.size(); ++i) members[filled[cellOfPoint(i)]++] = i;
-  }
+  const Grid of_points(points, box, cellsAcross(points.size()));
+  // Only a cell of many points may hold many at one place.
+  constexpr uint32_t crowded = 64;
+  bool any_crowded = false;
+  for (size_t c = 0; c + 1 < of_points.starts.size() && !any_crowded; ++c)
+    any_crowded = of_points.starts[c + 1] - of_points.starts[c] > crowded;
+  const std::vector<vlm::Coord> places = any_crowded ? placesOf(points, of_points) : std::vector<vlm::Coord>();
+  const Grid of_places = places.empty() ? Grid({}, box, 1) : Grid(places, box, cellsAcross(places.size()));
+  const std::vector<vlm::Coord>& where = places.empty() ? points : places;
+  const Grid& grid = places.empty() ? of_points : of_places;
+  const long side = long(grid.side);
   std::vector<double> distances;
   const size_t step = std::max<size_t>(1, points.size() / neighbour_sample);
   for (size_t i = 0; i < points.size(); i += step) {
     const double px = points[i].getX(), py = points[i].getY();
-    const long cx = long(cellOf(px, box.x0)), cy = long(cellOf(py, box.y0));
+    const long cx = long(grid.along(px, box.x0)), cy = long(grid.along(py, box.y0));
     double best = INFINITY;
-    // Rings of cells, until no cell farther out can hold a nearer node.
-    for (long ring = 0; ring < long(side) && best > double(ring - 1) * cell; ++ring)
-      for (long y = cy - ring; y <= cy + ring; ++y)
-        for (long x = cx - ring; x <= cx + ring; ++x) {
-          if (x < 0 || y < 0 || x >= long(side) || y >= long(side)) continue;
-          if (std::max(std::labs(x - cx), std::labs(y - cy)) != ring) continue;
-          const size_t c = size_t(y) * side + size_t(x);
-          for (uint32_t m = starts[c]; m < starts[c + 1]; ++m) {
-            const uint32_t j = members[m];
-            const double d = std::hypot(points[j].getX() - px, points[j].getY() - py);
-            if (d > 0) best = std::min(best, d);
-          }
-        }
+    auto visit = [&](long x, long y) {
+      if (x < 0 || y < 0 || x >= side || y >= side) return;
+      const size_t c = size_t(y) * grid.side + size_t(x);
+      for (uint32_t m = grid.starts[c]; m < grid.starts[c + 1]; ++m) {
+        const vlm::Coord& place = where[grid.members[m]];
+        const double d = std::hypot(place.getX() - px, place.getY() - py);
+        if (d > 0) best = std::min(best, d);
+      }
+    };
+    // Rings of cells, each only its border, until no cell farther out can hold a nearer place.
+    for (long ring = 0; ring < side && best > double(ring - 1) * grid.cell; ++ring) {
+      if (ring == 0) {
+        visit(cx, cy);
+        continue;
+      }
+      for (long x = std::max(cx - ring, 0L); x <= std::min(cx + ring, side - 1); ++x) {
+        visit(x, cy - ring);
+        visit(x, cy + ring);
+      }
+      for (long y = std::max(cy - ring + 1, 0L); y <= std::min(cy + ring - 1, side - 1); ++y) {
+        visit(cx - ring, y);
+        visit(cx + ring, y);
+      }
+    }
     if (std::isfinite(best)) distances.push_back(best);
   }
   return median(distances);

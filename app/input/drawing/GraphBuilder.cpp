@@ -12,8 +12,6 @@
 
 namespace {
 
-// A file may fill, beyond the slots every file may, a few more for each of its bytes.
-constexpr uint64_t value_slots_per_byte = 4;
 // The nodes or edges read before the room for the rest is judged.
 constexpr uint32_t elements_before_room = 1 << 12;
 
@@ -44,17 +42,34 @@ vlm::edge GraphBuilder::addEdge(vlm::node source, vlm::node target) {
   return _graph.addEdge(source, target);
 }
 
-vlm::edge GraphBuilder::addEdge(const EdgeEnd& source, const EdgeEnd& target, size_t& waiting) {
+bool GraphBuilder::addEdge(const EdgeEnd& source, const EdgeEnd& target, vlm::edge& e, size_t& waiting,
+                           std::string& problem) {
   const vlm::node from = findNode(source.id);
   const vlm::node to = findNode(target.id);
-  if (from.isValid() && to.isValid()) return addEdge(from, to);
+  e = from.isValid() && to.isValid() ? addEdge(from, to) : vlm::edge();
+  return e.isValid() || waitEdge(source, target, 0, waiting, problem);
+}
+
+bool GraphBuilder::waitEdge(const EdgeEnd& source, const EdgeEnd& target, uint64_t kept_bytes, size_t& waiting,
+                            std::string& problem) {
+  const uint64_t before = _waiting.heldBytes();
   waiting = _waiting.wait(source, target);
-  return vlm::edge();
+  const uint64_t bytes = _waiting.heldBytes() - before + kept_bytes;
+  _waiting_bytes += bytes;
+  return holdForLater(bytes, problem);
 }
 
 bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Made& made, InputError& error,
                                     const WaitingEdges::LeftOut& left_out) {
-  return _waiting.make(*this, [this](const EdgeEnd& end) { return findNode(end.id); }, made, error, left_out);
+  return makeWaitingEdges([this](const EdgeEnd& end) { return findNode(end.id); }, made, error, left_out);
+}
+
+bool GraphBuilder::makeWaitingEdges(const WaitingEdges::Find& find, const WaitingEdges::Made& made,
+                                    InputError& error, const WaitingEdges::LeftOut& left_out) {
+  const bool made_all = _waiting.make(*this, find, made, error, left_out);
+  letGo(_waiting_bytes);
+  _waiting_bytes = 0;
+  return made_all;
 }
 
 void GraphBuilder::trackInput(uint64_t input_bytes, std::function<uint64_t()> bytes_read) {
@@ -107,8 +122,26 @@ bool GraphBuilder::valuesWithinInputRead(std::string& problem) const {
   return !_bytes_read || valuesWithinBound(_bytes_read(), problem);
 }
 
-bool GraphBuilder::valuesWithinBound(uint64_t input_bytes, std::string& problem) const {
-  if (_value_slots <= free_value_slots + value_slots_per_byte * input_bytes) return true;
+bool GraphBuilder::slotsWithinBound() const {
+  std::string problem;
+  return valuesWithinBound(problem);
+}
+
+bool GraphBuilder::holdForLater(uint64_t bytes, std::string& problem) {
+  _held_bytes += bytes;
+  if (slotsWithinBound()) return true;
+  problem = "what waits for a later node would take more memory than a file of this size may ask for";
+  return false;
+}
+
+bool GraphBuilder::takeSlots(uint64_t count) {
+  // Far beyond any bound, and the sum of every kind of slot stays within 64 bits.
+  constexpr uint64_t most = uint64_t(1) << 60;
+  _work_slots = std::min(most, _work_slots + std::min(count, most));
+  return slotsWithinBound();
+}
+
+bool GraphBuilder::beyondBound(std::string& problem) {
   problem = "the values are spread too thinly: their properties would take more memory than a file of this size may "
             "ask for";
   return false;

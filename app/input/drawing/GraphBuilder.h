@@ -1,6 +1,7 @@
 #ifndef GRAPHBUILDER_H
 #define GRAPHBUILDER_H
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -48,13 +49,27 @@ public:
 
   /// The edge between the nodes the ends name by the builder's ids, when
   /// both are read; otherwise an invalid edge, and the edge waits (see
-  /// WaitingEdges), its number among the waiting in waiting.
-  vlm::edge addEdge(const EdgeEnd& source, const EdgeEnd& target, size_t& waiting);
-  /// The edges that name a node read after them.
-  WaitingEdges& waitingEdges() { return _waiting; }
+  /// waitEdge), its number among the waiting in waiting. False with the
+  /// bound's fault in problem when it cannot wait.
+  bool addEdge(const EdgeEnd& source, const EdgeEnd& target, vlm::edge& e, size_t& waiting, std::string& problem);
+  /// Keeps an edge that names a node read after it (see WaitingEdges), and
+  /// counts the bytes it takes with the kept bytes that the reader holds of
+  /// it until it is made (holdForLater); its number among the waiting in
+  /// waiting. False with the bound's fault in problem.
+  bool waitEdge(const EdgeEnd& source, const EdgeEnd& target, uint64_t kept_bytes, size_t& waiting,
+                std::string& problem);
+  /// More that the reader keeps of the last waiting edge as the rest of it
+  /// is read (its values), counted with it; false with the bound's fault.
+  bool keepWithWaitingEdge(uint64_t kept_bytes, std::string& problem) {
+    _waiting_bytes += kept_bytes;
+    return holdForLater(kept_bytes, problem);
+  }
   /// Makes them once every node is read, their ends found by the builder's
-  /// ids; but those with an end that left_out() tells.
+  /// ids or by find, and lets go of what they held.
+  /// Those with an end that left_out() tells are passed over.
   bool makeWaitingEdges(const WaitingEdges::Made& made, InputError& error,
+                        const WaitingEdges::LeftOut& left_out = nullptr);
+  bool makeWaitingEdges(const WaitingEdges::Find& find, const WaitingEdges::Made& made, InputError& error,
                         const WaitingEdges::LeftOut& left_out = nullptr);
 
   /// The input's size in bytes and how far the reading has come in it, so
@@ -80,12 +95,32 @@ public:
   /// Whether the values set so far take no more memory than the input read
   /// so far may ask for; the reason in problem when they take more. Values
   /// of a graph that is no input (the Python module's) are not bounded.
+  /// What readers hold for later and the work they take on count too.
   bool valuesWithinBound(std::string& problem) const {
     // The slots every file may fill need no look at the input.
-    return _value_slots <= free_value_slots || valuesWithinInputRead(problem);
+    return slotsTaken() <= free_value_slots || valuesWithinInputRead(problem);
   }
   /// The same against an input of that many bytes.
-  bool valuesWithinBound(uint64_t input_bytes, std::string& problem) const;
+  bool valuesWithinBound(uint64_t input_bytes, std::string& problem) const {
+    return slotsTaken() <= free_value_slots + value_slots_per_byte * input_bytes || beyondBound(problem);
+  }
+
+  /// What a reader holds beside the graph until later, in bytes: edges
+  /// that wait for a later node and what it keeps of them, lines that wait
+  /// for their vertices. It counts against the same bound as the values, a
+  /// slot for every few bytes; false with the reason in problem when the
+  /// input read so far may not ask for that much.
+  bool holdForLater(uint64_t bytes, std::string& problem);
+  /// What was held for later is made, and let go.
+  void letGo(uint64_t bytes) { _held_bytes -= std::min(bytes, _held_bytes); }
+  /// Work that a reader's statement asks for beyond what its bytes hold,
+  /// in slots taken for good before it is done: edges that one statement
+  /// makes between sets of nodes, a slot each. False when the input read
+  /// so far may not ask for that much; the reader says what was asked.
+  bool takeSlots(uint64_t count);
+  /// The input's size in bytes when it is known beforehand (a file), 0
+  /// otherwise: what may follow a declared count at most.
+  uint64_t inputBytes() const { return _input_bytes; }
 
   /// False with the reason when a property the export is asked to draw
   /// from is missing once the reading is done.
@@ -102,12 +137,21 @@ public:
 
 private:
   // Properties keep their values densely by element id, so one value on a
-  // late element costs a slot for every element before it. Any file may
-  // fill this many slots.
+  // late element costs a slot for every element before it. A file may fill
+  // this many slots, and a few more for each of its bytes.
   static constexpr uint64_t free_value_slots = uint64_t(1) << 22;
+  static constexpr uint64_t value_slots_per_byte = 4;
+  // What is held for later takes a slot for every this many bytes: a slot
+  // of most properties, a number or a pointer.
+  static constexpr uint64_t bytes_per_slot = 8;
 
+  static bool beyondBound(std::string& problem);
   void makeRoom(bool for_nodes);
+  bool slotsWithinBound() const;
   bool valuesWithinInputRead(std::string& problem) const;
+  uint64_t slotsTaken() const {
+    return _value_slots + _work_slots + (_held_bytes + bytes_per_slot - 1) / bytes_per_slot;
+  }
 
   vlm::Graph& _graph;
   const PropertyKinds& _kinds;
@@ -117,6 +161,11 @@ private:
   std::map<std::string, std::unique_ptr<PropertyColumn>> _columns;
   // The element slots that the values set so far take in their properties.
   uint64_t _value_slots = 0;
+  // The bytes held for later, and the slots that work took.
+  uint64_t _held_bytes = 0;
+  uint64_t _work_slots = 0;
+  // What the waiting edges hold, theirs and the readers', until they are made.
+  uint64_t _waiting_bytes = 0;
   std::vector<std::string> _warnings;
   uint64_t _input_bytes = 0;
   std::function<uint64_t()> _bytes_read;

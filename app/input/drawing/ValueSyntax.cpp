@@ -200,6 +200,14 @@ bool parseChannel(std::string_view text, unsigned char& value, ValueError& error
   return true;
 }
 
+bool spellsNonFinite(std::string_view word) {
+  static constexpr std::string_view spellings[] = {"nan", "inf", "infinity"};
+  if (!word.empty() && (word.front() == '-' || word.front() == '+')) word.remove_prefix(1);
+  for (std::string_view spelling : spellings)
+    if (ascii_text::sameIgnoringCase(word, spelling)) return true;
+  return false;
+}
+
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && ascii_text::isLineBlankOrBreak(text.front())) text.remove_prefix(1);
   while (!text.empty() && ascii_text::isLineBlankOrBreak(text.back())) text.remove_suffix(1);

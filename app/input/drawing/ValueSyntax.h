@@ -54,6 +54,10 @@ bool parseDouble(std::string_view text, double& value, ValueError& error);
 bool parseFloat(std::string_view text, float& value, ValueError& error);
 /// One coordinate or size of a drawing: a float within drawing_bound.
 bool parseDrawingNumber(std::string_view text, float& value, ValueError& error);
+/// Whether a word spells a number that is not finite as programs write
+/// them ("nan", "-inf", "Infinity"): a number, for a format that tells
+/// numbers from other words by how they look, which the parsers refuse.
+bool spellsNonFinite(std::string_view word);
 /// "true", "false" in any letter case, "1" or "0", as 1 or 0.
 bool parseBoolean(std::string_view text, int& value, ValueError& error);
 /// A finite number from 0 to 255, rounded: one channel of a colour.

@@ -46,6 +46,8 @@ public:
   size_t wait(const EdgeEnd& source, const EdgeEnd& target);
   bool empty() const { return _edges.empty(); }
   size_t size() const { return _edges.size(); }
+  /// The bytes the waiting edges take.
+  uint64_t heldBytes() const { return _ids.size() + _edges.size() * sizeof(Edge); }
 
   /// Makes every waiting edge, in order, and forgets them; false with the
   /// fault of the first whose end names no node, or that made() gives.

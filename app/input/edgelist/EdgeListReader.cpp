@@ -26,7 +26,6 @@ constexpr std::string_view konect_weights[] = {"unweighted", "multiunweighted", 
                                               "multiposweighted"};
 
 std::string_view firstLine(std::string_view head) {
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   return head.substr(0, head.find_first_of("\r\n"));
 }
 

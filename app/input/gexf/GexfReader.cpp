@@ -201,7 +201,8 @@ void GexfReader::startEdge(const XmlAttributes& attributes) {
   EdgeEnd source, target;
   if (!readEdgeEnds(_xml, attributes, source, target)) return;
   size_t waiting = 0;
-  _edge = _builder.addEdge(source, target, waiting);
+  std::string problem;
+  if (!_builder.addEdge(source, target, _edge, waiting, problem)) return _xml.fail(problem);
   if (!_edge.isValid()) _waiting.emplace_back();
   _walk.enter(State::Edge);
 }
@@ -223,8 +224,11 @@ void GexfReader::startAttValue(const XmlAttributes& attributes) {
     return _xml.fail(std::string("no <attribute> for ") + (_values_of_nodes ? "nodes" : "edges") + " has the id " +
                      quoted(named));
   const std::string_view text = attributes.value("value");
-  if (!_values_of_nodes && !_edge.isValid())
+  if (!_values_of_nodes && !_edge.isValid()) {
+    std::string problem;
+    if (!_builder.keepWithWaitingEdge(sizeof(Waiting::Value) + text.size(), problem)) return _xml.fail(problem);
     return _waiting.back().values.push_back({attribute->declared, std::string(text), _xml.here()});
+  }
   setValue(*attribute->declared, _values_of_nodes ? ValueTarget(_nodes.back()) : ValueTarget(_edge), text,
            _xml.here());
 }

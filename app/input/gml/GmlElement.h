@@ -49,6 +49,11 @@ public:
   InputPosition pointAt(int point) const { return _point_places[static_cast<size_t>(point)]; }
   /// The place of the element's key.
   InputPosition at() const { return _at; }
+  /// The bytes a copy of it takes.
+  size_t heldBytes() const {
+    return sizeof(GmlElement) + _arena.size() + _entries.size() * sizeof(Entry) +
+           _point_places.size() * sizeof(InputPosition);
+  }
 
 private:
   std::string _arena;

@@ -16,7 +16,6 @@ namespace {
 using ascii_text::isLineBlankOrBreak;
 // The head without blanks and # comment lines before the first key.
 std::string_view firstKeyOn(std::string_view head) {
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   for (;;) {
     while (!head.empty() && isLineBlankOrBreak(head.front())) head.remove_prefix(1);
     if (head.empty() || head.front() != '#') return head;
@@ -197,7 +196,9 @@ bool GmlReader::endEdge() {
   vlm::node from, to;
   if (!endOf(_element, "source", source, from) || !endOf(_element, "target", target, to)) return false;
   if (from.isValid() && to.isValid()) return applyEdge(_builder.addEdge(from, to), _element);
-  _builder.waitingEdges().wait(source, target);
+  size_t waiting = 0;
+  std::string problem;
+  if (!_builder.waitEdge(source, target, _element.heldBytes(), waiting, problem)) return fail(_element.at(), problem);
   _waiting.push_back(_element);
   return true;
 }
@@ -232,8 +233,8 @@ vlm::node GmlReader::nodeOf(const EdgeEnd& end) const {
 }
 
 bool GmlReader::endGraph(InputPosition at) {
-  const bool made = _builder.waitingEdges().make(
-      _builder, [this](const EdgeEnd& end) { return nodeOf(end); },
+  const bool made = _builder.makeWaitingEdges(
+      [this](const EdgeEnd& end) { return nodeOf(end); },
       [this](size_t waiting, vlm::edge e, InputError&) { return applyEdge(e, _waiting[waiting]); }, *_error);
   _waiting.clear();
   if (!made) return false;

@@ -134,7 +134,8 @@ void GraphmlReader::startEdge(const XmlAttributes& attributes) {
   if (!readEdgeEnds(_xml, attributes, source, target)) return;
   if (attributes.value("directed") == "true") _builder.views().hints().edges_directed = true;
   size_t waiting = 0;
-  _edge = _builder.addEdge(source, target, waiting);
+  std::string problem;
+  if (!_builder.addEdge(source, target, _edge, waiting, problem)) return _xml.fail(problem);
   _edge_pending = !_edge.isValid();
   if (_edge_pending) _pending.add();
   _in_node = false;
@@ -275,7 +276,12 @@ void GraphmlReader::endKey() {
 void GraphmlReader::endData() {
   if (_value.empty()) _value.startAt(_xml.here());
   _state = _in_node ? State::Node : State::Edge;
-  if (_edge_pending && !_in_node) return _pending.addValue(_data_key, _value);
+  if (_edge_pending && !_in_node) {
+    std::string problem;
+    if (!_builder.keepWithWaitingEdge(sizeof(PendingEdges::Value) + _value.text().size(), problem))
+      return _xml.fail(problem);
+    return _pending.addValue(_data_key, _value);
+  }
   setValue(*_data_key, _value);
 }
 

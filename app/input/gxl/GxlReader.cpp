@@ -97,7 +97,8 @@ void GxlReader::startEdge(const XmlAttributes& attributes) {
   EdgeEnd source, target;
   if (!readEdgeEnds(_xml, attributes, source, target, "from", "to")) return;
   size_t waiting = 0;
-  _edge = _builder.addEdge(source, target, waiting);
+  std::string problem;
+  if (!_builder.addEdge(source, target, _edge, waiting, problem)) return _xml.fail(problem);
   _given_count = 0;
   _walk.enter(State::Edge);
 }
@@ -218,6 +219,10 @@ void GxlReader::endEdge() {
     apply(_edge, _given, _given_count);
     return;
   }
+  uint64_t kept = 0;
+  for (size_t i = 0; i < _given_count; ++i) kept += sizeof(Given) + _given[i].name.size() + _given[i].text.text().size();
+  std::string problem;
+  if (!_builder.keepWithWaitingEdge(kept, problem)) return _xml.fail(problem);
   _waiting.emplace_back(_given.begin(), _given.begin() + ptrdiff_t(_given_count));
 }
 

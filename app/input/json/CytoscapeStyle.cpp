@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <vlm/Graph.h>
 #include <vlm/Property.h>
@@ -16,6 +17,9 @@
 using Property = CytoscapeProperty;
 
 namespace {
+
+// The width of an edge that none is given.
+const float no_width = std::numeric_limits<float>::quiet_NaN();
 
 // The bits of a look that a declaration has set.
 enum LookPart : uint8_t { Fill = 1, FillOpacity = 2, Border = 4, BorderOpacity = 8, Width = 16, Height = 32 };
@@ -241,7 +245,8 @@ void CytoscapeStyle::set(Property property, const CytoscapeValue& value, bool of
   if (!of_node) {
     if (property == Property::LineColor) views.setEdge<vlm::View::Color>(vlm::edge(id), value.color);
     if (property == Property::Width) {
-      _edge_widths.resize(builder.graph().numberOfEdges(), 0);
+      // An edge given no width has none for the scale to go by.
+      _edge_widths.resize(builder.graph().numberOfEdges(), no_width);
       _edge_widths[id] = float(value.number);
     }
     return;
@@ -274,7 +279,8 @@ void CytoscapeStyle::writeLooks(GraphBuilder& builder) {
       views.setNode<vlm::View::BorderColor>(n, withOpacity(look.border, look.border_opacity));
     if (look.set & (Width | Height)) views.setNode<vlm::View::Size>(n, vlm::Size(look.width, look.height, 1));
   }
-  views.hints().edge_widths.insert(views.hints().edge_widths.end(), _edge_widths.begin(), _edge_widths.end());
+  for (const float width : _edge_widths)
+    if (!std::isnan(width)) views.hints().edge_widths.push_back(width);
   _looks = {};
   _edge_widths = {};
 }

@@ -5,6 +5,7 @@
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/InputBounds.h"
 #include "input/drawing/MessageText.h"
+#include "strings/AsciiText.h"
 #include "JsonBounds.h"
 #include "JsonText.h"
 
@@ -74,11 +75,45 @@ bool JsonDocument::Key(const char* text, unsigned length, bool) {
   if (_passing == 0) {
     if (_in_element)
       _element.name({text, length});
-    else
-      _member.assign(text, length);
+    else if (!documentMember({text, length}))
+      return false;
   }
   done();
   return true;
+}
+
+// A member of an object above the elements; false when the object has one of that name.
+bool JsonDocument::documentMember(std::string_view name) {
+  _member.assign(name.data(), name.size());
+  if (_names.empty() || _names.back().insert(_member).second) return true;
+  return secondMember(_member, _text.tokenAfter(_last_end));
+}
+
+// JavaScript's and Python's readers keep the last of two members of one
+// name, others the first: the safe reading is none.
+bool JsonDocument::secondMember(std::string_view name, uint64_t at) {
+  return fail(at, "a second member \"" + shown(name) + "\" in this object: readers differ on which of the two counts");
+}
+
+// Where the name of the member whose value starts there starts: before
+// the ":" and the blanks around it, the string of the name.
+uint64_t JsonDocument::nameBefore(uint64_t value) const {
+  uint64_t at = value;
+  auto blanksBack = [&] {
+    while (at > 0 && ascii_text::isLineBlankOrBreak(_text.byteAt(at - 1))) --at;
+  };
+  blanksBack();
+  if (at > 0 && _text.byteAt(at - 1) == ':') --at;
+  blanksBack();
+  // The closing quote, then the opening one: a quote after an even run of backslashes.
+  if (at == 0 || _text.byteAt(at - 1) != '"') return value;
+  for (uint64_t quote = at - 1; quote > 0; --quote) {
+    if (_text.byteAt(quote - 1) != '"') continue;
+    uint64_t backslashes = 0;
+    while (quote - 1 >= backslashes + 1 && _text.byteAt(quote - 2 - backslashes) == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return quote - 1;
+  }
+  return value;
 }
 
 bool JsonDocument::StartObject() { return start(Kind::Object); }
@@ -153,11 +188,12 @@ bool JsonDocument::start(Kind kind) {
     _root_place = _text.placeOf(at);
     if (kind == Kind::Object) {
       _open.push_back(Holds::Document);
+      _names.emplace_back();
     } else {
       // A list of elements, as Cytoscape.js takes them.
       _holds_elements = true;
       decide(JsonForm::Cytoscape);
-      _open.push_back(Holds::NodesAndEdges);
+      ok = openElements(Holds::NodesAndEdges, at);
     }
   } else {
     ok = startIn(_open.back(), kind, at);
@@ -193,7 +229,9 @@ bool JsonDocument::startMember(Kind kind, uint64_t at, bool in_elements_object) 
   if (!in_elements_object && _member == "elements") {
     _holds_elements = true;
     decide(JsonForm::Cytoscape);
-    _open.push_back(kind == Kind::Object ? Holds::ElementsObject : Holds::NodesAndEdges);
+    if (kind == Kind::Array) return openElements(Holds::NodesAndEdges, at);
+    _open.push_back(Holds::ElementsObject);
+    _names.emplace_back();
     return true;
   }
   const bool links = !in_elements_object && _member == "links";
@@ -201,8 +239,7 @@ bool JsonDocument::startMember(Kind kind, uint64_t at, bool in_elements_object) 
     if (kind != Kind::Array) return notAnArray(_member, kind, at);
     _holds_elements = true;
     if (links) decide(JsonForm::NodeLink);
-    _open.push_back(_member == "nodes" ? Holds::Nodes : Holds::Edges);
-    return true;
+    return openElements(_member == "nodes" ? Holds::Nodes : Holds::Edges, at);
   }
   if (!in_elements_object && _member == "style" && kind == Kind::Array && (!_elements || _form == JsonForm::Cytoscape)) {
     decide(JsonForm::Cytoscape);
@@ -211,6 +248,21 @@ bool JsonDocument::startMember(Kind kind, uint64_t at, bool in_elements_object) 
     return true;
   }
   _passing = 1;
+  return true;
+}
+
+// The nodes stand in one array, and the edges: a second of either is no
+// more of the first.
+bool JsonDocument::openElements(Holds holds, uint64_t at) {
+  const bool nodes = holds != Holds::Edges, edges = holds != Holds::Nodes;
+  for (const bool second : {nodes && _nodes_from, edges && _edges_from})
+    if (second)
+      return fail(at, std::string("a second array of ") + (nodes && _nodes_from ? "nodes" : "edges") +
+                          ", after the one at " + placeText(nodes && _nodes_from ? *_nodes_from : *_edges_from) +
+                          ": a drawing holds its nodes in one array, and its edges");
+  if (nodes) _nodes_from = _text.placeOf(at);
+  if (edges) _edges_from = _text.placeOf(at);
+  _open.push_back(holds);
   return true;
 }
 
@@ -224,6 +276,7 @@ bool JsonDocument::end() {
   } else if (!_open.empty()) {
     const Holds closed = _open.back();
     _open.pop_back();
+    if (closed == Holds::Document || closed == Holds::ElementsObject) _names.pop_back();
     if (closed == Holds::Nodes && _elements) _elements->nodesRead();
   }
   done();
@@ -233,6 +286,8 @@ bool JsonDocument::end() {
 bool JsonDocument::endElement() {
   _in_element = false;
   const uint64_t at = _element.root().offset;
+  if (const JsonValue* second = _element.secondMember())
+    return secondMember(_element.nameOf(*second), nameBefore(second->offset));
   bool ok;
   if (_element_group == Holds::StyleRules)
     ok = _elements->styleRule(_element, _text, _fault);
@@ -259,6 +314,10 @@ bool JsonDocument::decideByElement(Holds group, const JsonElement& element, uint
   const std::optional<JsonForm> form = group == Holds::Nodes ? formOfNode(element) : formOfEdge(element);
   if (!form) {
     if (group == Holds::Nodes) return fail(at, none_of_the_forms);
+    const uint64_t bytes = sizeof(Undecided) + element.heldBytes();
+    _undecided_bytes += bytes;
+    std::string problem;
+    if (!_builder.holdForLater(bytes, problem)) return fail(at, problem);
     _undecided.push_back(Undecided{_text.placeOf(at), element});
     return true;
   }
@@ -278,6 +337,8 @@ bool JsonDocument::replayUndecided() {
     if (!_elements->edge(undecided.element, at_edge, _fault)) return false;
   }
   _undecided.clear();
+  _builder.letGo(_undecided_bytes);
+  _undecided_bytes = 0;
   return true;
 }
 

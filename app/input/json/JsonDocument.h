@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "input/drawing/InputError.h"
@@ -69,6 +71,10 @@ private:
   bool notAnElement(Holds holds, JsonValue::Kind kind, uint64_t at);
   bool notAnArray(std::string_view member, JsonValue::Kind kind, uint64_t at);
   bool fail(uint64_t at, const std::string& message);
+  bool documentMember(std::string_view name);
+  bool secondMember(std::string_view name, uint64_t at);
+  uint64_t nameBefore(uint64_t value) const;
+  bool openElements(Holds holds, uint64_t at);
   bool withinValueBound(size_t length, const char* what, uint64_t at);
   void done();
 
@@ -80,6 +86,10 @@ private:
   // The open arrays and objects above any element, the member being read
   // at the top, and how deep a value passed over nests.
   std::vector<Holds> _open;
+  // The names of the members of each object open above any element.
+  std::vector<std::unordered_set<std::string>> _names;
+  // Where the arrays of nodes and of edges start, once one has.
+  std::optional<InputPosition> _nodes_from, _edges_from;
   std::string _member;
   int64_t _passing = 0;
   int64_t _depth = 0;
@@ -97,6 +107,7 @@ private:
     JsonElement element;
   };
   std::vector<Undecided> _undecided;
+  uint64_t _undecided_bytes = 0;
   // Where the last value reported ended.
   uint64_t _last_end = 0;
 };

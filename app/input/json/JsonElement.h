@@ -35,6 +35,9 @@ class JsonElement {
 public:
   /// How deep values are held: members of members.
   static constexpr int held_depth = 2;
+  /// The members an object may have for each to be looked for among those
+  /// before it as it comes; one of more is looked at once the element is read.
+  static constexpr uint32_t few_members = 16;
 
   /// A new element, an object that begins at offset.
   void begin(uint64_t offset);
@@ -61,22 +64,41 @@ public:
   static bool isName(const JsonValue* value) {
     return value && (value->kind == JsonValue::Kind::String || value->kind == JsonValue::Kind::Number);
   }
+  /// The member of one of the objects it holds that an earlier member of
+  /// the same object names too, the first such in the file; nullptr when
+  /// every object names each member once.
+  const JsonValue* secondMember() const;
+  /// The bytes a copy of it takes.
+  size_t heldBytes() const {
+    return sizeof(JsonElement) + _values.size() * sizeof(JsonValue) + _text.size() + _open.size() * sizeof(Open);
+  }
 
 private:
   struct Open {
     uint32_t index;
     uint32_t last_child;
+    // Of an object: its members so far, and the bits their names chose.
+    uint32_t members = 0;
+    uint64_t names = 0;
   };
 
   uint32_t store(std::string_view text);
+  void lookForName(const Open& object, uint32_t member);
 
   std::vector<JsonValue> _values;
   std::string _text;
   // Where the name of the next member is kept in _text.
   uint32_t _name_at = 0, _name_size = 0;
+  uint64_t _name_bit = 0;
   // The containers open, held or not; the held ones by index.
   std::vector<Open> _open;
   int _depth = 0;
+  // The first member found to name one of its object's members again, of
+  // the objects of a few members; the objects of many, looked at once the
+  // element is read.
+  uint32_t _second = 0;
+  std::vector<uint32_t> _many;
+  mutable std::vector<uint32_t> _members;
 };
 
 /// A JSON kind as a message names it: "an object", "a string"...

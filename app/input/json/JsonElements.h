@@ -86,7 +86,9 @@ private:
   };
 
   vlm::node endNode(const JsonValue& end, std::string_view text) const;
-  static EdgeEnd endOf(const JsonElement& element, const JsonValue& end, InputPosition at);
+  static EdgeEnd endOf(const JsonValue& end, std::string_view id, InputPosition at);
+  /// The id an id or an end names: a string's text, a number by its value.
+  static std::string_view idOf(const JsonElement& element, const JsonValue& id, std::string& scratch);
   bool checkEnd(const JsonValue* end, const char* which, const JsonElement& element, JsonPlaces& places,
                 InputError& error);
   bool makeWaiting(InputError& error);

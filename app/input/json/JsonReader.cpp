@@ -12,7 +12,6 @@ using ascii_text::isLineBlankOrBreak;
 }  // namespace
 
 bool JsonReader::startsFile(std::string_view head) {
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   size_t first = 0;
   while (first < head.size() && isLineBlankOrBreak(head[first])) ++first;
   return first < head.size() && (head[first] == '{' || head[first] == '[');

@@ -15,8 +15,7 @@ class JsonReader : public TextFormatReader {
 public:
   explicit JsonReader(GraphBuilder& builder) : _builder(builder) {}
 
-  /// Whether a text is JSON of an object or a list: "{" or "[" after a
-  /// byte order mark and blanks.
+  /// Whether a text is JSON of an object or a list: "{" or "[" after blanks.
   static bool startsFile(std::string_view head);
 
   bool read(ByteSource& text, InputError& error) override;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr size_t piece_size = size_t(1) << 17;
-constexpr unsigned char byte_order_mark[] = {0xEF, 0xBB, 0xBF};
 
 using ascii_text::isLineBlankOrBreak;
 
@@ -19,19 +18,6 @@ using ascii_text::isLineBlankOrBreak;
 JsonText::JsonText(ByteSource& source) : _source(source) {
   _window.resize(piece_size + 1);
   fill(0, piece_size);
-  // A mark split over pieces is found too: the first pieces are read until it could be told.
-  while (_limit - _window.data() < 3 && !_ended) fill(size_t(_limit - _window.data()), piece_size);
-  _cursor = _window.data();
-  passOverByteOrderMark();
-}
-
-void JsonText::passOverByteOrderMark() {
-  const size_t size = size_t(_limit - _window.data());
-  if (size < 3 || std::memcmp(_window.data(), byte_order_mark, 3) != 0) return;
-  std::memmove(_window.data(), _window.data() + 3, size - 3 + 1);
-  _window_offset = _counted_offset = _keep_from = 3;
-  _limit -= 3;
-  if (_cursor == _limit && !_ended) refill();
 }
 
 // Reads more after the first kept bytes, wanted at most; the cursor at the first new byte.

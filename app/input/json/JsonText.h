@@ -14,7 +14,7 @@
 class ByteSource;
 
 /// The text of a JSON file as RapidJSON's reader takes it, byte by byte,
-/// read from its source in pieces, a byte order mark passed over. It keeps
+/// read from its source in pieces. It keeps
 /// the bytes from the place its reader still needs on, so that the places
 /// of what was read can be found, and it counts lines and columns through
 /// the bytes it gives up.
@@ -66,7 +66,6 @@ private:
   void fill(size_t kept, size_t wanted);
   void refill();
   void drop(size_t count);
-  void passOverByteOrderMark();
 
   ByteSource& _source;
   // The bytes kept, from _window_offset on, and a '\0' after the last.

@@ -76,11 +76,12 @@ const Shape* shapeOf(const PajekWord& word) {
   return word.quoted ? nullptr : ShapeNames::find(pajek_shapes, word.text);
 }
 
-// Whether a word is written as a number: Pajek's coordinates and weights.
+// Whether a word is written as a number: Pajek's coordinates and weights,
+// also the NaN and infinities that networkx writes for a position it lacks.
 bool looksNumeric(const PajekWord& word) {
   if (word.quoted || word.text.empty()) return false;
   const char c = word.text[0];
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || ValueSyntax::spellsNonFinite(word.text);
 }
 
 

@@ -40,6 +40,15 @@ bool wholeNumber(std::string_view text, uint64_t& value) {
 
 std::string number(uint64_t value) { return std::to_string(value); }
 
+// "1 row", "2 rows".
+std::string counted(uint64_t value, const std::string& thing) {
+  return number(value) + " " + thing + (value == 1 ? "" : "s");
+}
+
+std::string verticesBeyondBound(uint64_t count) {
+  return "the network's " + number(count) + " vertices are more than a file of this size may hold without their lines";
+}
+
 }  // namespace
 
 PajekReader::PajekReader(GraphBuilder& builder) : _builder(builder) {}
@@ -47,7 +56,6 @@ PajekReader::PajekReader(GraphBuilder& builder) : _builder(builder) {}
 PajekReader::~PajekReader() = default;
 
 bool PajekReader::startsFile(std::string_view head) {
-  if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
   for (;;) {
     while (!head.empty() && (head.front() == ' ' || head.front() == '\t' || head.front() == '\r' ||
                              head.front() == '\n'))
@@ -78,15 +86,25 @@ bool PajekReader::readLine() {
   uint64_t highest = 0;
   InputPosition highest_at = first.at;
   if (!highestVertex(_section, highest, highest_at)) return false;
-  if (_queue.empty() && (highest <= _made || highest <= verticesAllowed())) {
+  if (_waiting.empty() && (highest <= _made || highest <= verticesAllowed())) {
     if (!makeVertices(highest, highest_at)) return false;
     return readInSection(_section);
   }
-  _queue.push_back(Queued{_section, _line, _cell});
+  return waitLine(highest, highest_at);
+}
+
+// A line waits until the file read so far may hold the vertices it names,
+// unless no file of this size ever may.
+bool PajekReader::waitLine(uint64_t highest, InputPosition highest_at) {
+  if (highest > mostVerticesAllowed()) return makeVertices(highest, highest_at);
+  const size_t bytes = _waiting.keep(_line, uint8_t(_section), _cell);
+  _waiting_bytes += bytes;
+  std::string problem;
+  if (!_builder.holdForLater(bytes, problem)) return fail(_line.at, problem);
   if (_section == Section::Matrix) _cell += _line.count;
-  if (highest > _queue_needs) {
-    _queue_needs = highest;
-    _queue_needs_at = highest_at;
+  if (highest > _waiting_needs) {
+    _waiting_needs = highest;
+    _waiting_needs_at = highest_at;
   }
   return true;
 }
@@ -117,26 +135,31 @@ bool PajekReader::highestVertex(Section section, uint64_t& highest, InputPositio
   return true;
 }
 
-// The queued lines, in their order, once the file read so far may hold
+// The waiting lines, in their order, once the file read so far may hold
 // the vertices they name; at the end of the file, or never.
 bool PajekReader::replayQueue(bool at_end) {
-  if (_queue.empty() || (_queue_needs > verticesAllowed() && !at_end)) return true;
-  if (!makeVertices(_queue_needs, _queue_needs_at)) return false;
-  std::vector<Queued> queue;
-  queue.swap(_queue);
+  if (_waiting.empty() || (_waiting_needs > verticesAllowed() && !at_end)) return true;
+  if (!makeVertices(_waiting_needs, _waiting_needs_at)) return false;
   const uint64_t cell = _cell;
-  for (Queued& queued : queue) {
-    std::swap(_line, queued.line);
-    _cell = queued.cell;
-    const bool read = readInSection(queued.section);
-    std::swap(_line, queued.line);
-    if (!read) return false;
-  }
+  const bool replayed = _waiting.replay(
+      [this](PajekLine& line, uint8_t section, uint64_t at_cell) { return replayLine(line, Section(section), at_cell); });
+  _builder.letGo(_waiting_bytes);
+  _waiting_bytes = 0;
+  _waiting_needs = 0;
   _cell = cell;
-  return true;
+  return replayed;
+}
+
+bool PajekReader::replayLine(PajekLine& line, Section section, uint64_t cell) {
+  std::swap(_line, line);
+  _cell = cell;
+  const bool read = readInSection(section);
+  std::swap(_line, line);
+  return read;
 }
 
 bool PajekReader::startSection() {
+  if (!endMatrix(_line.at, false)) return false;
   const std::string name = ascii_text::lowered(_line[0].text);
   if (name == "*network") {
     if (_network_started) _second_network = true;
@@ -156,6 +179,8 @@ bool PajekReader::startSection() {
     if (count < _made)
       return fail(_line[1].at, "the network has " + number(count) + " vertices, but vertex " + number(_made) +
                                    " is named before");
+    // Checked before any line waits for them.
+    if (count > mostVerticesAllowed()) return fail(_line[1].at, verticesBeyondBound(count));
     _declared = static_cast<int64_t>(count);
     _declared_at = _line[1].at;
     _first_mode = static_cast<int64_t>(first_mode);
@@ -214,11 +239,11 @@ bool PajekReader::readArcList() {
 // a column for each of the second.
 bool PajekReader::readMatrix() {
   const uint64_t first = static_cast<uint64_t>(_first_mode);
-  const uint64_t rows = first > 0 ? first : static_cast<uint64_t>(_declared);
-  const uint64_t columns = first > 0 ? static_cast<uint64_t>(_declared) - first : static_cast<uint64_t>(_declared);
+  const MatrixShape shape = matrixShape();
+  const uint64_t rows = shape.rows, columns = shape.columns;
   for (size_t i = 0; i < _line.count; ++i, ++_cell) {
     const PajekWord& word = _line[i];
-    if (_cell >= rows * columns)
+    if (_cell >= shape.cells())
       return fail(word.at, "the matrix holds more than its " + number(rows) + " rows of " + number(columns) +
                                " numbers");
     double weight = 0;
@@ -254,17 +279,51 @@ bool PajekReader::vertexOf(const PajekWord& word, vlm::node& n) {
 
 uint64_t PajekReader::verticesAllowed() const { return free_vertices + vertices_per_byte * _input->offset(); }
 
+// As many as the whole file may hold, when its size is known.
+uint64_t PajekReader::mostVerticesAllowed() const {
+  const uint64_t size = _builder.inputBytes();
+  return size > 0 ? free_vertices + vertices_per_byte * size : UINT64_MAX;
+}
+
+// N rows of N, or for a two-mode network a row for each vertex of the
+// first mode and a column for each of the second.
+PajekReader::MatrixShape PajekReader::matrixShape() const {
+  const uint64_t declared = static_cast<uint64_t>(std::max<int64_t>(_declared, 0));
+  const uint64_t first = static_cast<uint64_t>(_first_mode);
+  return first > 0 ? MatrixShape{first, declared - first} : MatrixShape{declared, declared};
+}
+
+// A matrix holds all its numbers: one cut short is a file cut short, not
+// a smaller network.
+bool PajekReader::endMatrix(InputPosition at, bool file_ends) {
+  if (_section != Section::Matrix) return true;
+  const MatrixShape shape = matrixShape();
+  if (_cell >= shape.cells()) return true;
+  const uint64_t rows = _cell / shape.columns, rest = _cell % shape.columns;
+  const std::string given = rest ? counted(rows, "row") + " and " + counted(rest, "number") : number(rows);
+  return fail(at, std::string(file_ends ? "the file ends after " + given + " of the matrix's "
+                                        : "the matrix ends after " + given + " of its ") +
+                      number(shape.rows) + " rows of " + number(shape.columns) + " numbers");
+}
+
 // The vertices up to that number, in number order.
 bool PajekReader::makeVertices(uint64_t count, InputPosition at) {
   if (count <= _made) return true;
-  if (count > verticesAllowed())
-    return fail(at, "the network's " + number(count) +
-                             " vertices are more than a file of this size may hold without their lines");
+  if (count > verticesAllowed()) return fail(at, verticesBeyondBound(count));
   for (; _made < count; ++_made) _builder.addNode();
   return true;
 }
 
 bool PajekReader::finish() {
+  if (!endMatrix(_input->here(), true)) return false;
+  // Vertices the whole file may not hold, found only where it ends when its
+  // size was not known beforehand.
+  const uint64_t declared = _declared >= 0 ? static_cast<uint64_t>(_declared) : 0;
+  const uint64_t needed = std::max(declared, _waiting_needs);
+  if (needed > verticesAllowed())
+    return fail(_input->here(), std::string(_second_network ? "the network" : "the file") + " ends here: " +
+                                    verticesBeyondBound(needed) + " (" +
+                                    placeText(declared >= _waiting_needs ? _declared_at : _waiting_needs_at) + ")");
   if (!replayQueue(true)) return false;
   if (_declared >= 0 && !makeVertices(static_cast<uint64_t>(_declared), _declared_at)) return false;
   std::string problem;

@@ -9,6 +9,7 @@
 #include <vlm/Elements.h>
 
 #include "PajekLines.h"
+#include "PajekWaitingLines.h"
 #include "input/drawing/TextFormatReader.h"
 
 class GraphBuilder;
@@ -33,15 +34,7 @@ public:
   bool read(ByteSource& text, InputError& error) override;
 
 private:
-  enum class Section { None, Vertices, Arcs, Arcslist, Matrix, Passed };
-
-  // A line that names a vertex beyond what the file read so far may hold,
-  // kept until the file is long enough, with the lines after it.
-  struct Queued {
-    Section section;
-    PajekLine line;
-    uint64_t cell;
-  };
+  enum class Section : uint8_t { None, Vertices, Arcs, Arcslist, Matrix, Passed };
 
   bool readLine();
   bool startSection();
@@ -54,6 +47,16 @@ private:
   bool numberOf(const PajekWord& word, uint64_t& vertex);
   bool vertexOf(const PajekWord& word, vlm::node& n);
   uint64_t verticesAllowed() const;
+  uint64_t mostVerticesAllowed() const;
+  bool waitLine(uint64_t highest, InputPosition highest_at);
+  bool replayLine(PajekLine& line, Section section, uint64_t cell);
+  // The rows and columns of *Matrix.
+  struct MatrixShape {
+    uint64_t rows, columns;
+    uint64_t cells() const { return columns == 0 || rows <= UINT64_MAX / columns ? rows * columns : UINT64_MAX; }
+  };
+  MatrixShape matrixShape() const;
+  bool endMatrix(InputPosition at, bool file_ends);
   bool makeVertices(uint64_t count, InputPosition at);
   bool replayQueue(bool at_end);
   bool finish();
@@ -74,9 +77,13 @@ private:
   uint64_t _made = 0;
   // The cell of *Matrix that the next number is.
   uint64_t _cell = 0;
-  std::vector<Queued> _queue;
-  uint64_t _queue_needs = 0;
-  InputPosition _queue_needs_at;
+  // The lines that name a vertex beyond what the file read so far may
+  // hold, kept until the file is long enough, with the lines after them;
+  // the bytes they hold, and the highest vertex they name.
+  PajekWaitingLines _waiting;
+  uint64_t _waiting_bytes = 0;
+  uint64_t _waiting_needs = 0;
+  InputPosition _waiting_needs_at;
   uint64_t _passed_sections = 0;
   bool _second_network = false;
 };

@@ -1,6 +1,7 @@
 #include "TextLines.h"
 
 #include "TextInput.h"
+#include "TextMarks.h"
 #include "input/drawing/InputBounds.h"
 #include "strings/AsciiText.h"
 
@@ -12,8 +13,6 @@ bool isPlain(char byte) {
 }
 
 bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -33,7 +32,7 @@ bool TextLines::next(InputError& error) {
   if (_first) {
     _first = false;
     // The mark is no character of the text: columns count from after it.
-    if (_text.compare(0, byte_order_mark.size(), byte_order_mark) == 0) _text.erase(0, byte_order_mark.size());
+    _text.erase(0, text_marks::markLength(_text));
     _line = _text;
   }
   return true;

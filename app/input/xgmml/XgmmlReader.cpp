@@ -177,7 +177,8 @@ void XgmmlReader::startEdge(const XmlAttributes& attributes) {
     return _walk.skip();
   }
   size_t waiting = 0;
-  _edge = _builder.addEdge({source, at}, {target, at}, waiting);
+  std::string problem;
+  if (!_builder.addEdge({source, at}, {target, at}, _edge, waiting, problem)) return _xml.fail(problem);
   if (!_edge.isValid()) _waiting.emplace_back();
   _walk.enter(State::Edge);
 }
@@ -205,7 +206,10 @@ void XgmmlReader::startAtt(const XmlAttributes& attributes, bool of_nodes) {
     if (!of_nodes && _edge.isValid()) {
       if (!setValue(attribute, _edge, value, _xml.here())) return;
     } else if (!of_nodes) {
-      _waiting.back().values.push_back({&attribute, value, _xml.here()});
+      std::string problem;
+      const std::string_view text(value);
+      if (!_builder.keepWithWaitingEdge(sizeof(Held) + text.size(), problem)) return _xml.fail(problem);
+      _waiting.back().values.push_back({&attribute, std::string(text), _xml.here()});
     } else if (OpenNode& open = _nodes[_open_nodes - 1]; open.made.isValid()) {
       if (!setValue(attribute, open.made, value, _xml.here())) return;
     } else {

@@ -192,7 +192,7 @@ YfilesHtmlGraphics::Open YfilesHtmlGraphics::openedInSearch(const XmlName& name,
     readBend(values);
     return Open{Frame::Skip};
   }
-  if (_role == Role::NodeLabels && isCommon(name, "Label")) return startLabel();
+  if (_role == Role::NodeLabels && isCommon(name, "Label")) return startLabel(values);
   return Open{Frame::Search};
 }
 
@@ -213,8 +213,18 @@ YfilesHtmlGraphics::Open YfilesHtmlGraphics::openedValue(const XmlName& name, At
     return Open{Frame::Skip};
   }
   if (name.local().find('.') != std::string_view::npos) return Open{Frame::Skip};
-  // A list of values, such as a gradient's stops, gives each of them.
+  // A list of values, such as a gradient's stops, gives each of them; a
+  // shared one is an object of its own, whose items are its stops.
   if (parent.frame == Frame::Property && isCommon(name, "List")) return parent;
+  if (parent.frame == Frame::Shared && isCommon(name, "List")) {
+    YfilesStyleObjects::Object list;
+    list.list = true;
+    Value made;
+    made.kind = Value::Kind::Object;
+    made.object = _objects.add(std::move(list));
+    assign(parent, made, sharedKey(values.all()));
+    return Open{Frame::Property, made.object, YfilesStyleObjects::GradientStops};
+  }
   YfilesStyleObjects::Object object = objectOf(name, values);
   if (_xml.failed()) return Open{Frame::Skip};
   Value made;
@@ -224,11 +234,12 @@ YfilesHtmlGraphics::Open YfilesHtmlGraphics::openedValue(const XmlName& name, At
   return Open{Frame::Object, made.object};
 }
 
+// Every property of an object may be written as an attribute, as well as
+// a property element: a colour, or a reference to a shared object.
 YfilesStyleObjects::Object YfilesHtmlGraphics::objectOf(const XmlName& name, AttributeValues& values) {
   YfilesStyleObjects::Object object;
-  for (const Slot slot : {YfilesStyleObjects::Fill, YfilesStyleObjects::Stroke, YfilesStyleObjects::Color,
-                          YfilesStyleObjects::TextFill})
-    object.slots[slot] = valueOf(values, YfilesStyleObjects::propertyOf(slot));
+  for (int slot = 0; slot < YfilesStyleObjects::slot_count; ++slot)
+    object.slots[slot] = valueOf(values, YfilesStyleObjects::propertyOf(Slot(slot)));
   object.has_thickness = values.read("thickness", ValueSyntax::parseFloat, object.thickness);
   object.has_font_size = values.read("fontSize", ValueSyntax::parseFloat, object.font_size);
   const std::string_view local = name.local();
@@ -305,11 +316,13 @@ void YfilesHtmlGraphics::readBend(AttributeValues& values) {
   _bends.push_back(YfilesDrawing::drawnPoint(location.getX(), location.getY()));
 }
 
-YfilesHtmlGraphics::Open YfilesHtmlGraphics::startLabel() {
+// The style may be an attribute, a reference to a shared one, as well as
+// the property element Label.Style.
+YfilesHtmlGraphics::Open YfilesHtmlGraphics::startLabel(AttributeValues& values) {
   if (_label_read) return Open{Frame::Skip};
   _label_read = true;
   _label_text.clear();
-  _label_style = Value();
+  _label_style = valueOf(values, "Style");
   return Open{Frame::Label};
 }
 

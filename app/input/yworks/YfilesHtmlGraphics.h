@@ -62,7 +62,7 @@ private:
   void assign(const Open& parent, const Value& value, const std::string& key);
   void readRect(AttributeValues& values);
   void readBend(AttributeValues& values);
-  Open startLabel();
+  Open startLabel(AttributeValues& values);
   void endLabel();
   void applyOrWait(Role role, const Value& style);
   void apply(Role role, const GraphmlDataOwner& owner, const Value& style);

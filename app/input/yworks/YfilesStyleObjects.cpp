@@ -108,19 +108,35 @@ bool YfilesStyleObjects::colorOf(const Value& value, vlm::Color& color, int& bud
     }
     const Object* object = objectOf(*followed);
     if (!object) return false;
-    if (!object->stops.empty()) return meanOfStops(*object, color, budget);
+    if (!object->stops.empty() || object->slots[GradientStops].kind != Value::Kind::None)
+      return meanOfStops(*object, color, budget);
     followed = object->slots[Color].kind != Value::Kind::None ? &object->slots[Color] : &object->slots[Fill];
   }
   return false;
 }
 
-// Stops that give no colour are left out.
+// The stops a value gives: itself, or the items of a list it is or refers to.
+void YfilesStyleObjects::gatherStops(const Value& value, std::vector<const Value*>& stops, int& budget) const {
+  const Object* object = objectOf(value);
+  if (!object || !object->list) {
+    stops.push_back(&value);
+    return;
+  }
+  for (const Value& item : object->stops)
+    if (budget-- > 0) gatherStops(item, stops, budget);
+}
+
+// The stops of the gradient's own list, or of the list its gradientStops
+// names; those that give no colour are left out.
 bool YfilesStyleObjects::meanOfStops(const Object& gradient, vlm::Color& color, int& budget) const {
+  std::vector<const Value*> values;
+  for (const Value& value : gradient.stops) gatherStops(value, values, budget);
+  if (gradient.slots[GradientStops].kind != Value::Kind::None) gatherStops(gradient.slots[GradientStops], values, budget);
   std::vector<Stop> stops;
-  for (const Value& value : gradient.stops) {
-    const Object* stop = objectOf(value);
+  for (const Value* value : values) {
+    const Object* stop = objectOf(*value);
     Stop found{stop ? std::clamp(stop->offset, 0.f, 1.f) : 0.f, vlm::Color()};
-    if (stop && colorOf(value, found.color, budget)) stops.push_back(found);
+    if (stop && colorOf(*value, found.color, budget)) stops.push_back(found);
   }
   if (stops.empty()) return false;
   color = meanColor(std::move(stops));

@@ -41,6 +41,9 @@ public:
     std::vector<Value> stops;
     /// Where a gradient stop lies along its gradient, 0 to 1.
     float offset = 0;
+    /// A shared list of values, its items in stops: a gradient's stops
+    /// may be one, or stand among them.
+    bool list = false;
   };
 
   /// The slot of a property name ("fill"); slot_count for another.
@@ -72,6 +75,7 @@ public:
 private:
   bool colorOf(const Value& value, vlm::Color& color, int& budget) const;
   bool meanOfStops(const Object& gradient, vlm::Color& color, int& budget) const;
+  void gatherStops(const Value& value, std::vector<const Value*>& stops, int& budget) const;
 
   std::vector<Object> _objects;
   std::unordered_map<std::string, size_t> _shared;

@@ -119,6 +119,61 @@ TEST(DrawingFormatsTest, ATextFormatsFaultKeepsItsPlace) {
   EXPECT_EQ(placed(reading.reader.error()), "3:1: a second node with the id \"x\"");
 }
 
+TEST(DrawingFormatsTest, ATextFormatNeverSeesAByteOrderMark) {
+  Reading reading;
+  readWith(with_words, "\xEF\xBB\xBFwords:\nx\n", reading);
+  ASSERT_TRUE(reading.read) << placed(reading.reader.error());
+  EXPECT_EQ(reading.graph.numberOfNodes(), 1u);
+}
+
+// A file of each format that is not XML, with a byte order mark before it:
+// it is read, and a fault on its first line keeps its column, counted
+// from the first character after the mark.
+struct MarkedText {
+  const char* name;
+  std::string text;
+  size_t nodes;
+  std::string bad_text;
+  std::string fault;
+};
+
+void PrintTo(const MarkedText& row, std::ostream* os) { *os << row.name; }
+
+class MarkedFormat : public testing::TestWithParam<MarkedText> {};
+
+TEST_P(MarkedFormat, IsReadAfterTheMark) {
+  const std::string mark = "\xEF\xBB\xBF";
+  Reading reading;
+  readWith(drawingFormats(), mark + GetParam().text, reading);
+  ASSERT_TRUE(reading.read) << placed(reading.reader.error());
+  EXPECT_EQ(reading.graph.numberOfNodes(), GetParam().nodes);
+  Reading bad;
+  readWith(drawingFormats(), mark + GetParam().bad_text, bad);
+  ASSERT_FALSE(bad.read);
+  EXPECT_EQ(placed(bad.reader.error()), GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFormats, MarkedFormat,
+    testing::Values(
+        MarkedText{"Gml", "graph [ node [ id 1 ] node [ id 2 ] ]", 2, "graph [ node [ ] ]", "1:9: a node without an id"},
+        MarkedText{"Pajek", "*Vertices 2\n1 \"a\"\n", 2, "*Vertices x",
+                   "1:11: *Vertices is followed by the number of vertices"},
+        MarkedText{"Dot", "graph { a -- b }", 2, "graph { a -> b }",
+                   "1:11: the edges of a graph (not a digraph) are written --, not ->"},
+        MarkedText{"Json", "{\"nodes\": [{\"id\": \"a\"}], \"links\": []}", 1, "{\"nodes\" 1}",
+                   "1:10: expected \":\" after the name of the member"},
+        MarkedText{"KonectEdgeList", "% sym unweighted\n1 2\n2 3\n", 3, "% sym unweighted\n1 2 x\n",
+                   "2:5: the value \"x\" of \"weight\": expected a number"},
+        MarkedText{"MatrixMarket", "%%MatrixMarket matrix coordinate pattern general\n2 2 1\n1 2\n", 2,
+                   "%%MatrixMarket matrix coordinate pattern general\n2 2 1\n1 3\n",
+                   "3:3: the column 3 is beyond the matrix's 2 columns"},
+        MarkedText{"Gdf", "nodedef>name VARCHAR\na\nb\n", 2, "nodedef>\n", "1:1: nodedef> has no column name, the nodes' ids"},
+        MarkedText{"GraphvizPlain", "graph 1 2 2\nnode a 1 1 0.5 0.5 a solid ellipse black lightgrey\nstop\n", 1,
+                   "graph 1 2 2\nnode a x 1 0.5 0.5 a solid ellipse black lightgrey\nstop\n",
+                   "2:8: expected the node's x, a number"}),
+    [](const testing::TestParamInfo<MarkedText>& info) { return std::string(info.param.name); });
+
 TEST(DrawingFormatsTest, XmlTakesWhatNoTextFormatClaims) {
   Reading reading;
   readWith(with_words, graphml_text, reading);

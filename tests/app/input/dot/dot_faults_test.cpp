@@ -39,10 +39,31 @@ std::string deeplyNested(int depth) {
   return text + " a " + std::string(size_t(depth), '}') + "\n}\n";
 }
 
+// One statement of edges between two sets of count nodes each.
+std::string betweenSets(int count) {
+  std::string tails, heads;
+  for (int i = 1; i <= count; ++i) {
+    tails += (i > 1 ? " a" : "a") + std::to_string(i);
+    heads += (i > 1 ? " b" : "b") + std::to_string(i);
+  }
+  return "graph {\n{" + tails + "} -- {" + heads + "}\n}\n";
+}
+
+// A subgraph of that many nodes, then that many statements of edges from it to none.
+std::string subgraphFoundAgain(int nodes, int statements) {
+  std::string text = "digraph {\nsubgraph s {";
+  for (int i = 0; i < nodes; ++i) text += " n" + std::to_string(i);
+  text += "}\n";
+  for (int i = 0; i < statements; ++i) text += "subgraph s {} -> {}\n";
+  return text + "}\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DotFault,
     testing::Values(
         Fault{"UnterminatedString", "digraph {\n  a [label=\"open\n  b\n}\n", "2:12",
+              "the quoted string that starts here is not closed with \""},
+        Fault{"FileEndsAfterABackslashInAString", "digraph G {\n node [label=\"\\", "2:14",
               "the quoted string that starts here is not closed with \""},
         Fault{"UnclosedBrace", "digraph G {\n  subgraph s {\n    a -> b\n}\n", "1:11",
               "this { is not closed: the file ends at 5:1 before its }"},
@@ -65,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BadColour", "digraph {\n  a [style=filled, fillcolor=\"lightblue9\"]\n}\n", "2:31",
               "the value \"lightblue9\" of \"fillcolor\": Graphviz knows no colour \"lightblue9\"; colours are X11 "
               "names (lightblue2), /scheme/name (/blues9/3), #RRGGBB, #RRGGBBAA or H,S,V"},
+        Fault{"UnknownColourOfAnHtmlTable",
+              "digraph {\n  a [shape=none, label=<<TABLE BGCOLOR=\"nocolour\"><TR><TD>x</TD></TR></TABLE>>]\n}\n",
+              "2:41",
+              "the value \"nocolour\" of \"BGCOLOR\": Graphviz knows no colour \"nocolour\"; colours are X11 names "
+              "(lightblue2), /scheme/name (/blues9/3), #RRGGBB, #RRGGBBAA or H,S,V"},
         Fault{"BadHexDigit", "digraph { a [color=\"#12g456\"] }", "1:24",
               "the value \"#12g456\" of \"color\": expected a hexadecimal digit"},
         Fault{"ColourUnknownInItsScheme", "digraph {\n  a [colorscheme=blues9]\n  a [color=12]\n}\n", "3:12",
@@ -99,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
               "the graph is closed before \"digraph\", and a file holds one graph"},
         Fault{"NoGraphInside", "// nothing but\ngraph", "2:6",
               "the graph's statements stand in { }; here is the end of the file"},
+        // 23 KB that would make 4,410,000 edges, each a slot of the bound of the values.
+        Fault{"EdgesBetweenSetsBeyondTheBound", betweenSets(2100), "2:11496",
+              "this statement's edges between sets of nodes ask for more than a file of this size may: 4410000 pairs "
+              "of nodes, and 4200 nodes of subgraphs found for them"},
+        // Each statement finds the subgraph's 3000 nodes again, and makes no edge.
+        Fault{"SubgraphFoundAgainAndAgain", subgraphFoundAgain(3000, 1500), "1463:15",
+              "this statement's edges between sets of nodes ask for more than a file of this size may: 0 pairs of "
+              "nodes, and 3000 nodes of subgraphs found for them"},
         Fault{"TooDeep", deeplyNested(1001), "2:1001",
               "this subgraph is nested deeper than 1000 subgraphs, more than a drawing may nest"},
         Fault{"TooLong", "digraph { a [label=\"" + std::string((size_t(16) << 20) + 1, 'x') + "\"] }", "1:20",

@@ -55,6 +55,21 @@ vlm::Size size(Read& read, uint32_t node) {
   return property<vlm::SizeProperty>(read.graph, "viewSize").getNodeValue(vlm::node(node));
 }
 
+// Nodes at one place are one place: a file's vertices without lines, all
+// at the origin, beside the few it places. Measured at every node of them
+// as before, without looking at each once for every node.
+TEST(DrawingFit, NodesAtOnePlaceAreOnePlaceForTheSpacing) {
+  std::vector<vlm::Coord> points(200000, vlm::Coord(0, 0, 0));
+  points.push_back(vlm::Coord(3, 4, 0));
+  points.push_back(vlm::Coord(3, 5, 0));
+  EXPECT_DOUBLE_EQ(DrawingFit::medianSpacing(points), 5);
+  // A place that stands far from the rest, in a corner of the grid.
+  std::vector<vlm::Coord> far(1000, vlm::Coord(1, 1, 0));
+  for (int i = 0; i < 1000; ++i) far.push_back(vlm::Coord(float(i % 40), float(i / 40), 0));
+  far.push_back(vlm::Coord(1e6, 1e6, 0));
+  EXPECT_DOUBLE_EQ(DrawingFit::medianSpacing(far), 1);
+}
+
 TEST(DrawingFit, LayoutWithoutSizesPutsNeighboursThreeDiametersApart) {
   Read drawing;
   read(onALine(5, ""), drawing);

@@ -219,4 +219,11 @@ TEST(DecimalNumbers, ReadAsFromCharsReadsThem) {
   }
 }
 
+TEST(NonFiniteWords, AreTheSpellingsProgramsWrite) {
+  for (const char* word : {"nan", "NaN", "-nan", "inf", "+inf", "-inf", "Infinity", "-INFINITY"})
+    EXPECT_TRUE(ValueSyntax::spellsNonFinite(word)) << word;
+  for (const char* word : {"", "-", "na", "info", "infinite", "nano", "1", "ellipse", "nan(0x1)"})
+    EXPECT_FALSE(ValueSyntax::spellsNonFinite(word)) << word;
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vlm/Graph.h>
 
 #include "OtherToolReading.h"
+#include "input/drawing/GraphBuilder.h"
+#include "input/drawing/PropertyKinds.h"
 
 namespace {
 
@@ -58,6 +60,40 @@ INSTANTIATE_TEST_SUITE_P(
                          "<graphics fill=\"#FF0000\"/></edge>\n<node id=\"b\" label=\"b\"><graphics x=\"0\" y=\"0\"/></node>\n"
                          "<node id=\"a\" label=\"a\"><graphics x=\"1\" y=\"0\"/></node>\n</graph>\n"}),
     testing_support::caseName<Waiting>);
+
+// The bound of the values: 4,194,304 slots and 4 more for each byte read,
+// a slot for every 8 bytes held for later.
+constexpr uint64_t bound_bytes_of_a_kilobyte = uint64_t(8) * ((uint64_t(1) << 22) + 4 * 1000);
+
+EdgeEnd end(std::string_view id) { return EdgeEnd{id, {1, 1}}; }
+
+TEST(WaitingEdges, CountWithWhatTheReaderKeepsAgainstTheBoundOfTheValues) {
+  vlm::Graph graph;
+  PropertyKinds kinds;
+  GraphBuilder builder(graph, kinds);
+  builder.trackInput(1000, [] { return uint64_t(1000); });
+  size_t waiting = 0;
+  std::string problem;
+  ASSERT_TRUE(builder.waitEdge(end("a"), end("b"), 1000, waiting, problem)) << problem;
+  EXPECT_FALSE(builder.waitEdge(end("a"), end("c"), bound_bytes_of_a_kilobyte, waiting, problem));
+  EXPECT_EQ(problem, "what waits for a later node would take more memory than a file of this size may ask for");
+}
+
+TEST(WaitingEdges, AreLetGoOnceMade) {
+  vlm::Graph graph;
+  PropertyKinds kinds;
+  GraphBuilder builder(graph, kinds);
+  builder.trackInput(1000, [] { return uint64_t(1000); });
+  size_t waiting = 0;
+  std::string problem;
+  ASSERT_TRUE(builder.waitEdge(end("a"), end("b"), bound_bytes_of_a_kilobyte / 2, waiting, problem)) << problem;
+  vlm::node n;
+  ASSERT_TRUE(builder.addNode("a", n, problem) && builder.addNode("b", n, problem));
+  InputError error;
+  ASSERT_TRUE(builder.makeWaitingEdges([](size_t, vlm::edge, InputError&) { return true; }, error)) << error.message;
+  EXPECT_EQ(graph.numberOfEdges(), 1u);
+  EXPECT_TRUE(builder.holdForLater(bound_bytes_of_a_kilobyte * 3 / 4, problem)) << problem;
+}
 
 TEST(EdgeNamingNoNode, IsRefusedAtItsPlaceInEveryFormat) {
   EXPECT_EQ(faultOf(graphml_head + "<graph>\n<node id=\"a\"/>\n<edge source=\"a\" target=\"n9\"/>\n</graph>\n</graphml>\n"),

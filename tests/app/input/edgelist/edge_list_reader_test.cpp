@@ -173,7 +173,7 @@ TEST(EdgeListReader, TheDirectionIsWhatSnapOrKonectSays) {
 TEST(EdgeListReader, IsToldBySnapsAndKonectsFirstLine) {
   for (const char* head : {"# Directed graph (each unordered pair of nodes is saved once): web-Google.txt\n0\t1",
                            "# Undirected graph: roadNet-CA.txt", "% sym unweighted\n1 2", "% asym positive",
-                           "\xEF\xBB\xBF% bip unweighted"})
+                           "% bip unweighted"})
     EXPECT_TRUE(EdgeListReader::startsFile(head)) << head;
   for (const char* head : {"0 1\n", "# Nodes: 3", "% sym", "% symmetric unweighted", "%%MatrixMarket matrix", "a b"})
     EXPECT_FALSE(EdgeListReader::startsFile(head)) << head;

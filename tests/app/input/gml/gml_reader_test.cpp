@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GmlReader, IsToldByItsFirstKeys) {
   for (const char* head : {"graph [", "graph\n[", "  Creator \"yFiles\"", "Version 1", "# made\n# by hand\ngraph [",
-                           "\xEF\xBB\xBFgraph [", "CREATOR \"x\""})
+                           "CREATOR \"x\""})
     EXPECT_TRUE(GmlReader::startsFile(head)) << head;
   for (const char* head : {"graphml", "graph", "graph x", "<graph [", "# only a comment", "digraph G {",
                            "*Vertices 3", "Creator 1"})

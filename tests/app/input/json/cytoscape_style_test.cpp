@@ -10,6 +10,7 @@
 
 #include "DrawingReading.h"
 #include "OtherToolReading.h"
+#include "input/drawing/DrawingViews.h"
 
 namespace {
 
@@ -163,6 +164,28 @@ TEST(CytoscapeStyle, EdgeWidthsAreTheFilesForTheScale) {
   ASSERT_TRUE(readInto(styled(R"j([{"selector": "edge", "style": {"width": "mapData(w, 1, 9, 2, 10)"}}])j"), graph,
                        reader));
   EXPECT_EQ(edgeView(graph, View::Color, vlm::edge(1)), "#999999FF");
+}
+
+// The widths the scale goes by, as the file gives them.
+std::vector<float> edgeWidthsOf(const std::string& json) {
+  vlm::Graph graph;
+  DrawingReader reader;
+  std::vector<float> widths;
+  reader.setStepBeforeFit(
+      [&widths](DrawingViews& views, std::vector<std::string>&) { widths = views.hints().edge_widths; });
+  EXPECT_TRUE(readInto(json, graph, reader));
+  return widths;
+}
+
+// An edge given no width gives the scale none, not 0; with a style sheet
+// every edge has Cytoscape.js's default, 3.
+TEST(CytoscapeStyle, OnlyEdgesGivenAWidthGiveOneForTheScale) {
+  const std::string two_edges =
+      R"j({"elements": {"nodes": [{"data": {"id": "a"}}, {"data": {"id": "b"}}], "edges": [)j"
+      R"j({"data": {"source": "a", "target": "b"}, "style": {"width": 8}}, {"data": {"source": "b", "target": "a"}},)j"
+      R"j( {"data": {"source": "a", "target": "a"}, "style": {"width": 2}}]}})j";
+  EXPECT_EQ(edgeWidthsOf(two_edges), (std::vector<float>{8, 2}));
+  EXPECT_EQ(edgeWidthsOf(styled(R"j([{"selector": "#bc", "style": {"width": 6}}])j")), (std::vector<float>{3, 6}));
 }
 
 }  // namespace

@@ -113,6 +113,55 @@ INSTANTIATE_TEST_SUITE_P(
               "1:73: the position's y is a number, not a string"}),
     testing_support::caseName<Fault>);
 
+const char* const second_member = " in this object: readers differ on which of the two counts";
+
+// A node of that many members m0, m1... and one more on a line of its own.
+std::string manyMembers(int count, const std::string& more) {
+  std::string members;
+  for (int i = 0; i < count; ++i) members += "\"m" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+  return "{\"nodes\": [{\"id\": \"a\", " + members + "\n" + more + "}], \"links\": []}";
+}
+
+// What JavaScript and Python read as the last of two, other readers as the
+// first, or as one: refused at the second.
+INSTANTIATE_TEST_SUITE_P(
+    GivenTwice, JsonFault,
+    testing::Values(
+        Fault{"MemberOfANode", "{\"nodes\": [{\"id\": \"a\", \"x\": 1, \"x\": 2}], \"links\": []}",
+              std::string("1:32: a second member \"x\"") + second_member},
+        Fault{"MemberOfAMemberOfANode", "{\"nodes\": [{\"id\": \"a\", \"data\": {\"w\": 1,\n  \"w\" : 2}}], \"links\": []}",
+              std::string("2:3: a second member \"w\"") + second_member},
+        Fault{"MemberOfAnObjectOfMany", manyMembers(30, "\"m3\": 0"),
+              std::string("2:1: a second member \"m3\"") + second_member},
+        Fault{"CytoscapeId", "{\"elements\": {\"nodes\": [{\"data\": {\"id\": \"a\", \"id\": \"b\"}}]}}",
+              std::string("1:46: a second member \"id\"") + second_member},
+        Fault{"NameWithAnEscapedQuote", "{\"nodes\": [{\"id\": \"a\", \"q\\\"\": 1, \"q\\\"\": 2}], \"links\": []}",
+              std::string("1:34: a second member \"q\"\"") + second_member},
+        Fault{"MemberOfTheDocument", "{\"nodes\": [], \"graph\": {},\n \"graph\": {}, \"links\": []}",
+              std::string("2:2: a second member \"graph\"") + second_member},
+        Fault{"NodesInOneObject", "{\"nodes\": [{\"id\": \"a\"}], \"nodes\": [{\"id\": \"b\"}], \"links\": []}",
+              std::string("1:26: a second member \"nodes\"") + second_member},
+        Fault{"NodesInTheElements", "{\"elements\": {\"nodes\": [], \"edges\": [], \"nodes\": []}}",
+              std::string("1:41: a second member \"nodes\"") + second_member},
+        Fault{"ArrayOfNodesBesideTheElements", "{\"nodes\": [{\"id\": \"a\"}], \"elements\": {\"nodes\": []}}",
+              "1:48: a second array of nodes, after the one at 1:11: a drawing holds its nodes in one array, and its "
+              "edges"},
+        Fault{"EdgesAndLinks", "{\"nodes\": [], \"links\": [], \"edges\": []}",
+              "1:37: a second array of edges, after the one at 1:24: a drawing holds its nodes in one array, and its "
+              "edges"},
+        Fault{"NodeLinkId", "{\"nodes\": [{\"id\": \"a\"}, {\"id\": \"b\"},\n {\"id\": \"a\"}], \"links\": []}",
+              "2:9: a second node with the id \"a\""},
+        Fault{"NodeLinkIdAfterItsEdge",
+              "{\"links\": [{\"source\": \"a\", \"target\": \"b\"}],\n \"nodes\": [{\"id\": \"a\"}, {\"id\": \"b\"}, {\"id\": \"a\"}]}",
+              "2:45: a second node with the id \"a\""},
+        Fault{"NumberIdWrittenAnotherWay", "{\"nodes\": [{\"id\": 1}, {\"id\": 1.0}], \"links\": []}",
+              "1:30: a second node with the id \"1\""},
+        Fault{"GraphologyKey", "{\"nodes\": [{\"key\": \"a\"}, {\"key\": \"a\"}], \"edges\": []}",
+              "1:34: a second node with the id \"a\""},
+        Fault{"CytoscapeListId", "[{\"data\": {\"id\": \"a\"}}, {\"data\": {\"id\": \"a\"}}]",
+              "1:41: a second node with the id \"a\""}),
+    testing_support::caseName<Fault>);
+
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonFault,
     testing::Values(

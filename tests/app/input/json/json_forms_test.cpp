@@ -251,4 +251,16 @@ TEST(JsonForms, NumberIdsInAnyOrder) {
   EXPECT_EQ(faultOf(R"({"nodes": [{"id": 1}, {"id": 0}, {"id": "1"}]})"), "1:41: a second node with the id \"1\"");
 }
 
+// As JavaScript's String() and Python's equality take them: 1.0 and 1e0 are 1.
+TEST(JsonForms, NumberIdsAreTheirValues) {
+  vlm::Graph graph;
+  ASSERT_TRUE(readDrawing(R"({"nodes": [{"id": 1}, {"id": 2.5}, {"id": -0}], "links": [)"
+                          R"({"source": 1.0, "target": 25e-1}, {"source": 10E-1, "target": 0.0}]})",
+                          graph));
+  ASSERT_EQ(graph.numberOfNodes(), 3u);
+  ASSERT_EQ(graph.numberOfEdges(), 2u);
+  EXPECT_EQ(graph.ends(vlm::edge(0)), std::make_pair(vlm::node(0), vlm::node(1)));
+  EXPECT_EQ(graph.ends(vlm::edge(1)), std::make_pair(vlm::node(0), vlm::node(2)));
+}
+
 }  // namespace

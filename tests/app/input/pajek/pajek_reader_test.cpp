@@ -141,6 +141,50 @@ TEST(PajekReader, EdgesNamingVerticesBeyondWhatIsReadSoFarKeepTheirOrder) {
   EXPECT_EQ(graph.ends(vlm::edge(20002)), std::make_pair(vlm::node(4), vlm::node(199998)));
 }
 
+// The bytes of a text as standard input or gzip give them: their size not
+// known beforehand.
+class UnsizedSource : public MemorySource {
+public:
+  using MemorySource::MemorySource;
+  uint64_t sizeHint() const override { return 0; }
+};
+
+std::string unsizedFault(const std::string& text) {
+  UnsizedSource source(text);
+  vlm::Graph graph;
+  DrawingReader reader;
+  if (reader.read(source, graph)) return "read without a fault";
+  return std::to_string(reader.error().position.line) + ":" + std::to_string(reader.error().position.column) + ": " +
+         reader.error().message;
+}
+
+// What may follow a count is known of a file, and the lines that would
+// wait for vertices it may never hold are refused before any waits; of a
+// stream, only where it ends.
+TEST(PajekReader, ACountBeyondWhatTheInputMayHoldIsRefusedBeforeLinesWait) {
+  std::string text = "*Vertices 2000000000\n*Arcs\n";
+  for (int i = 0; i < 1000; ++i) text += "1999999999 1999999998\n";
+  EXPECT_EQ(faultOf(text),
+            "1:11: the network's 2000000000 vertices are more than a file of this size may hold without their lines");
+  EXPECT_EQ(unsizedFault(text), "1003:1: the file ends here: the network's 2000000000 vertices are more than a file "
+                                "of this size may hold without their lines (1:11)");
+  EXPECT_EQ(unsizedFault("*Arcs\n1 2\n3000000 1\n1 2\n"),
+            "5:1: the file ends here: the network's 3000000 vertices are more than a file of this size may hold "
+            "without their lines (3:1)");
+}
+
+TEST(PajekReader, AStreamsLinesThatWaitAreMadeOnceItIsLongEnough) {
+  std::string text = "*Vertices 200000\n*Edges\n1 200000\n";
+  for (int i = 0; i < 20000; ++i) text += "3 4\n";
+  UnsizedSource source(text);
+  vlm::Graph graph;
+  DrawingReader reader;
+  ASSERT_TRUE(reader.read(source, graph)) << reader.error().message;
+  EXPECT_EQ(graph.numberOfNodes(), 200000u);
+  ASSERT_EQ(graph.numberOfEdges(), 20001u);
+  EXPECT_EQ(graph.ends(vlm::edge(0)), std::make_pair(vlm::node(0), vlm::node(199999)));
+}
+
 TEST(PajekReader, WarnsOfWhatItPassesOver) {
   vlm::Graph graph;
   std::vector<std::string> warnings;
@@ -189,6 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BadWeight", "*Vertices 3\n*Arcs\n1 2 1.5.1\n", "3:8: the value \"1.5.1\" of \"weight\": unexpected text after the value"},
         Fault{"MatrixTooLarge", "*Vertices 2\n*Matrix\n0 1\n1 0\n1\n", "5:1: the matrix holds more than its 2 rows of 2 numbers"},
         Fault{"MatrixNotANumber", "*Vertices 2\n*Matrix\n0 x\n", "3:3: the number \"x\": expected a number"},
+        Fault{"MatrixCutShort", "*Vertices 3\n*Matrix\n0 1 0\n1 0 1\n",
+              "5:1: the file ends after 2 of the matrix's 3 rows of 3 numbers"},
+        Fault{"MatrixCutShortWithinARow", "*Vertices 2\n*Matrix\n0 1\n1",
+              "4:2: the file ends after 1 row and 1 number of the matrix's 2 rows of 2 numbers"},
+        Fault{"MatrixEndingBeforeTheNextSection", "*Vertices 2\n*Matrix\n0 1\n*Partition p\n1\n2\n",
+              "4:1: the matrix ends after 1 of its 2 rows of 2 numbers"},
+        Fault{"TwoModeMatrixCutShort", "*Vertices 5 2\n*Matrix\n0 1 0\n",
+              "4:1: the file ends after 1 of the matrix's 2 rows of 3 numbers"},
         Fault{"MatrixWithoutVertices", "*Edges\n1 2\n*Matrix\n", "3:1: a *Matrix without *Vertices before it"},
         Fault{"CountBelowVerticesNamedBefore", "*Edges\n1 5\n*Vertices 3\n",
               "3:11: the network has 3 vertices, but vertex 5 is named before"},
@@ -200,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PajekReader, IsToldByItsFirstSection) {
   for (const char* head : {"*Vertices 3", "*vertices 3", "% made by\n%hand\n\n*Network x", "*Arcs\n1 2", "*EDGES",
-                           "\xEF\xBB\xBF*Vertices 1", "  \r\n*Edgeslist\n"})
+                           "  \r\n*Edgeslist\n"})
     EXPECT_TRUE(PajekReader::startsFile(head)) << head;
   for (const char* head : {"*Verticesx", "Vertices 3", "*Matrix", "% only a comment", "graph [", "*Partition p"})
     EXPECT_FALSE(PajekReader::startsFile(head)) << head;

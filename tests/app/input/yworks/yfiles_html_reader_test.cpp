@@ -208,6 +208,55 @@ INSTANTIATE_TEST_SUITE_P(
                  {{View::Shape, "Bezier Curve"}})),
     caseName<Case>);
 
+// A reference to the shared data may stand wherever a value may: as an
+// attribute named as the property, or as an element in the property's
+// element, of every object and of a label.
+const std::string shared_places = shared(
+    "<yjs:SolidColorFill x:Key=\"1\" color=\"#FF336699\"/>"
+    "<x:List x:Key=\"stops\"><yjs:GradientStop color=\"{y:GraphMLReference 1}\" offset=\"0\"/></x:List>"
+    "<yjs:DefaultLabelStyle x:Key=\"label\" textFill=\"#FF00AA00\"/>");
+
+INSTANTIATE_TEST_SUITE_P(
+    SharedReferences, YfilesHtml,
+    testing::Values(
+        nodeCase("StopColourAttribute",
+                 data("style", fill("<yjs:LinearGradient>" +
+                                    stops("<yjs:GradientStop color=\"{y:GraphMLReference 1}\" offset=\"0\"/>") +
+                                    "</yjs:LinearGradient>")),
+                 {{View::Color, "#336699FF"}}, shared_places),
+        nodeCase("StopColourElement",
+                 data("style", fill("<yjs:LinearGradient>" +
+                                    stops("<yjs:GradientStop offset=\"0\"><yjs:GradientStop.color>"
+                                          "<y:GraphMLReference ResourceKey=\"1\"/></yjs:GradientStop.color>"
+                                          "</yjs:GradientStop>") +
+                                    "</yjs:LinearGradient>")),
+                 {{View::Color, "#336699FF"}}, shared_places),
+        nodeCase("StopsAttribute",
+                 data("style", fill("<yjs:LinearGradient gradientStops=\"{y:GraphMLReference stops}\"/>")),
+                 {{View::Color, "#336699FF"}}, shared_places),
+        nodeCase("StopsElement",
+                 data("style", fill("<yjs:LinearGradient>" + stops("<y:GraphMLReference ResourceKey=\"stops\"/>") +
+                                    "</yjs:LinearGradient>")),
+                 {{View::Color, "#336699FF"}}, shared_places),
+        nodeCase("LabelStyleAttribute",
+                 data("labels", "<x:List><y:Label Style=\"{y:GraphMLReference label}\"><y:Label.Text>a</y:Label.Text>"
+                                "</y:Label></x:List>"),
+                 {{View::LabelColor, "#00AA00FF"}}, shared_places),
+        nodeCase("LabelStyleElement",
+                 data("labels", "<x:List><y:Label><y:Label.Text>a</y:Label.Text><y:Label.Style>"
+                                "<y:GraphMLReference ResourceKey=\"label\"/></y:Label.Style></y:Label></x:List>"),
+                 {{View::LabelColor, "#00AA00FF"}}, shared_places)),
+    caseName<Case>);
+
+TEST(YfilesHtmlGraphics, ALabelsFontMayBeShared) {
+  testing_support::DataContentReading<YfilesHtmlGraphics> reading;
+  ASSERT_TRUE(reading.read(htmlFile(data("labels", "<x:List><y:Label><y:Label.Text>a</y:Label.Text><y:Label.Style>"
+                                                   "<yjs:DefaultLabelStyle font=\"{y:GraphMLReference f}\"/>"
+                                                   "</y:Label.Style></y:Label></x:List>"),
+                                    "", shared("<yjs:Font x:Key=\"f\" fontSize=\"22\"/>"))));
+  EXPECT_EQ(reading.views().hints().label_font_sizes, std::vector<float>{22});
+}
+
 TEST(YfilesHtmlGraphics, SharedDataBeforeTheGraphServesToo) {
   std::string file = htmlFile(data("style", "<yjs:ShapeNodeStyle fill=\"{y:GraphMLReference 1}\"/>"));
   file.insert(file.find("<graph "), shared_colours + "\n");
