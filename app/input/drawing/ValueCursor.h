@@ -70,7 +70,7 @@ public:
   bool number(Number& value) {
     skipBlanks();
     const size_t start = _pos;
-    const Plain plain = plainDecimal(value);
+    const Plain plain = plainDecimal<false>(value);
     if (plain == Plain::Read) return true;
     if (plain == Plain::Other && !scanNumber()) return false;
     if (_pos - start > max_number_length) return failAt(start, "the number is too long");
@@ -105,11 +105,13 @@ public:
 
   /// A decimal of the few digits drawings are full of ("12.5", "-3") at the
   /// front, nothing skipped before it, read to the value number() gives it;
-  /// false, with nothing taken and no fault, for any other text.
+  /// false, with nothing taken and no fault, for any other text. For a
+  /// reader of numbers one after another in a long text (Graphviz's plain):
+  /// where sixteen bytes follow it, its digits are read a word at a time.
   template <typename Number>
   bool plainNumber(Number& value) {
     const size_t start = _pos;
-    if (plainDecimal(value) == Plain::Read) return true;
+    if (plainDecimal<true>(value) == Plain::Read) return true;
     _pos = start;
     return false;
   }
@@ -188,8 +190,9 @@ private:
   // A short decimal with nothing after it that could go on a number
   // ("12.5," or "-3"), read in one pass: the value and the end that
   // scanNumber and shortDecimal give it. Any other text is left as it is,
-  // but a decimal of too many digits, whose end is taken.
-  template <typename Number>
+  // but a decimal of too many digits, whose end is taken. By words, or
+  // byte by byte alone, which costs a short text nothing more.
+  template <bool by_words, typename Number>
   Plain plainDecimal(Number& value) {
     const char* const first = _text.data() + _pos;
     const char* const end = _text.data() + _text.size();
@@ -200,7 +203,7 @@ private:
     constexpr int most_digits = std::is_same_v<Number, float> ? 7 : 15;
     uint64_t whole = 0;
     int digits = 0, decimals = 0;
-    if (!wordDecimal(p, end, most_digits, whole, digits, decimals)) {
+    if (!(by_words && wordDecimal(p, end, most_digits, whole, digits, decimals))) {
       for (; p != end && isDigit(*p); ++p, ++digits)
         if (digits < most_digits) whole = whole * 10 + uint64_t(*p - '0');
       if (digits == 0) return Plain::Other;

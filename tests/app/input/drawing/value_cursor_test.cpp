@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Followed{"NoWholeDigits", ".5;", 0.5, ";"}),
     [](const testing::TestParamInfo<Followed>& info) { return std::string(info.param.name); });
 
-// A decimal followed by sixteen bytes or more has its digits read a word at
-// a time, one at the end of its text byte by byte: both give the value and
-// the end from_chars gives, in both types, and tell alike whether it is a
-// short plain decimal.
+// plainNumber reads a decimal followed by sixteen bytes or more a word at a
+// time, one at the end of its text byte by byte, as number() reads both:
+// each gives the value and the end from_chars gives, in both types, and
+// plainNumber tells alike of both whether it is a short plain decimal.
 const std::string tail = " 0123456789 12.5,x";
 
 template <typename Number>
