@@ -207,9 +207,15 @@ bool DotDrawing::readValue(Role role, const DotAttribute& attribute, Reading& va
     case Role::FontColor:
     case Role::PenColor:
     case Role::BgColor: {
+      value.color.given = true;
+      // Most colours are one #RRGGBB or #RRGGBBAA, which no scheme decides:
+      // read as the list's first, the list's fault told where it is none.
+      ValueError hex_error;
+      if ((text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+          ValueSyntax::parseHexColor(text, value.color.color, hex_error, ValueSyntax::BlanksAfter::no))
+        return true;
       // The first colour of a list; one that the colour scheme decides is resolved once the scheme is known.
       std::string_view first = text.substr(0, std::min(text.find(':'), text.find(';')));
-      value.color.given = true;
       if (DotColors::dependsOnScheme(first)) {
         value.color.name = word(first);
         return true;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "strings/DigitWords.h"
+
 namespace {
 
 // The arena's blocks; an id of more than half a block gets a block of its own.
@@ -22,10 +24,26 @@ constexpr size_t positions_per_node = 4;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Four to eight digits read at once: the word of them filled with zeros
+// before them to eight digits.
+bool wordNumberOf(std::string_view digits, uint64_t& value) {
+  const size_t size = digits.size();
+  uint32_t front = 0, back = 0;
+  std::memcpy(&front, digits.data(), 4);
+  std::memcpy(&back, digits.data() + size - 4, 4);
+  const size_t pad = 8 - size;
+  uint64_t word = (uint64_t(front) | (uint64_t(back) << (8 * (size - 4)))) << (8 * pad);
+  if (pad) word |= uint64_t(0x3030303030303030) >> (8 * (8 - pad));
+  if (digit_words::leadingDigits(word) != 8) return false;
+  value = digit_words::valueOf(word, 8);
+  return true;
+}
+
 // The number of a run of digits without a leading zero, so that each
 // number has one spelling; false for any other text.
 bool numberOf(std::string_view digits, uint64_t& value) {
   if (digits.empty() || digits.size() > most_digits || (digits[0] == '0' && digits.size() > 1)) return false;
+  if (digit_words::available && digits.size() >= 4 && digits.size() <= 8) return wordNumberOf(digits, value);
   value = 0;
   for (char c : digits) {
     if (!isDigit(c)) return false;

@@ -12,6 +12,7 @@
 
 #include "ValueSyntax.h"
 #include "strings/AsciiText.h"
+#include "strings/DigitWords.h"
 
 /// Consumes a value text from the front; every step either succeeds or
 /// leaves the error with the offset where it failed. Blanks are those of
@@ -69,7 +70,7 @@ public:
   bool number(Number& value) {
     skipBlanks();
     const size_t start = _pos;
-    const Plain plain = plainDecimal(value);
+    const Plain plain = plainDecimal<false>(value);
     if (plain == Plain::Read) return true;
     if (plain == Plain::Other && !scanNumber()) return false;
     if (_pos - start > max_number_length) return failAt(start, "the number is too long");
@@ -100,6 +101,19 @@ public:
     // The value and the bound as they stand, in double.
     if (std::fabs(double(value)) > bound.magnitude) return failBeyondBound(start, bound.beyond);
     return true;
+  }
+
+  /// A decimal of the few digits drawings are full of ("12.5", "-3") at the
+  /// front, nothing skipped before it, read to the value number() gives it;
+  /// false, with nothing taken and no fault, for any other text. For a
+  /// reader of numbers one after another in a long text (Graphviz's plain):
+  /// where sixteen bytes follow it, its digits are read a word at a time.
+  template <typename Number>
+  bool plainNumber(Number& value) {
+    const size_t start = _pos;
+    if (plainDecimal<true>(value) == Plain::Read) return true;
+    _pos = start;
+    return false;
   }
 
   bool integer(long long& value) {
@@ -176,8 +190,9 @@ private:
   // A short decimal with nothing after it that could go on a number
   // ("12.5," or "-3"), read in one pass: the value and the end that
   // scanNumber and shortDecimal give it. Any other text is left as it is,
-  // but a decimal of too many digits, whose end is taken.
-  template <typename Number>
+  // but a decimal of too many digits, whose end is taken. By words, or
+  // byte by byte alone, which costs a short text nothing more.
+  template <bool by_words, typename Number>
   Plain plainDecimal(Number& value) {
     const char* const first = _text.data() + _pos;
     const char* const end = _text.data() + _text.size();
@@ -188,19 +203,47 @@ private:
     constexpr int most_digits = std::is_same_v<Number, float> ? 7 : 15;
     uint64_t whole = 0;
     int digits = 0, decimals = 0;
-    for (; p != end && isDigit(*p); ++p, ++digits)
-      if (digits < most_digits) whole = whole * 10 + uint64_t(*p - '0');
-    if (digits == 0) return Plain::Other;
-    if (p != end && *p == '.') {
-      for (++p; p != end && isDigit(*p); ++p, ++decimals)
-        if (digits + decimals < most_digits) whole = whole * 10 + uint64_t(*p - '0');
-      if (decimals == 0) return Plain::Other;
+    if (!(by_words && wordDecimal(p, end, most_digits, whole, digits, decimals))) {
+      for (; p != end && isDigit(*p); ++p, ++digits)
+        if (digits < most_digits) whole = whole * 10 + uint64_t(*p - '0');
+      if (digits == 0) return Plain::Other;
+      if (p != end && *p == '.') {
+        for (++p; p != end && isDigit(*p); ++p, ++decimals)
+          if (digits + decimals < most_digits) whole = whole * 10 + uint64_t(*p - '0');
+        if (decimals == 0) return Plain::Other;
+      }
     }
     if (p != end && (*p == '.' || *p == 'e' || *p == 'E')) return Plain::Other;
     const bool long_one = digits + decimals > most_digits;
     if (!long_one && !decimalOf(whole, digits + decimals, decimals, negative, value)) return Plain::Other;
     _pos += size_t(p - first);
     return long_one ? Plain::Long : Plain::Read;
+  }
+
+  // The digits before and after the point of a decimal of at most most
+  // digits, each run read a word at a time, where the text holds sixteen
+  // bytes from p on: what the loops of plainDecimal make of them, p after
+  // them. False, with nothing changed, for any other text, which the loops read.
+  static bool wordDecimal(const char*& p, const char* end, int most, uint64_t& whole, int& digits, int& decimals) {
+    if (!digit_words::available || end - p < 16) return false;
+    const uint64_t front = digit_words::load(p);
+    const int before = digit_words::leadingDigits(front);
+    if (before == 0 || before == 8 || before > most) return false;
+    if (p[before] != '.') {
+      whole = digit_words::valueOf(front, before);
+      digits = before;
+      p += before;
+      return true;
+    }
+    const uint64_t back = digit_words::load(p + before + 1);
+    const int after = digit_words::leadingDigits(back);
+    if (after == 0 || after == 8 || before + after > most) return false;
+    static constexpr uint64_t tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    whole = digit_words::valueOf(front, before) * tens[after] + digit_words::valueOf(back, after);
+    digits = before;
+    decimals = after;
+    p += before + 1 + after;
+    return true;
   }
 
   size_t skipDigits() {

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <new>
 
+#include "input/drawing/InputBounds.h"
+
+// A text kept is a value within the bound, or a few of them joined.
+static_assert((uint64_t(16) * input_bounds::value_bytes) >> 32 == 0, "a kept text's size takes 32 bits");
+
 GraphvizGraph::Text GraphvizGraph::keep(std::string_view bytes, InputPosition at, bool html) {
   Text text;
   text.begin = _store.size();
-  text.size = bytes.size();
+  text.size = uint32_t(bytes.size());
   text.html = html;
   text.at = at;
   _store.append(bytes.data(), bytes.size());
@@ -20,7 +25,7 @@ void GraphvizGraph::addAttribute(DotKind kind, std::string_view name, const Text
 void GraphvizGraph::addPoints(uint32_t name, InputPosition at) {
   Text points;
   points.begin = _points_taken;
-  points.size = _points.size() / 2 - _points_taken;
+  points.size = uint32_t(_points.size() / 2 - _points_taken);
   points.points = true;
   points.at = at;
   _attributes.push_back({name, points});

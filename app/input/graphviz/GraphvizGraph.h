@@ -17,9 +17,12 @@
 class GraphvizGraph {
 public:
   /// A text of the file: bytes of the graph's store, and where it stands.
+  /// Its size is a value's, within the value bound (or the few fields of
+  /// a colour joined): 32 bits, so that an attribute takes 40 bytes, and
+  /// the many a graph holds the fewer pages.
   struct Text {
     size_t begin = 0;
-    size_t size = 0;
+    uint32_t size = 0;
     bool html = false;
     /// A position kept as numbers (addPoints): begin and size count points
     /// of points(), and the text is empty.

@@ -91,9 +91,11 @@ bool PlainLines::id(const char* what, GraphvizGraph::Text& text) {
 }
 
 bool PlainLines::number(const char* what, double& value, const Token** at) {
-  const Token& token = next();
+  bool value_read = false;
+  const Token& token = _tokens.nextNumber(value, value_read);
   if (token.kind == Token::Kind::Fault) return tokensFailed();
   if (at) *at = &token;
+  if (value_read) return true;
   ValueSyntax::ValueError error;
   if (token.kind != Token::Kind::Field || token.html || token.has_port || startsRecord(token) ||
       !ValueSyntax::parseDouble(token.text, value, error))

@@ -1,6 +1,7 @@
 #include "PlainTokens.h"
 
 #include "input/drawing/InputBounds.h"
+#include "input/drawing/ValueCursor.h"
 
 namespace {
 
@@ -64,11 +65,13 @@ const PlainTokens::Token& PlainTokens::next() {
     _token.text = _text;
   } else {
     // An unquoted name holds no ':' in DOT's quoting: one starts its port.
-    // Most names and numbers are a run of ASCII within the bytes at hand.
+    // Most names and numbers are a word of ASCII within the bytes at hand,
+    // ended by a blank; any other, at a byte below the blank that is none
+    // or where the bytes at hand end, is copied before reading on.
     const bool* ends = word_ends.ends_name;
-    _token.text = _input.takeRunInPlace([ends](char b) { return !ends[static_cast<unsigned char>(b)]; });
-    const int after = _input.peek();
-    if (_token.text.empty() || !(after < 0 || isBlank(after) || (after < 0x80 && ends[after]))) {
+    _token.text = _input.takeWordInPlace(':');
+    const int after = _input.peekAtHand();
+    if (_token.text.empty() || after < 0 || !(isBlank(after) || (after < 0x80 && ends[after]))) {
       _text.assign(_token.text.data(), _token.text.size());
       word(_text, ends);
       _token.text = _text;
@@ -82,6 +85,27 @@ const PlainTokens::Token& PlainTokens::next() {
   }
   if (_token.kind != Token::Kind::Fault && _token.text.size() > input_bounds::value_bytes)
     fail(_token.at, input_bounds::valueTooLong("the field"));
+  return _token;
+}
+
+const PlainTokens::Token& PlainTokens::nextNumber(double& value, bool& value_read) {
+  value_read = false;
+  if (_given_back || _token.kind == Token::Kind::Fault) return next();
+  // The blanks before a number on its line are taken as next() takes them.
+  for (int c = _input.peekAtHand(); c == ' ' || c == '\t'; c = _input.peekAtHand()) _input.take();
+  const std::string_view at_hand = _input.atHand();
+  ValueSyntax::ValueError error;
+  ValueCursor cursor(at_hand, error);
+  const size_t length = cursor.plainNumber(value) ? cursor.position() : 0;
+  if (length == 0 || length == at_hand.size() || !isBlank(static_cast<unsigned char>(at_hand[length]))) return next();
+  _token.kind = Token::Kind::Field;
+  _token.text = at_hand.substr(0, length);
+  _text.clear();
+  _token.port.clear();
+  _token.quoted = _token.html = _token.has_port = false;
+  _token.at = _input.here();
+  _input.takeAtHand(length);
+  value_read = true;
   return _token;
 }
 

@@ -34,6 +34,10 @@ public:
 
   /// The next field; a fault ends the fields with one of kind Fault, described by error().
   const Token& next();
+  /// The next field as next() gives it; where it is a short plain decimal
+  /// ended by a blank within the bytes at hand, its value is read with it
+  /// (value_read), as ValueCursor reads it, the field's text not read twice.
+  const Token& nextNumber(double& value, bool& value_read);
   /// The field at hand comes again from the next next().
   void giveBack() { _given_back = true; }
   const InputError& error() const { return _error; }

@@ -29,7 +29,7 @@ const SharedName shared_names[] = {
     {"interaction", ColumnRole::Value, ValueKind::String, ColumnRole::Value, told},
 };
 
-const SharedName* sharedName(const std::string& name) {
+const SharedName* sharedName(std::string_view name) {
   for (const SharedName& shared : shared_names)
     if (ascii_text::sameIgnoringCase(name, shared.name)) return &shared;
   return nullptr;
@@ -37,7 +37,7 @@ const SharedName* sharedName(const std::string& name) {
 
 bool names(const TableRow& header, const char* name) {
   for (size_t i = 0; i < header.count; ++i)
-    if (ascii_text::sameIgnoringCase(header[i].text, name)) return true;
+    if (ascii_text::sameIgnoringCase(header[i].text(), name)) return true;
   return false;
 }
 
@@ -53,21 +53,21 @@ bool TableColumns::read(const TableRow& header, bool of_edges, InputError& error
   _columns.clear();
   for (size_t i = 0; i < header.count; ++i) {
     const TableCell& cell = header[i];
-    if (cell.text.empty()) {
+    if (cell.text().empty()) {
       error = {cell.at, "a column without a name in the header"};
       return false;
     }
     TableColumn column;
     column.at = cell.at;
-    column.property = cell.text;
-    if (const SharedName* shared = sharedName(cell.text)) {
+    column.property = std::string(cell.text());
+    if (const SharedName* shared = sharedName(cell.text())) {
       column.role = of_edges ? shared->of_edges : shared->of_nodes;
       column.property = shared->name;
       column.kind = of_edges ? shared->edge_kind : shared->node_kind;
     }
     for (const TableColumn& earlier : _columns)
       if (earlier.property == column.property) {
-        error = {cell.at, "a second column named " + quoted(cell.text) + " in the header"};
+        error = {cell.at, "a second column named " + quoted(cell.text()) + " in the header"};
         return false;
       }
     _columns.push_back(std::move(column));

@@ -21,7 +21,7 @@ std::string number(size_t value) { return std::to_string(value); }
 
 std::string cells(size_t count) { return number(count) + (count == 1 ? " cell" : " cells"); }
 
-bool isNumber(const std::string& text) {
+bool isNumber(std::string_view text) {
   double value = 0;
   ValueSyntax::ValueError ignored;
   return ValueSyntax::parseDouble(text, value, ignored);
@@ -33,7 +33,7 @@ bool areEdgeList(const std::vector<TableRow>& rows) {
   const size_t width = rows.front().count;
   if (width != 2 && width != 3) return false;
   for (const TableRow& row : rows)
-    if (row.count != width || (width == 3 && !isNumber(row[2].text))) return false;
+    if (row.count != width || (width == 3 && !isNumber(row[2].text()))) return false;
   return true;
 }
 
@@ -62,7 +62,7 @@ bool TableReader::startsFile(std::string_view head) {
   TableRow first;
   InputError ignored;
   if (!text.next(first, ignored)) return false;
-  const bool matrix = delimiter != '\t' && first.count > 1 && first[0].text.empty() && !first[0].quoted;
+  const bool matrix = delimiter != '\t' && first.count > 1 && first[0].text().empty() && !first[0].quoted;
   return matrix || TableColumns::namesEnds(first);
 }
 
@@ -107,7 +107,7 @@ bool TableReader::readNodes(TableText& text) {
   while (text.next(_row, *_error)) {
     if (!hasWidth(_row, columns.size(), true)) return false;
     const TableCell& cell = _row[id];
-    if (cell.text.empty()) return fail(cell.at, "a node without an id");
+    if (cell.text().empty()) return fail(cell.at, "a node without an id");
     vlm::node n;
     if (!addNode(cell, n)) return false;
     for (size_t i = 0; i < columns.size(); ++i)
@@ -119,7 +119,7 @@ bool TableReader::readNodes(TableText& text) {
 bool TableReader::readEdges(TableText& text) {
   if (!text.next(_row, *_error)) return _error->message.empty() ? fail(text.here(), "the table holds no row") : false;
   if (TableColumns::namesEnds(_row)) return readEdgeTable(text);
-  if (_row.count > 1 && _row[0].text.empty() && !_row[0].quoted) return readMatrix(text);
+  if (_row.count > 1 && _row[0].text().empty() && !_row[0].quoted) return readMatrix(text);
   if (TableColumns::namesNodes(_row)) {
     if (_nodes) return fail(_row.at, "this is a table of nodes, an Id and no Source or Target, and so is the node table");
     return readNodes(text);
@@ -159,7 +159,7 @@ bool TableReader::readMatrix(TableText& text) {
     vlm::node n;
     if (!nodeOf(_row[i], n)) return false;
     if (column_of.size() <= n.id) column_of.resize(size_t(n.id) + 1, no_column);
-    if (column_of[n.id] != no_column) return fail(_row[i].at, "a second column of the node " + quoted(_row[i].text));
+    if (column_of[n.id] != no_column) return fail(_row[i].at, "a second column of the node " + quoted(_row[i].text()));
     column_of[n.id] = nodes.size();
     nodes.push_back(n);
   }
@@ -176,16 +176,19 @@ bool TableReader::readMatrix(TableText& text) {
     vlm::node n;
     if (!hasWidth(_row, width, true) || !nodeOf(_row[0], n)) return false;
     const size_t row = n.id < column_of.size() ? column_of[n.id] : no_column;
-    if (row == no_column) return fail(_row[0].at, "the row's node " + quoted(_row[0].text) + " has no column");
-    if (row_seen[row]) return fail(_row[0].at, "a second row of the node " + quoted(_row[0].text));
+    if (row == no_column) return fail(_row[0].at, "the row's node " + quoted(_row[0].text()) + " has no column");
+    if (row_seen[row]) return fail(_row[0].at, "a second row of the node " + quoted(_row[0].text()));
     row_seen[row] = true;
     for (size_t i = 1; i < width; ++i) {
       const TableCell& cell = _row[i];
       double weight = 0;
       ValueSyntax::ValueError value_error;
-      if (!cell.text.empty() && !ValueSyntax::parseDouble(cell.text, weight, value_error))
-        return fail(cell.at, "the cell " + quoted(cell.text) + ": " + value_error.message);
-      if (weight != 0) edges.push_back(Cell{row, i - 1, weight, cell});
+      if (!cell.text().empty() && !ValueSyntax::parseDouble(cell.text(), weight, value_error))
+        return fail(cell.at, "the cell " + quoted(cell.text()) + ": " + value_error.message);
+      if (weight != 0) {
+        edges.push_back(Cell{row, i - 1, weight, cell});
+        edges.back().cell.keep();
+      }
     }
   }
   if (!_error->message.empty()) return false;
@@ -208,8 +211,13 @@ bool TableReader::readMatrix(TableText& text) {
 // A table whose first row is no header: its first rows tell an edge list
 // from an adjacency list.
 bool TableReader::readWithoutHeader(TableText& text) {
+  // Kept whole while the rows after them are read.
   std::vector<TableRow> first{_row};
-  while (first.size() < rows_that_tell && text.next(_row, *_error)) first.push_back(_row);
+  first.back().keep();
+  while (first.size() < rows_that_tell && text.next(_row, *_error)) {
+    first.push_back(_row);
+    first.back().keep();
+  }
   if (!_error->message.empty()) return false;
   const bool more = first.size() == rows_that_tell;
   const bool edge_list = areEdgeList(first);
@@ -239,7 +247,7 @@ bool TableReader::readAdjacencyRow(const TableRow& row) {
   vlm::node from;
   if (!nodeOf(row[0], from)) return false;
   for (size_t i = 1; i < row.count; ++i) {
-    if (row[i].text.empty()) continue;
+    if (row[i].text().empty()) continue;
     vlm::node to;
     if (!nodeOf(row[i], to)) return false;
     _builder.addEdge(from, to);
@@ -263,10 +271,10 @@ bool TableReader::addColumns(const TableColumns& columns, bool of_nodes, std::ve
 // The node a cell names: one of the node table, when there is one, or else
 // the node of that id, made when it is met first.
 bool TableReader::nodeOf(const TableCell& cell, vlm::node& n) {
-  if (cell.text.empty()) return fail(cell.at, "an empty cell where a node is named");
-  n = _builder.findNode(cell.text);
+  if (cell.text().empty()) return fail(cell.at, "an empty cell where a node is named");
+  n = _builder.findNode(cell.text());
   if (n.isValid()) return true;
-  if (_nodes) return fail(cell.at, quoted(cell.text) + " is none of the nodes of the node table " + _nodes_name);
+  if (_nodes) return fail(cell.at, quoted(cell.text()) + " is none of the nodes of the node table " + _nodes_name);
   return addNode(cell, n);
 }
 
@@ -274,19 +282,19 @@ bool TableReader::nodeOf(const TableCell& cell, vlm::node& n) {
 // label column gives it another label.
 bool TableReader::addNode(const TableCell& id, vlm::node& n) {
   std::string problem;
-  if (!_builder.addNode(id.text, n, problem)) return fail(id.at, problem);
-  _builder.views().setNode<vlm::View::Label>(n, id.text);
+  if (!_builder.addNode(id.text(), n, problem)) return fail(id.at, problem);
+  _builder.views().setNode<vlm::View::Label>(n, std::string(id.text()));
   return true;
 }
 
 bool TableReader::readDirection(const TableCell& cell) {
-  if (cell.text.empty()) return true;
-  if (ascii_text::sameIgnoringCase(cell.text, "directed"))
+  if (cell.text().empty()) return true;
+  if (ascii_text::sameIgnoringCase(cell.text(), "directed"))
     _any_directed = true;
-  else if (ascii_text::sameIgnoringCase(cell.text, "undirected"))
+  else if (ascii_text::sameIgnoringCase(cell.text(), "undirected"))
     _any_undirected = true;
   else
-    return fail(cell.at, "the Type " + quoted(cell.text) + " is neither Directed nor Undirected");
+    return fail(cell.at, "the Type " + quoted(cell.text()) + " is neither Directed nor Undirected");
   return true;
 }
 

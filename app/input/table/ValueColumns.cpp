@@ -19,11 +19,11 @@ std::optional<size_t> ValueColumns::add(const TableColumn& column, bool of_nodes
 }
 
 bool ValueColumns::take(size_t column, uint32_t element, const TableCell& cell, InputError& error) {
-  if (cell.text.empty()) return true;
+  if (cell.text().empty()) return true;
   Column& taking = _columns[column];
-  if (!taking.kept) return set(taking, element, cell.text, cell.at, error);
-  see(taking, cell.text);
-  taking.values.push_back(Value{element, cell.at, cell.text});
+  if (!taking.kept) return set(taking, element, cell.text(), cell.at, error);
+  see(taking, cell.text());
+  taking.values.push_back(Value{element, cell.at, std::string(cell.text())});
   return true;
 }
 
@@ -50,7 +50,7 @@ ValueKind ValueColumns::kindOf(const Column& column) {
 }
 
 // Booleans are words: a column of 0 and 1 holds integers.
-void ValueColumns::see(Column& column, const std::string& text) {
+void ValueColumns::see(Column& column, std::string_view text) {
   ValueSyntax::ValueError ignored;
   int integer = 0;
   double real = 0;
@@ -68,7 +68,7 @@ bool ValueColumns::declare(Column& column, ValueKind kind, InputError& error) {
   return false;
 }
 
-bool ValueColumns::set(const Column& column, uint32_t element, const std::string& text, const InputPosition& at,
+bool ValueColumns::set(const Column& column, uint32_t element, std::string_view text, const InputPosition& at,
                        InputError& error) {
   const ValueTarget target = column.of_nodes ? ValueTarget(vlm::node(element)) : ValueTarget(vlm::edge(element));
   ValueSyntax::ValueError fault;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TableColumns.h"
@@ -53,9 +54,9 @@ private:
   };
 
   static ValueKind kindOf(const Column& column);
-  static void see(Column& column, const std::string& text);
+  static void see(Column& column, std::string_view text);
   bool declare(Column& column, ValueKind kind, InputError& error);
-  bool set(const Column& column, uint32_t element, const std::string& text, const InputPosition& at,
+  bool set(const Column& column, uint32_t element, std::string_view text, const InputPosition& at,
            InputError& error);
 
   AttributeTable& _table;

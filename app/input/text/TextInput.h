@@ -26,6 +26,12 @@ public:
   int peek() { return _at < _end ? static_cast<unsigned char>(*_at) : peekMore(); }
   /// The next byte where it is at hand, without reading further; -1 otherwise.
   int peekAtHand() const { return _at < _end ? static_cast<unsigned char>(*_at) : -1; }
+  /// How many bytes are at hand from the next one on.
+  size_t bytesAtHand() const { return static_cast<size_t>(_end - _at); }
+  /// The bytes at hand from the next one on, valid until a call reads on.
+  std::string_view atHand() const { return std::string_view(_at, bytesAtHand()); }
+  /// Takes that many of the bytes at hand, which are ASCII and no line breaks.
+  void takeAtHand(size_t count) { _at += count; }
   /// Takes the next byte, which is ASCII and no line break.
   void take() { ++_at; }
   /// Takes the next byte, which is a line break: LF, or CR.
@@ -65,6 +71,67 @@ public:
     while (stop < _end && static_cast<unsigned char>(*stop) < 0x80 && *stop != '\n' && *stop != '\r') ++stop;
     _at = stop;
     return std::string_view(start, static_cast<size_t>(stop - start));
+  }
+
+  /// The same run, ending also at the byte stop (ASCII: a table's
+  /// delimiter); where it ends within a word the first byte that ends it is
+  /// found in the word, not one by one.
+  std::string_view takeAsciiRunInPlace(char stop) {
+    const char* const start = _at;
+    const char* at = _at;
+    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    while (_end - at >= 8) {
+      uint64_t word;
+      std::memcpy(&word, at, 8);
+      const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
+      const uint64_t other = word ^ (ones * static_cast<unsigned char>(stop));
+      // The lowest byte marked is the first that ends the run: a borrow marks only bytes above it.
+      const uint64_t ends =
+          (word | ((lf - ones) & ~lf) | ((cr - ones) & ~cr) | ((other - ones) & ~other)) & highs;
+      if (ends) {
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        at += __builtin_ctzll(ends) / 8;
+        _at = at;
+        return std::string_view(start, static_cast<size_t>(at - start));
+#else
+        break;
+#endif
+      }
+      at += 8;
+    }
+    while (at < _end && static_cast<unsigned char>(*at) < 0x80 && *at != '\n' && *at != '\r' && *at != stop) ++at;
+    _at = at;
+    return std::string_view(start, static_cast<size_t>(at - start));
+  }
+
+  /// The bytes at hand from the next one on that are ASCII above the blank
+  /// (0x21 to 0x7F) and not stop: a word between blanks, taken without
+  /// copying it, as takeAsciiRunInPlace takes its run.
+  std::string_view takeWordInPlace(char stop) {
+    const char* const start = _at;
+    const char* at = _at;
+    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    while (_end - at >= 8) {
+      uint64_t word;
+      std::memcpy(&word, at, 8);
+      const uint64_t other = word ^ (ones * static_cast<unsigned char>(stop));
+      // The lowest byte marked is the first that ends the word: a borrow marks only bytes above it.
+      const uint64_t ends = (word | ((word - ones * 0x21) & ~word) | ((other - ones) & ~other)) & highs;
+      if (ends) {
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        at += __builtin_ctzll(ends) / 8;
+        _at = at;
+        return std::string_view(start, static_cast<size_t>(at - start));
+#else
+        break;
+#endif
+      }
+      at += 8;
+    }
+    while (at < _end && static_cast<unsigned char>(*at) > 0x20 && static_cast<unsigned char>(*at) < 0x80 && *at != stop)
+      ++at;
+    _at = at;
+    return std::string_view(start, static_cast<size_t>(at - start));
   }
 
   /// The same run as takeRun takes, when it ends within the bytes at hand,

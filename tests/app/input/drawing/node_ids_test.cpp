@@ -83,6 +83,11 @@ const IdCase id_cases[] = {
     {"NumberBeyondThePositionsAllowed",
      {"n0", "n1048600", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "n1048600", "n1048601"}, {"n1048602"}},
     {"NumberingFarFromZeroCountsFromItsFirst", numbers("", 3000000000u, 30), {"2999999999", "3000000030"}},
+    // Numbers of four to eight digits are read a word at a time.
+    {"FourToEightDigits", joined(numbers("n", 1000, 20), numbers("n", 99990, 20), numbers("n", 1234560, 20)),
+     {"n1000 ", "n10a0", "n1/00", "n1:00", "n01000", "n100\xff", "n999", "n99999999", "n1234579", "n1234580",
+      "n123456/", "n12345:7"}},
+    {"EightDigitsFarFromZero", numbers("", 12345670, 20), {"1234567a", "12345690", "012345670", "1234567:", "1234567"}},
     {"DigitsOnlyAtTheEnd", {"a1b2", "a1b3", "a1b4", "a2b5", "a1b6"}, {"a1b5", "a1b2"}},
 };
 

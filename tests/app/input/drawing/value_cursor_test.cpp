@@ -3,6 +3,8 @@
 // number that other text follows ends.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
 #include <string>
 
 #include "input/drawing/ValueCursor.h"
@@ -89,5 +91,79 @@ INSTANTIATE_TEST_SUITE_P(
                     Followed{"PlusSign", "+4,", 4, ","},
                     Followed{"NoWholeDigits", ".5;", 0.5, ";"}),
     [](const testing::TestParamInfo<Followed>& info) { return std::string(info.param.name); });
+
+// plainNumber reads a decimal followed by sixteen bytes or more a word at a
+// time, one at the end of its text byte by byte, as number() reads both:
+// each gives the value and the end from_chars gives, in both types, and
+// plainNumber tells alike of both whether it is a short plain decimal.
+const std::string tail = " 0123456789 12.5,x";
+
+template <typename Number>
+void expectReadAlike(const std::string& number) {
+  Number expected = 0;
+  const char* const first = number.data() + (number[0] == '+' ? 1 : 0);
+  const std::from_chars_result parsed = std::from_chars(first, number.data() + number.size(), expected);
+  ASSERT_EQ(parsed.ptr, number.data() + number.size()) << number;
+  int plain = -1;
+  for (const std::string& text : {number, number + tail}) {
+    ValueError error;
+    ValueCursor cursor(text, error);
+    Number value = 0;
+    ASSERT_TRUE(cursor.number(value)) << text << ": " << error.message;
+    EXPECT_EQ(value, expected) << text;
+    EXPECT_EQ(cursor.rest(), text.substr(number.size())) << text;
+    ValueCursor again(text, error);
+    const bool read = again.plainNumber(value);
+    if (read) {
+      EXPECT_EQ(value, expected) << text;
+      EXPECT_EQ(again.rest(), text.substr(number.size())) << text;
+    } else {
+      EXPECT_EQ(again.position(), 0u) << text;
+    }
+    if (plain >= 0) {
+      EXPECT_EQ(read, plain == 1) << text;
+    }
+    plain = read;
+  }
+}
+
+struct Decimal {
+  const char* name;
+  const char* text;
+};
+
+void PrintTo(const Decimal& row, std::ostream* os) { *os << '"' << row.text << '"'; }
+
+class WordDecimal : public testing::TestWithParam<Decimal> {};
+
+TEST_P(WordDecimal, ReadsAsByteByByte) {
+  expectReadAlike<double>(GetParam().text);
+  expectReadAlike<float>(GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WordDecimal,
+    testing::Values(Decimal{"Whole", "4"}, Decimal{"Negative", "-66.612"}, Decimal{"LeadingZeros", "0.083333"},
+                    Decimal{"SevenAndSeven", "1234567.7654321"}, Decimal{"FifteenDigits", "123456789012345"},
+                    Decimal{"SixteenDigits", "1234567890.123456"}, Decimal{"EightWholeDigits", "12345678.5"},
+                    Decimal{"EightDecimals", "1.12345678"}, Decimal{"SevenDecimals", "9.9999999"},
+                    Decimal{"NoWholeDigits", ".25"}, Decimal{"PointLast", "7."}, Decimal{"Exponent", "1.5e3"},
+                    Decimal{"PlusSign", "+2.5"}, Decimal{"NegativeZero", "-0.0"}),
+    [](const testing::TestParamInfo<Decimal>& info) { return std::string(info.param.name); });
+
+TEST(WordDecimals, ReadAsByteByByteOnRandomDecimals) {
+  std::mt19937 random(3);
+  for (int i = 0; i < 4000; ++i) {
+    std::string number = random() % 3 == 0 ? "-" : "";
+    for (unsigned whole = 1 + random() % 9; whole > 0; --whole) number += char('0' + random() % 10);
+    if (const unsigned decimals = random() % 10) {
+      number += '.';
+      for (unsigned d = decimals; d > 0; --d) number += char('0' + random() % 10);
+    }
+    expectReadAlike<double>(number);
+    expectReadAlike<float>(number);
+    if (HasFatalFailure()) return;
+  }
+}
 
 }  // namespace

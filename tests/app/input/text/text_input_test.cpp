@@ -4,7 +4,9 @@
 // come in, and a source that fails.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "PieceSource.h"
 #include "input/bytes/ByteSource.h"
@@ -91,4 +93,73 @@ TEST(TextInput, EndsWhereItsSourceFails) {
   EXPECT_EQ(input.problem(), "the disk is gone");
 }
 
+// The runs taken in place a word at a time, against the same runs taken
+// byte by byte: a word's end test marks bytes above the first that ends the
+// run too (a borrow carries into them), so every byte is tried at every
+// place in a word, before every kind of byte that may follow it, and on
+// random texts that mix them.
+struct InPlaceRun {
+  const char* name;
+  std::string_view (*take)(TextInput&, char stop);
+  bool (*ends)(unsigned char byte, char stop);
+};
+
+const InPlaceRun runs[] = {
+    {"word", [](TextInput& input, char stop) { return input.takeWordInPlace(stop); },
+     [](unsigned char b, char stop) { return b <= 0x20 || b >= 0x80 || b == static_cast<unsigned char>(stop); }},
+    {"ASCII run to a stop", [](TextInput& input, char stop) { return input.takeAsciiRunInPlace(stop); },
+     [](unsigned char b, char stop) { return b >= 0x80 || b == '\n' || b == '\r' || b == static_cast<unsigned char>(stop); }},
+    {"ASCII run", [](TextInput& input, char) { return input.takeAsciiRunInPlace(); },
+     [](unsigned char b, char) { return b >= 0x80 || b == '\n' || b == '\r'; }},
+};
+
+// The length taken from the start of bytes, all of them at hand, and the one expected.
+void expectRunOf(const InPlaceRun& run, const std::string& bytes, char stop) {
+  MemorySource source(bytes);
+  TextInput input(source);
+  input.peek();
+  ASSERT_EQ(input.bytesAtHand(), bytes.size());
+  size_t expected = 0;
+  while (expected < bytes.size() && !run.ends(static_cast<unsigned char>(bytes[expected]), stop)) ++expected;
+  const std::string_view taken = run.take(input, stop);
+  ASSERT_EQ(taken.size(), expected) << run.name << " to " << int(stop) << " in " << testing::PrintToString(bytes);
+  EXPECT_EQ(taken.data(), input.atHand().data() - taken.size());
+  EXPECT_EQ(input.offset(), expected);
+}
+
+TEST(TextInputRuns, EndAtTheFirstByteThatEndsThemWhereverItStands) {
+  const std::string after = std::string("\0\x01\x1F\x20\x21\x80\xFF,:\n\r-", 12);
+  for (const InPlaceRun& run : runs)
+    for (char stop : {',', ':'})
+      for (size_t at = 0; at < 10; ++at)
+        for (int end = 0; end < 256; ++end)
+          for (char next : after) {
+            std::string bytes(at, 'a');
+            bytes += char(end);
+            bytes += next;
+            bytes += "bcdefghijklmn";
+            expectRunOf(run, bytes, stop);
+            if (HasFatalFailure()) return;
+          }
+}
+
+TEST(TextInputRuns, EndAsTakenByteByByteOnRandomTexts) {
+  std::mt19937 random(11);
+  const std::string common = std::string("abz09_.-#\x20\x21\x7F\x80\xC3\xA9\n\r\t,:;\x1F\0", 23);
+  for (int text = 0; text < 3000; ++text) {
+    std::string bytes(random() % 40, ' ');
+    for (char& b : bytes) {
+      // Mostly what names and numbers are made of, now and then any byte.
+      const unsigned pick = random() % 16;
+      b = pick == 0 ? char(random() % 256) : pick < 4 ? common[random() % common.size()] : char('a' + random() % 26);
+    }
+    for (const InPlaceRun& run : runs)
+      for (char stop : {',', ':', '\t'}) {
+        expectRunOf(run, bytes, stop);
+        if (HasFatalFailure()) return;
+      }
+  }
+}
+
 }  // namespace
+
