@@ -72,12 +72,12 @@ const char* sectionName(bool of_nodes) { return of_nodes ? "nodedef>" : "edgedef
 
 }  // namespace
 
-bool GdfColumns::declare(const GdfLine& header, size_t keyword, bool of_nodes, InputError& error) {
+bool GdfColumns::declare(const TextFieldLine& header, size_t keyword, bool of_nodes, InputError& error) {
   std::vector<GdfColumn>& columns = of_nodes ? _node_columns : _edge_columns;
   columns.clear();
   for (size_t i = 0; i < header.count; ++i) {
-    const GdfValue& value = header[i];
-    std::string definition = i == 0 ? value.text.substr(keyword) : value.text;
+    const TextField& value = header[i];
+    std::string definition(i == 0 ? value.text().substr(keyword) : value.text());
     InputPosition at = value.at;
     if (i == 0) at.column += int64_t(keyword);
     if (definition.find_first_not_of(" \t") == std::string::npos) {

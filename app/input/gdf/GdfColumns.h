@@ -47,7 +47,7 @@ public:
 
   /// Declares the columns of the header line, whose first value starts
   /// after its keyword ("nodedef>") of `keyword` bytes; false with the fault.
-  bool declare(const GdfLine& header, size_t keyword, bool of_nodes, InputError& error);
+  bool declare(const TextFieldLine& header, size_t keyword, bool of_nodes, InputError& error);
 
   const std::vector<GdfColumn>& of(bool of_nodes) const { return of_nodes ? _node_columns : _edge_columns; }
   /// Where the column of that use stands among them; npos without one.

@@ -15,7 +15,7 @@ bool isPlain(char byte) {
 
 }  // namespace
 
-bool GdfLines::next(GdfLine& line, InputError& error) {
+bool GdfLines::next(TextFieldLine& line, InputError& error) {
   for (;;) {
     line.count = 0;
     if (_input.peek() < 0) {
@@ -29,7 +29,7 @@ bool GdfLines::next(GdfLine& line, InputError& error) {
 }
 
 // A line of blanks alone holds no value; any other holds one more than it has commas.
-bool GdfLines::readLine(GdfLine& line, InputError& error) {
+bool GdfLines::readLine(TextFieldLine& line, InputError& error) {
   int c = _input.peek();
   while (isLineBlank(static_cast<char>(c))) {
     _input.take();
@@ -46,9 +46,7 @@ bool GdfLines::readLine(GdfLine& line, InputError& error) {
       _input.take();
       c = _input.peek();
     }
-    if (line.values.size() == line.count) line.values.emplace_back();
-    GdfValue& value = line.values[line.count++];
-    value.text.clear();
+    TextField& value = line.add();
     value.at = _input.here();
     if (!(c == '\'' || c == '"' ? readQuoted(value, error) : readPlain(value, error))) return false;
     c = _input.peek();
@@ -63,13 +61,14 @@ bool GdfLines::readLine(GdfLine& line, InputError& error) {
   }
 }
 
-bool GdfLines::readQuoted(GdfValue& value, InputError& error) {
+bool GdfLines::readQuoted(TextField& value, InputError& error) {
+  std::string& text = value.own();
   value.quoted = true;
   const int quote = _input.peek();
   _input.take();
   for (;;) {
-    _input.takeRun([quote](char byte) { return isPlain(byte) && byte != quote; }, value.text);
-    if (value.text.size() > input_bounds::value_bytes)
+    _input.takeRun([quote](char byte) { return isPlain(byte) && byte != quote; }, text);
+    if (text.size() > input_bounds::value_bytes)
       return fail(error, value.at, input_bounds::valueTooLong("the text"));
     const int c = _input.peek();
     if (c == quote) {
@@ -81,10 +80,10 @@ bool GdfLines::readQuoted(GdfValue& value, InputError& error) {
       return fail(error, value.at, "the text in quotes has no closing quote on its line");
     }
     if (c == ',') {
-      value.text += ',';
+      text += ',';
       _input.take();
     } else if (c >= 0x80) {
-      _input.takeCharacter(&value.text);
+      _input.takeCharacter(&text);
     }
     // Anything else is where the bytes at hand ended: the run goes on.
   }
@@ -97,19 +96,20 @@ bool GdfLines::readQuoted(GdfValue& value, InputError& error) {
   return fail(error, _input.here(), "expected a comma or the end of the line after the text in quotes");
 }
 
-bool GdfLines::readPlain(GdfValue& value, InputError& error) {
+bool GdfLines::readPlain(TextField& value, InputError& error) {
+  std::string& text = value.own();
   value.quoted = false;
   for (;;) {
-    _input.takeRun(isPlain, value.text);
-    if (value.text.size() > input_bounds::value_bytes)
+    _input.takeRun(isPlain, text);
+    if (text.size() > input_bounds::value_bytes)
       return fail(error, value.at, input_bounds::valueTooLong("the value"));
     const int c = _input.peek();
     if (c >= 0x80)
-      _input.takeCharacter(&value.text);
+      _input.takeCharacter(&text);
     else if (c < 0 || !isPlain(static_cast<char>(c)))
       break;
   }
-  while (!value.text.empty() && isLineBlank(value.text.back())) value.text.pop_back();
+  while (!text.empty() && isLineBlank(text.back())) text.pop_back();
   return true;
 }
 

@@ -60,9 +60,9 @@ bool GdfReader::read(ByteSource& text, InputError& error) {
 }
 
 bool GdfReader::readLine() {
-  const GdfValue& first = _line[0];
-  if (!first.quoted && startsSection(first.text))
-    return startSection(ascii_text::startsIgnoringCase(first.text, node_keyword), node_keyword.size());
+  const TextField& first = _line[0];
+  if (!first.quoted && startsSection(first.text()))
+    return startSection(ascii_text::startsIgnoringCase(first.text(), node_keyword), node_keyword.size());
   switch (_section) {
     case Section::Nodes: return readNode();
     case Section::Edges: return readEdge();
@@ -82,30 +82,30 @@ bool GdfReader::startSection(bool of_nodes, size_t keyword) {
 
 bool GdfReader::readNode() {
   if (!withinColumns(true)) return false;
-  const GdfValue* name = valueOf(true, GdfUse::Id);
-  if (!name || name->text.empty()) return fail(name ? name->at : _line.at, "a node without a name");
+  const TextField* name = valueOf(true, GdfUse::Id);
+  if (!name || name->text().empty()) return fail(name ? name->at : _line.at, "a node without a name");
   bool visible = true;
   if (!isVisible(true, visible)) return false;
   if (!visible) {
-    _left_out.insert(name->text);
-    _hidden_nodes.add([&] { return quoted(name->text) + " at " + placeText(name->at); });
+    _left_out.emplace(name->text());
+    _hidden_nodes.add([&] { return quoted(name->text()) + " at " + placeText(name->at); });
     return true;
   }
   vlm::node n;
   std::string problem;
-  if (!_builder.addNode(name->text, n, problem)) return fail(name->at, problem);
+  if (!_builder.addNode(name->text(), n, problem)) return fail(name->at, problem);
   return setValues(n);
 }
 
 bool GdfReader::readEdge() {
   if (!withinColumns(false)) return false;
-  const GdfValue* source = valueOf(false, GdfUse::Source);
-  const GdfValue* target = valueOf(false, GdfUse::Target);
-  if (!source || source->text.empty()) return fail(source ? source->at : _line.at, "an edge without node1");
-  if (!target || target->text.empty()) return fail(target ? target->at : _line.at, "an edge without node2");
+  const TextField* source = valueOf(false, GdfUse::Source);
+  const TextField* target = valueOf(false, GdfUse::Target);
+  if (!source || source->text().empty()) return fail(source ? source->at : _line.at, "an edge without node1");
+  if (!target || target->text().empty()) return fail(target ? target->at : _line.at, "an edge without node2");
   bool visible = true;
   if (!isVisible(false, visible)) return false;
-  if (!visible || isLeftOut(source->text) || isLeftOut(target->text)) {
+  if (!visible || isLeftOut(source->text()) || isLeftOut(target->text())) {
     _hidden_edges.add([&] { return "at " + placeText(_line.at); });
     return true;
   }
@@ -121,44 +121,44 @@ bool GdfReader::withinColumns(bool of_nodes) {
                                      (of_nodes ? "nodedef>" : "edgedef>"));
 }
 
-const GdfValue* GdfReader::valueOf(bool of_nodes, GdfUse use) const {
+const TextField* GdfReader::valueOf(bool of_nodes, GdfUse use) const {
   const size_t column = _columns.find(of_nodes, use);
   return column < _line.count ? &_line[column] : nullptr;
 }
 
 // Gephi draws what its visible column leaves out as it is.
 bool GdfReader::isVisible(bool of_nodes, bool& visible) {
-  const GdfValue* value = valueOf(of_nodes, GdfUse::Visible);
-  if (!value || (value->text.empty() && !value->quoted)) return true;
+  const TextField* value = valueOf(of_nodes, GdfUse::Visible);
+  if (!value || (value->text().empty() && !value->quoted)) return true;
   ValueError error;
   int flag = 0;
-  if (!ValueSyntax::parseBoolean(value->text, flag, error))
-    return failInValue(*value, error.offset, valueFault(value->text, "visible", error.message));
+  if (!ValueSyntax::parseBoolean(value->text(), flag, error))
+    return failInValue(*value, error.offset, valueFault(value->text(), "visible", error.message));
   visible = flag != 0;
   return true;
 }
 
 // The node an edge's end names; one that no node line names is made, as Gephi makes it.
-bool GdfReader::endOf(const GdfValue* value, vlm::node& n) {
-  n = _builder.findNode(value->text);
+bool GdfReader::endOf(const TextField* value, vlm::node& n) {
+  n = _builder.findNode(value->text());
   if (n.isValid()) return true;
   std::string problem;
-  if (!_builder.addNode(value->text, n, problem)) return fail(value->at, problem);
-  _made_nodes.add([&] { return quoted(value->text) + " at " + placeText(value->at); });
+  if (!_builder.addNode(value->text(), n, problem)) return fail(value->at, problem);
+  _made_nodes.add([&] { return quoted(value->text()) + " at " + placeText(value->at); });
   return true;
 }
 
 bool GdfReader::setValues(ValueTarget target) {
   const std::vector<GdfColumn>& columns = _columns.of(target.ofNodes());
   for (size_t i = 0; i < _line.count; ++i) {
-    const GdfValue& value = _line[i];
-    if (value.text.empty() && !value.quoted) continue;
+    const TextField& value = _line[i];
+    if (value.text().empty() && !value.quoted) continue;
     const GdfColumn& column = columns[i];
     switch (column.use) {
       case GdfUse::Property:
       case GdfUse::StandIn: {
         ValueError error;
-        if (!_table.set(*column.attribute, column.role, target, value.text, error,
+        if (!_table.set(*column.attribute, column.role, target, value.text(), error,
                         [&value](size_t) { return placeText(value.at); }))
           return failInValue(value, error.offset, error.message);
         break;
@@ -169,8 +169,8 @@ bool GdfReader::setValues(ValueTarget target) {
       case GdfUse::Directed: {
         ValueError error;
         int directed = 0;
-        if (!ValueSyntax::parseBoolean(value.text, directed, error))
-          return failInValue(value, error.offset, valueFault(value.text, column.name, error.message));
+        if (!ValueSyntax::parseBoolean(value.text(), directed, error))
+          return failInValue(value, error.offset, valueFault(value.text(), column.name, error.message));
         break;
       }
       default:
@@ -180,13 +180,13 @@ bool GdfReader::setValues(ValueTarget target) {
   return true;
 }
 
-bool GdfReader::setSize(vlm::node n, const GdfValue& value) {
+bool GdfReader::setSize(vlm::node n, const TextField& value) {
   ValueError error;
-  ValueCursor cursor(value.text, error);
+  ValueCursor cursor(value.text(), error);
   float radius = 0;
   if (!cursor.number(radius, size_bound) || !cursor.expectEnd())
-    return failInValue(value, error.offset, valueFault(value.text, "width", error.message));
-  if (radius < 0) return failInValue(value, 0, valueFault(value.text, "width", "sizes are not negative"));
+    return failInValue(value, error.offset, valueFault(value.text(), "width", error.message));
+  if (radius < 0) return failInValue(value, 0, valueFault(value.text(), "width", "sizes are not negative"));
   _builder.views().setNode<vlm::View::Size>(n, vlm::Size(2 * radius, 2 * radius, 1));
   return true;
 }
@@ -209,8 +209,8 @@ bool GdfReader::fail(InputPosition at, const std::string& message) {
 }
 
 // A fault within an unquoted value has its column; a quoted one's is at its quote.
-bool GdfReader::failInValue(const GdfValue& value, size_t offset, const std::string& message) {
+bool GdfReader::failInValue(const TextField& value, size_t offset, const std::string& message) {
   InputPosition at = value.at;
-  if (!value.quoted) at.column += charactersIn(value.text, offset);
+  if (!value.quoted) at.column += charactersIn(value.text(), offset);
   return fail(at, message);
 }

@@ -44,21 +44,21 @@ private:
   bool readEdge();
   bool withinColumns(bool of_nodes);
   bool isVisible(bool of_nodes, bool& visible);
-  bool endOf(const GdfValue* value, vlm::node& n);
-  const GdfValue* valueOf(bool of_nodes, GdfUse use) const;
+  bool endOf(const TextField* value, vlm::node& n);
+  const TextField* valueOf(bool of_nodes, GdfUse use) const;
   bool setValues(ValueTarget target);
-  bool setSize(vlm::node n, const GdfValue& value);
-  bool isLeftOut(const std::string& id) const { return !_left_out.empty() && _left_out.count(id) > 0; }
+  bool setSize(vlm::node n, const TextField& value);
+  bool isLeftOut(std::string_view id) const { return !_left_out.empty() && _left_out.count(std::string(id)) > 0; }
   bool finish();
   bool fail(InputPosition at, const std::string& message);
-  bool failInValue(const GdfValue& value, size_t offset, const std::string& message);
+  bool failInValue(const TextField& value, size_t offset, const std::string& message);
 
   GraphBuilder& _builder;
   AttributeTable _table;
   GdfColumns _columns;
   std::unique_ptr<TextInput> _input;
   InputError* _error = nullptr;
-  GdfLine _line;
+  TextFieldLine _line;
   Section _section = Section::None;
   bool _nodes_declared = false;
   bool _edges_declared = false;

@@ -65,23 +65,23 @@ constexpr Shape shape_table[] = {
 constexpr ShapeNames::Dialect<Shape> pajek_shapes(shape_table, ShapeNames::Comparison::IgnoringCase);
 
 template <size_t N>
-const Parameter* parameterOf(const PajekWord& word, const Parameter (&table)[N]) {
+const Parameter* parameterOf(const TextField& word, const Parameter (&table)[N]) {
   if (word.quoted) return nullptr;
   for (const Parameter& parameter : table)
-    if (ascii_text::sameIgnoringCase(word.text, parameter.key)) return &parameter;
+    if (ascii_text::sameIgnoringCase(word.text(), parameter.key)) return &parameter;
   return nullptr;
 }
 
-const Shape* shapeOf(const PajekWord& word) {
-  return word.quoted ? nullptr : ShapeNames::find(pajek_shapes, word.text);
+const Shape* shapeOf(const TextField& word) {
+  return word.quoted ? nullptr : ShapeNames::find(pajek_shapes, word.text());
 }
 
 // Whether a word is written as a number: Pajek's coordinates and weights,
 // also the NaN and infinities that networkx writes for a position it lacks.
-bool looksNumeric(const PajekWord& word) {
-  if (word.quoted || word.text.empty()) return false;
-  const char c = word.text[0];
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || ValueSyntax::spellsNonFinite(word.text);
+bool looksNumeric(const TextField& word) {
+  if (word.quoted || word.text().empty()) return false;
+  const char c = word.text()[0];
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || ValueSyntax::spellsNonFinite(word.text());
 }
 
 
@@ -90,9 +90,9 @@ bool fail(InputError& error, InputPosition at, const std::string& message) {
   return false;
 }
 
-bool numberFault(const PajekWord& word, const ValueError& value_error, InputError& error) {
+bool numberFault(const TextField& word, const ValueError& value_error, InputError& error) {
   return fail(error, {word.at.line, word.at.column + static_cast<int64_t>(value_error.offset)},
-              "the number " + quoted(word.text) + ": " + value_error.message);
+              "the number " + quoted(word.text()) + ": " + value_error.message);
 }
 
 }  // namespace
@@ -102,15 +102,15 @@ PajekDrawing::PajekDrawing(GraphBuilder& builder)
   builder.views().hints().sizes_are_factors = true;
 }
 
-bool PajekDrawing::readNumber(const PajekWord& word, float& value, InputError& error) {
+bool PajekDrawing::readNumber(const TextField& word, float& value, InputError& error) {
   ValueError value_error;
-  return ValueSyntax::parseDrawingNumber(word.text, value, value_error) || numberFault(word, value_error, error);
+  return ValueSyntax::parseDrawingNumber(word.text(), value, value_error) || numberFault(word, value_error, error);
 }
 
-bool PajekDrawing::applyVertex(vlm::node n, const PajekLine& line, InputError& error) {
+bool PajekDrawing::applyVertex(vlm::node n, const TextFieldLine& line, InputError& error) {
   DrawingViews& views = _builder.views();
   size_t i = 1;
-  if (i < line.count) views.setNode<vlm::View::Label>(n, line[i++].text);
+  if (i < line.count) views.setNode<vlm::View::Label>(n, std::string(line[i++].text()));
   float coordinates[2] = {0, 0};
   size_t given = 0;
   for (; i < line.count && given < 3 && looksNumeric(line[i]); ++i, ++given) {
@@ -142,7 +142,7 @@ bool PajekDrawing::applyVertex(vlm::node n, const PajekLine& line, InputError& e
   return true;
 }
 
-bool PajekDrawing::applyArc(vlm::edge e, const PajekLine& line, size_t from, InputError& error) {
+bool PajekDrawing::applyArc(vlm::edge e, const TextFieldLine& line, size_t from, InputError& error) {
   if (from < line.count && looksNumeric(line[from])) {
     if (!setWeight(e, line[from], error)) return false;
     ++from;
@@ -150,7 +150,7 @@ bool PajekDrawing::applyArc(vlm::edge e, const PajekLine& line, size_t from, Inp
   return applyParameters(e, line, from, false, error);
 }
 
-bool PajekDrawing::setWeight(vlm::edge e, const PajekWord& word, InputError& error) {
+bool PajekDrawing::setWeight(vlm::edge e, const TextField& word, InputError& error) {
   if (!_weight) {
     std::string problem;
     _weight = _table.declare("weight", false, true, ValueKind::Double, problem);
@@ -159,28 +159,28 @@ bool PajekDrawing::setWeight(vlm::edge e, const PajekWord& word, InputError& err
   return set(*_weight, e, word, error);
 }
 
-bool PajekDrawing::set(const AttributeTable::Attribute& attribute, ValueTarget target, const PajekWord& value,
+bool PajekDrawing::set(const AttributeTable::Attribute& attribute, ValueTarget target, const TextField& value,
                        InputError& error) {
   auto at = [&value](size_t offset) { return InputPosition{value.at.line, value.at.column + int64_t(offset)}; };
   ValueError value_error;
-  return _table.set(attribute, target, value.text, value_error, [&](size_t offset) { return placeText(at(offset)); }) ||
+  return _table.set(attribute, target, value.text(), value_error, [&](size_t offset) { return placeText(at(offset)); }) ||
          fail(error, at(value_error.offset), value_error.message);
 }
 
 template <typename Element>
-bool PajekDrawing::applyParameters(Element element, const PajekLine& line, size_t from, bool of_nodes,
+bool PajekDrawing::applyParameters(Element element, const TextFieldLine& line, size_t from, bool of_nodes,
                                    InputError& error) {
   size_t i = from;
   while (i < line.count) {
-    const PajekWord& key = line[i];
+    const TextField& key = line[i];
     // The time of a temporal network, [1-5] or [1-*], stands alone.
-    if (!key.quoted && key.text[0] == '[') {
+    if (!key.quoted && key.text()[0] == '[') {
       ++i;
       continue;
     }
     if (i + 1 >= line.count)
-      return fail(error, key.at, "the parameter " + quoted(key.text) + " has no value after it");
-    const PajekWord& value = line[i + 1];
+      return fail(error, key.at, "the parameter " + quoted(key.text()) + " has no value after it");
+    const TextField& value = line[i + 1];
     i += 2;
     const Parameter* parameter = of_nodes ? parameterOf(key, vertex_parameters) : parameterOf(key, arc_parameters);
     if (!parameter) {
@@ -195,7 +195,7 @@ bool PajekDrawing::applyParameters(Element element, const PajekLine& line, size_
   return true;
 }
 
-bool PajekDrawing::applyVertexParameter(vlm::node n, Meaning meaning, const PajekWord& value, InputError& error) {
+bool PajekDrawing::applyVertexParameter(vlm::node n, Meaning meaning, const TextField& value, InputError& error) {
   DrawingViews& views = _builder.views();
   vlm::Color color;
   float number = 0;
@@ -213,7 +213,7 @@ bool PajekDrawing::applyVertexParameter(vlm::node n, Meaning meaning, const Paje
     case Meaning::WidthFactor:
     case Meaning::HeightFactor:
       if (!readNumber(value, number, error)) return false;
-      if (number < 0) return fail(error, value.at, "the parameter's value " + quoted(value.text) + " is below 0");
+      if (number < 0) return fail(error, value.at, "the parameter's value " + quoted(value.text()) + " is below 0");
       if (meaning == Meaning::BorderWidth) {
         views.setNode<vlm::View::BorderWidth>(n, number);
         return true;
@@ -230,16 +230,16 @@ bool PajekDrawing::applyVertexParameter(vlm::node n, Meaning meaning, const Paje
 
 // A name of Pajek's palette, an SVG colour name or #RRGGBB, as igraph
 // writes them; another colour is passed over and counted.
-bool PajekDrawing::readColor(const PajekWord& value, vlm::Color& color) {
-  if (pajekColorOfName(value.text, color)) return true;
+bool PajekDrawing::readColor(const TextField& value, vlm::Color& color) {
+  if (pajekColorOfName(value.text(), color)) return true;
   ValueError ignored;
-  if (parseColorText(value.text, color, ignored)) return true;
-  _unknown_colors.add([&value] { return quoted(value.text) + " at " + placeText(value.at); });
+  if (parseColorText(value.text(), color, ignored)) return true;
+  _unknown_colors.add([&value] { return quoted(value.text()) + " at " + placeText(value.at); });
   return false;
 }
 
-bool PajekDrawing::setExtra(ValueTarget target, const PajekWord& key, const PajekWord& value, InputError& error) {
-  return set(_table.meet(key.text, target.ofNodes(), ValueKind::String), target, value, error);
+bool PajekDrawing::setExtra(ValueTarget target, const TextField& key, const TextField& value, InputError& error) {
+  return set(_table.meet(key.text(), target.ofNodes(), ValueKind::String), target, value, error);
 }
 
 void PajekDrawing::finish() {

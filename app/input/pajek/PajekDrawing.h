@@ -26,11 +26,11 @@ public:
   explicit PajekDrawing(GraphBuilder& builder);
 
   /// The words of a vertex line after its number.
-  bool applyVertex(vlm::node n, const PajekLine& line, InputError& error);
+  bool applyVertex(vlm::node n, const TextFieldLine& line, InputError& error);
   /// The words of an arc line from `from` on: the weight and the parameters.
-  bool applyArc(vlm::edge e, const PajekLine& line, size_t from, InputError& error);
+  bool applyArc(vlm::edge e, const TextFieldLine& line, size_t from, InputError& error);
   /// A weight of a *Matrix.
-  bool setWeight(vlm::edge e, const PajekWord& word, InputError& error);
+  bool setWeight(vlm::edge e, const TextField& word, InputError& error);
 
   /// Warns of what was passed over.
   void finish();
@@ -40,12 +40,12 @@ public:
 
 private:
   template <typename Element>
-  bool applyParameters(Element element, const PajekLine& line, size_t from, bool of_nodes, InputError& error);
-  bool applyVertexParameter(vlm::node n, Meaning meaning, const PajekWord& value, InputError& error);
-  bool readColor(const PajekWord& value, vlm::Color& color);
-  bool readNumber(const PajekWord& word, float& value, InputError& error);
-  bool setExtra(ValueTarget target, const PajekWord& key, const PajekWord& value, InputError& error);
-  bool set(const AttributeTable::Attribute& attribute, ValueTarget target, const PajekWord& value,
+  bool applyParameters(Element element, const TextFieldLine& line, size_t from, bool of_nodes, InputError& error);
+  bool applyVertexParameter(vlm::node n, Meaning meaning, const TextField& value, InputError& error);
+  bool readColor(const TextField& value, vlm::Color& color);
+  bool readNumber(const TextField& word, float& value, InputError& error);
+  bool setExtra(ValueTarget target, const TextField& key, const TextField& value, InputError& error);
+  bool set(const AttributeTable::Attribute& attribute, ValueTarget target, const TextField& value,
            InputError& error);
 
   GraphBuilder& _builder;

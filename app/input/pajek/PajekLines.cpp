@@ -20,7 +20,7 @@ bool isInQuotes(char byte) {
 
 }  // namespace
 
-bool PajekLines::next(PajekLine& line, InputError& error) {
+bool PajekLines::next(TextFieldLine& line, InputError& error) {
   for (;;) {
     line.count = 0;
     const int c = _input.peek();
@@ -34,7 +34,7 @@ bool PajekLines::next(PajekLine& line, InputError& error) {
   }
 }
 
-bool PajekLines::readLine(PajekLine& line, InputError& error) {
+bool PajekLines::readLine(TextFieldLine& line, InputError& error) {
   bool first = true;
   for (;;) {
     int c = _input.peek();
@@ -53,20 +53,19 @@ bool PajekLines::readLine(PajekLine& line, InputError& error) {
     }
     if (first) line.at = _input.here();
     first = false;
-    if (line.words.size() == line.count) line.words.emplace_back();
-    PajekWord& word = line.words[line.count++];
-    word.text.clear();
+    TextField& word = line.add();
     word.at = _input.here();
     if (!(c == '"' ? readQuoted(word, error) : readPlain(word, error))) return false;
   }
 }
 
-bool PajekLines::readQuoted(PajekWord& word, InputError& error) {
+bool PajekLines::readQuoted(TextField& word, InputError& error) {
+  std::string& text = word.own();
   word.quoted = true;
   _input.take();
   for (;;) {
-    _input.takeRun(isInQuotes, word.text);
-    if (word.text.size() > input_bounds::value_bytes)
+    _input.takeRun(isInQuotes, text);
+    if (text.size() > input_bounds::value_bytes)
       return fail(error, word.at, input_bounds::valueTooLong("the text"));
     const int c = _input.peek();
     if (c == '"') {
@@ -77,19 +76,20 @@ bool PajekLines::readQuoted(PajekWord& word, InputError& error) {
       if (_input.failed()) return fail(error, _input.here(), "the file cannot be read further: " + _input.problem());
       return fail(error, word.at, "the text in quotes has no closing quote on its line");
     }
-    if (c >= 0x80) _input.takeCharacter(&word.text);
+    if (c >= 0x80) _input.takeCharacter(&text);
   }
 }
 
-bool PajekLines::readPlain(PajekWord& word, InputError& error) {
+bool PajekLines::readPlain(TextField& word, InputError& error) {
+  std::string& text = word.own();
   word.quoted = false;
   for (;;) {
-    _input.takeRun(isPlain, word.text);
-    if (word.text.size() > input_bounds::value_bytes)
+    _input.takeRun(isPlain, text);
+    if (text.size() > input_bounds::value_bytes)
       return fail(error, word.at, input_bounds::valueTooLong("the word"));
     const int c = _input.peek();
     if (c >= 0x80)
-      _input.takeCharacter(&word.text);
+      _input.takeCharacter(&text);
     else if (c < 0 || !isPlain(static_cast<char>(c)))
       return true;
   }

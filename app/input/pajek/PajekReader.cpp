@@ -78,8 +78,8 @@ bool PajekReader::read(ByteSource& text, InputError& error) {
 }
 
 bool PajekReader::readLine() {
-  const PajekWord& first = _line[0];
-  if (!first.quoted && first.text[0] == '*') return startSection();
+  const TextField& first = _line[0];
+  if (!first.quoted && first.text()[0] == '*') return startSection();
   if (_section == Section::None)
     return fail(first.at, "a line before any section: a network starts with *Vertices, *Arcs or *Edges");
   if (_section == Section::Passed) return true;
@@ -142,7 +142,7 @@ bool PajekReader::replayQueue(bool at_end) {
   if (!makeVertices(_waiting_needs, _waiting_needs_at)) return false;
   const uint64_t cell = _cell;
   const bool replayed = _waiting.replay(
-      [this](PajekLine& line, uint8_t section, uint64_t at_cell) { return replayLine(line, Section(section), at_cell); });
+      [this](TextFieldLine& line, uint8_t section, uint64_t at_cell) { return replayLine(line, Section(section), at_cell); });
   _builder.letGo(_waiting_bytes);
   _waiting_bytes = 0;
   _waiting_needs = 0;
@@ -150,7 +150,7 @@ bool PajekReader::replayQueue(bool at_end) {
   return replayed;
 }
 
-bool PajekReader::replayLine(PajekLine& line, Section section, uint64_t cell) {
+bool PajekReader::replayLine(TextFieldLine& line, Section section, uint64_t cell) {
   std::swap(_line, line);
   _cell = cell;
   const bool read = readInSection(section);
@@ -160,7 +160,7 @@ bool PajekReader::replayLine(PajekLine& line, Section section, uint64_t cell) {
 
 bool PajekReader::startSection() {
   if (!endMatrix(_line.at, false)) return false;
-  const std::string name = ascii_text::lowered(_line[0].text);
+  const std::string name = ascii_text::lowered(_line[0].text());
   if (name == "*network") {
     if (_network_started) _second_network = true;
     _network_started = true;
@@ -172,9 +172,9 @@ bool PajekReader::startSection() {
     if (_section == Section::Passed) return true;
     if (_declared >= 0) return fail(_line.at, "a second *Vertices in the network");
     uint64_t count = 0, first_mode = 0;
-    if (_line.count < 2 || !wholeNumber(_line[1].text, count))
+    if (_line.count < 2 || !wholeNumber(_line[1].text(), count))
       return fail(_line.count < 2 ? _line.at : _line[1].at, "*Vertices is followed by the number of vertices");
-    if (_line.count > 2 && (!wholeNumber(_line[2].text, first_mode) || first_mode > count))
+    if (_line.count > 2 && (!wholeNumber(_line[2].text(), first_mode) || first_mode > count))
       return fail(_line[2].at, "the vertices of the first mode are a number from 0 to " + number(count));
     if (count < _made)
       return fail(_line[1].at, "the network has " + number(count) + " vertices, but vertex " + number(_made) +
@@ -242,14 +242,14 @@ bool PajekReader::readMatrix() {
   const MatrixShape shape = matrixShape();
   const uint64_t rows = shape.rows, columns = shape.columns;
   for (size_t i = 0; i < _line.count; ++i, ++_cell) {
-    const PajekWord& word = _line[i];
+    const TextField& word = _line[i];
     if (_cell >= shape.cells())
       return fail(word.at, "the matrix holds more than its " + number(rows) + " rows of " + number(columns) +
                                " numbers");
     double weight = 0;
     ValueSyntax::ValueError value_error;
-    if (!ValueSyntax::parseDouble(word.text, weight, value_error))
-      return fail(word.at, "the number " + quoted(word.text) + ": " + value_error.message);
+    if (!ValueSyntax::parseDouble(word.text(), weight, value_error))
+      return fail(word.at, "the number " + quoted(word.text()) + ": " + value_error.message);
     if (weight == 0) continue;
     const uint64_t source = _cell / columns + 1, target = (first > 0 ? first : 0) + _cell % columns + 1;
     if (!makeVertices(std::max(source, target), word.at)) return false;
@@ -259,9 +259,9 @@ bool PajekReader::readMatrix() {
   return true;
 }
 
-bool PajekReader::numberOf(const PajekWord& word, uint64_t& vertex) {
-  if (word.quoted || !wholeNumber(word.text, vertex))
-    return fail(word.at, "expected the number of a vertex, not " + quoted(word.text));
+bool PajekReader::numberOf(const TextField& word, uint64_t& vertex) {
+  if (word.quoted || !wholeNumber(word.text(), vertex))
+    return fail(word.at, "expected the number of a vertex, not " + quoted(word.text()));
   if (vertex == 0) return fail(word.at, "vertices are numbered from 1");
   if (_declared >= 0 && vertex > static_cast<uint64_t>(_declared))
     return fail(word.at, "the network has " + number(static_cast<uint64_t>(_declared)) + " vertices; there is no vertex " +
@@ -270,7 +270,7 @@ bool PajekReader::numberOf(const PajekWord& word, uint64_t& vertex) {
 }
 
 // The node of a vertex that readLine() has made.
-bool PajekReader::vertexOf(const PajekWord& word, vlm::node& n) {
+bool PajekReader::vertexOf(const TextField& word, vlm::node& n) {
   uint64_t vertex = 0;
   if (!numberOf(word, vertex) || !makeVertices(vertex, word.at)) return false;
   n = vlm::node(static_cast<uint32_t>(vertex - 1));

@@ -44,12 +44,12 @@ private:
   bool readArc();
   bool readArcList();
   bool readMatrix();
-  bool numberOf(const PajekWord& word, uint64_t& vertex);
-  bool vertexOf(const PajekWord& word, vlm::node& n);
+  bool numberOf(const TextField& word, uint64_t& vertex);
+  bool vertexOf(const TextField& word, vlm::node& n);
   uint64_t verticesAllowed() const;
   uint64_t mostVerticesAllowed() const;
   bool waitLine(uint64_t highest, InputPosition highest_at);
-  bool replayLine(PajekLine& line, Section section, uint64_t cell);
+  bool replayLine(TextFieldLine& line, Section section, uint64_t cell);
   // The rows and columns of *Matrix.
   struct MatrixShape {
     uint64_t rows, columns;
@@ -66,7 +66,7 @@ private:
   std::unique_ptr<TextInput> _input;
   std::unique_ptr<PajekDrawing> _drawing;
   InputError* _error = nullptr;
-  PajekLine _line;
+  TextFieldLine _line;
   Section _section = Section::None;
   bool _network_started = false;
   // The vertices *Vertices declares, or -1 without one; and how many of them are the first mode.

@@ -20,7 +20,7 @@ uint64_t PajekWaitingLines::get(size_t& at) const {
 }
 
 // A line's words all stand on its line: only their columns are kept.
-size_t PajekWaitingLines::keep(const PajekLine& line, uint8_t section, uint64_t cell) {
+size_t PajekWaitingLines::keep(const TextFieldLine& line, uint8_t section, uint64_t cell) {
   const size_t before = _bytes.size();
   put(uint64_t(line.at.line));
   put(uint64_t(line.at.column));
@@ -28,16 +28,16 @@ size_t PajekWaitingLines::keep(const PajekLine& line, uint8_t section, uint64_t 
   put(cell);
   put(line.count);
   for (size_t i = 0; i < line.count; ++i) {
-    const PajekWord& word = line[i];
+    const TextField& word = line[i];
     put(uint64_t(word.at.column) << 1 | uint64_t(word.quoted));
-    put(word.text.size());
-    _bytes += word.text;
+    put(word.text().size());
+    _bytes += word.text();
   }
   return _bytes.size() - before;
 }
 
 bool PajekWaitingLines::replay(const Visit& visit) {
-  PajekLine line;
+  TextFieldLine line;
   bool visited_all = true;
   for (size_t at = 0; at < _bytes.size() && visited_all;) {
     line.at.line = int64_t(get(at));
@@ -45,14 +45,14 @@ bool PajekWaitingLines::replay(const Visit& visit) {
     const auto section = uint8_t(get(at));
     const uint64_t cell = get(at);
     line.count = size_t(get(at));
-    if (line.words.size() < line.count) line.words.resize(line.count);
+    if (line.fields.size() < line.count) line.fields.resize(line.count);
     for (size_t i = 0; i < line.count; ++i) {
-      PajekWord& word = line.words[i];
+      TextField& word = line.fields[i];
       const uint64_t column = get(at);
       word.at = {line.at.line, int64_t(column >> 1)};
       word.quoted = column & 1;
       const size_t size = size_t(get(at));
-      word.text.assign(_bytes, at, size);
+      word.own(std::string_view(_bytes).substr(at, size));
       at += size;
     }
     visited_all = visit(line, section, cell);

@@ -16,10 +16,10 @@ class PajekWaitingLines {
 public:
   /// Hands a line back as it was kept: the line, the kind of section it
   /// stands in, the cell of a matrix it starts at; false to stop.
-  using Visit = std::function<bool(PajekLine& line, uint8_t section, uint64_t cell)>;
+  using Visit = std::function<bool(TextFieldLine& line, uint8_t section, uint64_t cell)>;
 
   /// Keeps the line; the bytes it takes.
-  size_t keep(const PajekLine& line, uint8_t section, uint64_t cell);
+  size_t keep(const TextFieldLine& line, uint8_t section, uint64_t cell);
   bool empty() const { return _bytes.empty(); }
   /// Hands each line back in order until visit returns false, then forgets
   /// them all; whether every line was visited.

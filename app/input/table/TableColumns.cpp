@@ -35,7 +35,7 @@ const SharedName* sharedName(std::string_view name) {
   return nullptr;
 }
 
-bool names(const TableRow& header, const char* name) {
+bool names(const TextFieldLine& header, const char* name) {
   for (size_t i = 0; i < header.count; ++i)
     if (ascii_text::sameIgnoringCase(header[i].text(), name)) return true;
   return false;
@@ -43,16 +43,16 @@ bool names(const TableRow& header, const char* name) {
 
 }  // namespace
 
-bool TableColumns::namesEnds(const TableRow& header) { return names(header, "source") && names(header, "target"); }
+bool TableColumns::namesEnds(const TextFieldLine& header) { return names(header, "source") && names(header, "target"); }
 
-bool TableColumns::namesNodes(const TableRow& header) {
+bool TableColumns::namesNodes(const TextFieldLine& header) {
   return names(header, "id") && !names(header, "source") && !names(header, "target");
 }
 
-bool TableColumns::read(const TableRow& header, bool of_edges, InputError& error) {
+bool TableColumns::read(const TextFieldLine& header, bool of_edges, InputError& error) {
   _columns.clear();
   for (size_t i = 0; i < header.count; ++i) {
-    const TableCell& cell = header[i];
+    const TextField& cell = header[i];
     if (cell.text().empty()) {
       error = {cell.at, "a column without a name in the header"};
       return false;

@@ -40,13 +40,13 @@ struct TableColumn {
 class TableColumns {
 public:
   /// Whether a header names a source and a target, as a table of edges has them.
-  static bool namesEnds(const TableRow& header);
+  static bool namesEnds(const TextFieldLine& header);
   /// Whether a header names an Id and no ends, as a table of nodes has it.
-  static bool namesNodes(const TableRow& header);
+  static bool namesNodes(const TextFieldLine& header);
 
   /// Reads the header of a table of edges or of nodes; false with the
   /// fault of a column without a name or one named twice.
-  bool read(const TableRow& header, bool of_edges, InputError& error);
+  bool read(const TextFieldLine& header, bool of_edges, InputError& error);
 
   size_t size() const { return _columns.size(); }
   const TableColumn& operator[](size_t i) const { return _columns[i]; }

@@ -29,10 +29,10 @@ bool isNumber(std::string_view text) {
 
 // Rows that all have two cells, or three with a number last, are an edge
 // list with a weight; any others an adjacency list.
-bool areEdgeList(const std::vector<TableRow>& rows) {
+bool areEdgeList(const std::vector<TextFieldLine>& rows) {
   const size_t width = rows.front().count;
   if (width != 2 && width != 3) return false;
-  for (const TableRow& row : rows)
+  for (const TextFieldLine& row : rows)
     if (row.count != width || (width == 3 && !isNumber(row[2].text()))) return false;
   return true;
 }
@@ -59,7 +59,7 @@ bool TableReader::startsFile(std::string_view head) {
   if (delimiter == '\0' || (text_at != std::string_view::npos && head[text_at] == '<')) return false;
   MemorySource source(head);
   TableText text(source);
-  TableRow first;
+  TextFieldLine first;
   InputError ignored;
   if (!text.next(first, ignored)) return false;
   const bool matrix = delimiter != '\t' && first.count > 1 && first[0].text().empty() && !first[0].quoted;
@@ -106,7 +106,7 @@ bool TableReader::readNodes(TableText& text) {
   const size_t id = columns.find(ColumnRole::Id);
   while (text.next(_row, *_error)) {
     if (!hasWidth(_row, columns.size(), true)) return false;
-    const TableCell& cell = _row[id];
+    const TextField& cell = _row[id];
     if (cell.text().empty()) return fail(cell.at, "a node without an id");
     vlm::node n;
     if (!addNode(cell, n)) return false;
@@ -168,7 +168,7 @@ bool TableReader::readMatrix(TableText& text) {
   struct Cell {
     size_t row, column;
     double weight;
-    TableCell cell;
+    TextField cell;
   };
   std::vector<Cell> edges;
   std::vector<bool> row_seen(nodes.size(), false);
@@ -180,7 +180,7 @@ bool TableReader::readMatrix(TableText& text) {
     if (row_seen[row]) return fail(_row[0].at, "a second row of the node " + quoted(_row[0].text()));
     row_seen[row] = true;
     for (size_t i = 1; i < width; ++i) {
-      const TableCell& cell = _row[i];
+      const TextField& cell = _row[i];
       double weight = 0;
       ValueSyntax::ValueError value_error;
       if (!cell.text().empty() && !ValueSyntax::parseDouble(cell.text(), weight, value_error))
@@ -212,7 +212,7 @@ bool TableReader::readMatrix(TableText& text) {
 // from an adjacency list.
 bool TableReader::readWithoutHeader(TableText& text) {
   // Kept whole while the rows after them are read.
-  std::vector<TableRow> first{_row};
+  std::vector<TextFieldLine> first{_row};
   first.back().keep();
   while (first.size() < rows_that_tell && text.next(_row, *_error)) {
     first.push_back(_row);
@@ -227,14 +227,14 @@ bool TableReader::readWithoutHeader(TableText& text) {
     weights = _values.add(weightColumn(first.front()[2].at), false, std::string(), *_error);
     if (!weights) return false;
   }
-  auto readRow = [&](const TableRow& row) {
+  auto readRow = [&](const TextFieldLine& row) {
     if (!edge_list) return readAdjacencyRow(row);
     vlm::node from, to;
     if (!hasWidth(row, width, false) || !nodeOf(row[0], from) || !nodeOf(row[1], to)) return false;
     const vlm::edge e = _builder.addEdge(from, to);
     return !weights || _values.take(*weights, e.id, row[2], *_error);
   };
-  for (const TableRow& row : first)
+  for (const TextFieldLine& row : first)
     if (!readRow(row)) return false;
   if (more)
     while (text.next(_row, *_error))
@@ -243,7 +243,7 @@ bool TableReader::readWithoutHeader(TableText& text) {
 }
 
 // A node, then those it has edges to; empty cells name none.
-bool TableReader::readAdjacencyRow(const TableRow& row) {
+bool TableReader::readAdjacencyRow(const TextFieldLine& row) {
   vlm::node from;
   if (!nodeOf(row[0], from)) return false;
   for (size_t i = 1; i < row.count; ++i) {
@@ -270,7 +270,7 @@ bool TableReader::addColumns(const TableColumns& columns, bool of_nodes, std::ve
 
 // The node a cell names: one of the node table, when there is one, or else
 // the node of that id, made when it is met first.
-bool TableReader::nodeOf(const TableCell& cell, vlm::node& n) {
+bool TableReader::nodeOf(const TextField& cell, vlm::node& n) {
   if (cell.text().empty()) return fail(cell.at, "an empty cell where a node is named");
   n = _builder.findNode(cell.text());
   if (n.isValid()) return true;
@@ -280,14 +280,14 @@ bool TableReader::nodeOf(const TableCell& cell, vlm::node& n) {
 
 // A node is labelled with its id, as Gephi and Cytoscape show it, unless a
 // label column gives it another label.
-bool TableReader::addNode(const TableCell& id, vlm::node& n) {
+bool TableReader::addNode(const TextField& id, vlm::node& n) {
   std::string problem;
   if (!_builder.addNode(id.text(), n, problem)) return fail(id.at, problem);
   _builder.views().setNode<vlm::View::Label>(n, std::string(id.text()));
   return true;
 }
 
-bool TableReader::readDirection(const TableCell& cell) {
+bool TableReader::readDirection(const TextField& cell) {
   if (cell.text().empty()) return true;
   if (ascii_text::sameIgnoringCase(cell.text(), "directed"))
     _any_directed = true;
@@ -298,7 +298,7 @@ bool TableReader::readDirection(const TableCell& cell) {
   return true;
 }
 
-bool TableReader::hasWidth(const TableRow& row, size_t width, bool header) {
+bool TableReader::hasWidth(const TextFieldLine& row, size_t width, bool header) {
   if (row.count == width) return true;
   return fail(row.count > width ? row[width].at : row.at,
               "a row of " + cells(row.count) + ", but " +

@@ -50,13 +50,13 @@ private:
   bool readEdgeTable(TableText& text);
   bool readMatrix(TableText& text);
   bool readWithoutHeader(TableText& text);
-  bool readEdgeListRow(const TableRow& row, size_t width);
-  bool readAdjacencyRow(const TableRow& row);
+  bool readEdgeListRow(const TextFieldLine& row, size_t width);
+  bool readAdjacencyRow(const TextFieldLine& row);
   bool addColumns(const TableColumns& columns, bool of_nodes, std::vector<size_t>& numbers);
-  bool nodeOf(const TableCell& cell, vlm::node& n);
-  bool addNode(const TableCell& id, vlm::node& n);
-  bool readDirection(const TableCell& cell);
-  bool hasWidth(const TableRow& row, size_t width, bool header);
+  bool nodeOf(const TextField& cell, vlm::node& n);
+  bool addNode(const TextField& id, vlm::node& n);
+  bool readDirection(const TextField& cell);
+  bool hasWidth(const TextFieldLine& row, size_t width, bool header);
   bool finish(const TableText& text);
   void warnOfEncoding(const TableText& text, const std::string& which);
   bool fail(InputPosition at, const std::string& message);
@@ -70,7 +70,7 @@ private:
   InputError* _error = nullptr;
   // Whether the node table is being read, so that a fault is its.
   bool _in_node_table = false;
-  TableRow _row;
+  TextFieldLine _row;
   bool _any_directed = false;
   bool _any_undirected = false;
 };

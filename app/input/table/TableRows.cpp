@@ -68,7 +68,7 @@ char TableRows::delimiterOf(std::string_view head) {
   return '\0';
 }
 
-bool TableRows::next(TableRow& row, InputError& error) {
+bool TableRows::next(TextFieldLine& row, InputError& error) {
   for (;;) {
     row.count = 0;
     if (_input.peek() < 0) {
@@ -83,19 +83,18 @@ bool TableRows::next(TableRow& row, InputError& error) {
   }
 }
 
-int TableRows::peekOn(TableRow& row) {
+int TableRows::peekOn(TextFieldLine& row) {
   row.keep();
   return _input.peek();
 }
 
-bool TableRows::readRow(TableRow& row, InputError& error) {
+bool TableRows::readRow(TextFieldLine& row, InputError& error) {
   row.at = _input.here();
   if (readPlainRow(row)) return true;
   row.count = 0;
   for (;;) {
-    if (row.cells.size() == row.count) row.cells.emplace_back();
-    TableCell& cell = row.cells[row.count++];
-    cell.clear();
+    TextField& cell = row.add();
+    cell.setInPlace({});
     skipBlanks(row);
     cell.at = _input.here();
     cell.quoted = peek(row) == '"';
@@ -120,7 +119,7 @@ bool TableRows::readRow(TableRow& row, InputError& error) {
 // around it, that ends within the bytes at hand: its cells are split in one
 // pass over its words, the bytes that end a cell or the line found in each
 // word at once. False, with nothing taken, for any other row.
-bool TableRows::readPlainRow(TableRow& row) {
+bool TableRows::readPlainRow(TextFieldLine& row) {
   if (!first_byte_lowest || _delimiter == '\0') return false;
   constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080, lows = ~highs;
   // The bytes of a word equal to c, marked by their high bit: exactly, with no carry from one byte to the next.
@@ -143,8 +142,7 @@ bool TableRows::readPlainRow(TableRow& row) {
       const char* const at = p + firstMarked(stops);
       const char c = *at;
       if (static_cast<unsigned char>(c) >= 0x80 || !aroundIsPlain(cell, at)) return false;
-      if (row.cells.size() == row.count) row.cells.emplace_back();
-      TableCell& taken = row.cells[row.count++];
+      TextField& taken = row.add();
       taken.setInPlace(std::string_view(cell, static_cast<size_t>(at - cell)));
       taken.quoted = false;
       taken.at = {row.at.line, row.at.column + (cell - first)};
@@ -161,7 +159,7 @@ bool TableRows::readPlainRow(TableRow& row) {
   return false;
 }
 
-bool TableRows::readQuoted(TableRow& row, TableCell& cell, InputError& error) {
+bool TableRows::readQuoted(TextFieldLine& row, TextField& cell, InputError& error) {
   _input.take();
   // Most quoted cells are a run of ASCII up to the closing quote, with no
   // quote doubled.
@@ -185,7 +183,7 @@ bool TableRows::readQuoted(TableRow& row, TableCell& cell, InputError& error) {
 }
 
 // The rest of a quoted cell, after what text holds.
-bool TableRows::readQuotedRest(TableRow& row, TableCell& cell, std::string& text, InputError& error) {
+bool TableRows::readQuotedRest(TextFieldLine& row, TextField& cell, std::string& text, InputError& error) {
   for (;;) {
     _input.takeRun([](char c) { return isInQuotes(c); }, text);
     if (text.size() > input_bounds::value_bytes) return fail(error, cell.at, input_bounds::valueTooLong("the cell"));
@@ -210,7 +208,7 @@ bool TableRows::readQuotedRest(TableRow& row, TableCell& cell, std::string& text
   return true;
 }
 
-bool TableRows::readPlain(TableRow& row, TableCell& cell, InputError& error) {
+bool TableRows::readPlain(TextFieldLine& row, TextField& cell, InputError& error) {
   // A quote within a cell that does not start with one is a character of it.
   const bool* ends = _ends_plain;
   auto plain = [ends](char c) { return !ends[static_cast<unsigned char>(c)]; };

@@ -7,60 +7,8 @@
 #include <vector>
 
 #include "input/drawing/InputError.h"
+#include "input/text/TextFields.h"
 #include "input/text/TextInput.h"
-
-/// One cell of a delimited table: its text, without the quotes around it,
-/// and its place. Most cells are one run of the bytes the text input has
-/// at hand and are handed out there, without a copy, valid until the next
-/// row is read; a cell that is not, and one kept (keep()), has its own text.
-class TableCell {
-public:
-  std::string_view text() const { return _in_place ? _view : std::string_view(_own); }
-  bool quoted = false;
-  InputPosition at;
-
-  /// The cell's text made its own, so that it outlives the row.
-  void keep() {
-    if (!_in_place) return;
-    _own.assign(_view.data(), _view.size());
-    _in_place = false;
-  }
-
-private:
-  friend class TableRows;
-  void clear() {
-    _view = std::string_view();
-    _in_place = true;
-  }
-  void setInPlace(std::string_view view) {
-    _view = view;
-    _in_place = true;
-  }
-  // Its own text, holding what is read of it so far.
-  std::string& own(std::string_view start) {
-    _own.assign(start.data(), start.size());
-    _in_place = false;
-    return _own;
-  }
-
-  std::string_view _view;
-  std::string _own;
-  bool _in_place = true;
-};
-
-/// One row of a delimited table.
-struct TableRow {
-  /// The cells; only the first count of them are the row's.
-  std::vector<TableCell> cells;
-  size_t count = 0;
-  InputPosition at;
-
-  const TableCell& operator[](size_t i) const { return cells[i]; }
-  /// Every cell's text made its own, so that the row outlives the next.
-  void keep() {
-    for (size_t i = 0; i < count; ++i) cells[i].keep();
-  }
-};
 
 /// The grammar of a delimited table, as RFC 4180 has it: rows of cells
 /// split by one delimiter, a comma, a semicolon or a tab; a cell in double
@@ -79,24 +27,24 @@ public:
 
   /// The next row that holds a cell; false at the end of the text, or on
   /// a fault, which error then describes (its message is empty at the end).
-  /// The row's cells are valid until the next call (TableCell).
-  bool next(TableRow& row, InputError& error);
+  /// The row's cells are valid until the next call (TextField).
+  bool next(TextFieldLine& row, InputError& error);
 
 private:
-  bool readRow(TableRow& row, InputError& error);
-  bool readPlainRow(TableRow& row);
-  bool readQuoted(TableRow& row, TableCell& cell, InputError& error);
-  bool readQuotedRest(TableRow& row, TableCell& cell, std::string& text, InputError& error);
-  bool readPlain(TableRow& row, TableCell& cell, InputError& error);
+  bool readRow(TextFieldLine& row, InputError& error);
+  bool readPlainRow(TextFieldLine& row);
+  bool readQuoted(TextFieldLine& row, TextField& cell, InputError& error);
+  bool readQuotedRest(TextFieldLine& row, TextField& cell, std::string& text, InputError& error);
+  bool readPlain(TextFieldLine& row, TextField& cell, InputError& error);
   // The next byte, as TextInput::peek gives it; where it is not at hand,
   // the row's cells in place take their own texts first, since reading on
   // moves the bytes they stand in.
-  int peek(TableRow& row) {
+  int peek(TextFieldLine& row) {
     const int c = _input.peekAtHand();
     return c >= 0 ? c : peekOn(row);
   }
-  int peekOn(TableRow& row);
-  void skipBlanks(TableRow& row) {
+  int peekOn(TextFieldLine& row);
+  void skipBlanks(TextFieldLine& row) {
     while (isBlank(peek(row))) _input.take();
   }
   bool isBlank(int c) const { return c == ' ' || (c == '\t' && _delimiter != '\t'); }

@@ -18,7 +18,7 @@ public:
   TableText& operator=(const TableText&) = delete;
 
   /// The next row, as TableRows::next gives it.
-  bool next(TableRow& row, InputError& error) { return _rows.next(row, error); }
+  bool next(TextFieldLine& row, InputError& error) { return _rows.next(row, error); }
 
   /// The place of the next character.
   InputPosition here() const { return _input.here(); }

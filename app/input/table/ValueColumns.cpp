@@ -18,7 +18,7 @@ std::optional<size_t> ValueColumns::add(const TableColumn& column, bool of_nodes
   return _columns.size() - 1;
 }
 
-bool ValueColumns::take(size_t column, uint32_t element, const TableCell& cell, InputError& error) {
+bool ValueColumns::take(size_t column, uint32_t element, const TextField& cell, InputError& error) {
   if (cell.text().empty()) return true;
   Column& taking = _columns[column];
   if (!taking.kept) return set(taking, element, cell.text(), cell.at, error);

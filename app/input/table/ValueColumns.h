@@ -29,7 +29,7 @@ public:
   /// The cell's value of the node or edge of that id, set now or kept; an
   /// empty cell gives none. False with the fault of a value the column's
   /// kind does not read.
-  bool take(size_t column, uint32_t element, const TableCell& cell, InputError& error);
+  bool take(size_t column, uint32_t element, const TextField& cell, InputError& error);
   /// Declares the columns kept, chooses the stand-ins and sets the values
   /// kept; false with the fault, at its cell.
   bool finish(InputError& error);

@@ -25,7 +25,7 @@ struct RowsCase {
 
 void PrintTo(const RowsCase& row, std::ostream* os) { *os << row.name; }
 
-std::string cellsOf(const TableRow& row) {
+std::string cellsOf(const TextFieldLine& row) {
   std::string text;
   for (size_t i = 0; i < row.count; ++i) text += (i ? "|" : "") + std::string(row[i].text());
   return text;
@@ -39,7 +39,7 @@ TEST_P(TableRowsInPieces, ReadTheSameInPiecesOfAnySize) {
     PieceSource source(row.text, piece);
     TextInput input(source);
     TableRows rows(input, row.delimiter);
-    TableRow read;
+    TextFieldLine read;
     InputError error;
     std::vector<std::string> got;
     while (rows.next(read, error)) got.push_back(cellsOf(read));
@@ -73,8 +73,8 @@ TEST(TableRows, AKeptRowOutlivesTheRowsReadAfterIt) {
   TextInput input(source);
   TableRows rows(input, ',');
   InputError error;
-  std::vector<TableRow> kept;
-  TableRow read;
+  std::vector<TextFieldLine> kept;
+  TextFieldLine read;
   while (rows.next(read, error)) {
     kept.push_back(read);
     kept.back().keep();
