@@ -152,13 +152,14 @@ bool GdfReader::setValues(ValueTarget target) {
   const std::vector<GdfColumn>& columns = _columns.of(target.ofNodes());
   for (size_t i = 0; i < _line.count; ++i) {
     const TextField& value = _line[i];
-    if (value.text().empty() && !value.quoted) continue;
+    const std::string_view text = value.text();
+    if (text.empty() && !value.quoted) continue;
     const GdfColumn& column = columns[i];
     switch (column.use) {
       case GdfUse::Property:
       case GdfUse::StandIn: {
         ValueError error;
-        if (!_table.set(*column.attribute, column.role, target, value.text(), error,
+        if (!_table.set(*column.attribute, column.role, target, text, error,
                         [&value](size_t) { return placeText(value.at); }))
           return failInValue(value, error.offset, error.message);
         break;
@@ -169,8 +170,8 @@ bool GdfReader::setValues(ValueTarget target) {
       case GdfUse::Directed: {
         ValueError error;
         int directed = 0;
-        if (!ValueSyntax::parseBoolean(value.text(), directed, error))
-          return failInValue(value, error.offset, valueFault(value.text(), column.name, error.message));
+        if (!ValueSyntax::parseBoolean(text, directed, error))
+          return failInValue(value, error.offset, valueFault(text, column.name, error.message));
         break;
       }
       default:

@@ -32,13 +32,14 @@ public:
     _view = view;
     _in_place = true;
   }
-  /// For the grammar that reads it: its own text, starting as start, for
-  /// the rest of it to be appended.
-  std::string& own(std::string_view start = {}) {
-    _own.assign(start.data(), start.size());
+  /// For the grammar that reads it: its own text, empty or starting as
+  /// start, for the rest of it to be appended.
+  std::string& own() {
+    _own.clear();
     _in_place = false;
     return _own;
   }
+  std::string& own(std::string_view start) { return own().append(start.data(), start.size()); }
 
 private:
   std::string_view _view;
