@@ -57,81 +57,26 @@ public:
   /// reads on beyond the bytes at hand (peek() at their end does; taking a
   /// line break of LF does not). A word of them at a time.
   std::string_view takeAsciiRunInPlace() {
-    const char* const start = _at;
-    const char* stop = _at;
-    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
-    while (_end - stop >= 8) {
-      uint64_t word;
-      std::memcpy(&word, stop, 8);
-      const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
-      // A byte beyond ASCII, or one that is LF or CR, ends the run within this word.
-      if ((word | ((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs) break;
-      stop += 8;
-    }
-    while (stop < _end && static_cast<unsigned char>(*stop) < 0x80 && *stop != '\n' && *stop != '\r') ++stop;
-    _at = stop;
-    return std::string_view(start, static_cast<size_t>(stop - start));
+    return takeInPlaceUntil([](uint64_t word) { return word | equalBytes(word, '\n') | equalBytes(word, '\r'); },
+                            [](unsigned char b) { return b >= 0x80 || b == '\n' || b == '\r'; });
   }
 
   /// The same run, ending also at the byte stop (ASCII: a table's
-  /// delimiter); where it ends within a word the first byte that ends it is
-  /// found in the word, not one by one.
+  /// delimiter).
   std::string_view takeAsciiRunInPlace(char stop) {
-    const char* const start = _at;
-    const char* at = _at;
-    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
-    while (_end - at >= 8) {
-      uint64_t word;
-      std::memcpy(&word, at, 8);
-      const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
-      const uint64_t other = word ^ (ones * static_cast<unsigned char>(stop));
-      // The lowest byte marked is the first that ends the run: a borrow marks only bytes above it.
-      const uint64_t ends =
-          (word | ((lf - ones) & ~lf) | ((cr - ones) & ~cr) | ((other - ones) & ~other)) & highs;
-      if (ends) {
-#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        at += __builtin_ctzll(ends) / 8;
-        _at = at;
-        return std::string_view(start, static_cast<size_t>(at - start));
-#else
-        break;
-#endif
-      }
-      at += 8;
-    }
-    while (at < _end && static_cast<unsigned char>(*at) < 0x80 && *at != '\n' && *at != '\r' && *at != stop) ++at;
-    _at = at;
-    return std::string_view(start, static_cast<size_t>(at - start));
+    const auto s = static_cast<unsigned char>(stop);
+    return takeInPlaceUntil(
+        [s](uint64_t word) { return word | equalBytes(word, '\n') | equalBytes(word, '\r') | equalBytes(word, s); },
+        [s](unsigned char b) { return b >= 0x80 || b == '\n' || b == '\r' || b == s; });
   }
 
   /// The bytes at hand from the next one on that are ASCII above the blank
-  /// (0x21 to 0x7F) and not stop: a word between blanks, taken without
-  /// copying it, as takeAsciiRunInPlace takes its run.
+  /// (0x21 to 0x7F) and not stop: a word between blanks, taken in place as
+  /// takeAsciiRunInPlace takes its run.
   std::string_view takeWordInPlace(char stop) {
-    const char* const start = _at;
-    const char* at = _at;
-    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
-    while (_end - at >= 8) {
-      uint64_t word;
-      std::memcpy(&word, at, 8);
-      const uint64_t other = word ^ (ones * static_cast<unsigned char>(stop));
-      // The lowest byte marked is the first that ends the word: a borrow marks only bytes above it.
-      const uint64_t ends = (word | ((word - ones * 0x21) & ~word) | ((other - ones) & ~other)) & highs;
-      if (ends) {
-#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        at += __builtin_ctzll(ends) / 8;
-        _at = at;
-        return std::string_view(start, static_cast<size_t>(at - start));
-#else
-        break;
-#endif
-      }
-      at += 8;
-    }
-    while (at < _end && static_cast<unsigned char>(*at) > 0x20 && static_cast<unsigned char>(*at) < 0x80 && *at != stop)
-      ++at;
-    _at = at;
-    return std::string_view(start, static_cast<size_t>(at - start));
+    const auto s = static_cast<unsigned char>(stop);
+    return takeInPlaceUntil([s](uint64_t word) { return word | bytesBelow(word, 0x21) | equalBytes(word, s); },
+                            [s](unsigned char b) { return b <= 0x20 || b >= 0x80 || b == s; });
   }
 
   /// The same run as takeRun takes, when it ends within the bytes at hand,
@@ -167,6 +112,42 @@ public:
   std::string encodingWarning() const;
 
 private:
+  static constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+  // The high bit of each byte of word that is c, or below c (c at most
+  // 0x80); a borrow may also mark bytes above the first so marked, but
+  // never one below it.
+  static uint64_t equalBytes(uint64_t word, unsigned char c) {
+    const uint64_t other = word ^ (ones * c);
+    return (other - ones) & ~other;
+  }
+  static uint64_t bytesBelow(uint64_t word, unsigned char c) { return (word - ones * c) & ~word; }
+
+  // The bytes at hand from the next one on up to the first that ends the
+  // run, taken in place: ends_in(word) marks with its high bit each byte of
+  // eight that may end it, of which the lowest does; ends(byte) tells one.
+  template <typename EndsInWord, typename Ends>
+  std::string_view takeInPlaceUntil(EndsInWord ends_in, Ends ends) {
+    const char* const start = _at;
+    const char* at = _at;
+    while (_end - at >= 8) {
+      uint64_t word;
+      std::memcpy(&word, at, 8);
+      if (const uint64_t marks = ends_in(word) & highs) {
+#if defined(__GNUC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        at += __builtin_ctzll(marks) / 8;
+        _at = at;
+        return std::string_view(start, static_cast<size_t>(at - start));
+#else
+        break;
+#endif
+      }
+      at += 8;
+    }
+    while (at < _end && !ends(static_cast<unsigned char>(*at))) ++at;
+    _at = at;
+    return std::string_view(start, static_cast<size_t>(at - start));
+  }
+
   int peekMore();
   // At least n bytes at hand, unless the text ends or fails first.
   bool ensure(size_t n);
