@@ -12,6 +12,7 @@
 #include "OverlapRemoval.h"
 #include "ParallelRange.h"
 #include "PointTree.h"
+#include "SparseStress.h"
 #include "StressRefinement.h"
 #include "input/drawing/DrawingFit.h"
 
@@ -154,16 +155,31 @@ constexpr double least_share_of_spacing = 0.4;
 constexpr double least_share_of_edge = 0.012;
 constexpr double most_share_of_spacing = 0.8;
 constexpr unsigned most_overlap_passes = 200;
-// A component this small is also refined by stress majorization, and
-// keeps the refined layout unless that has clearly more crossings, as a
-// tree with hubs gets: the leaves of its hubs end on a ring that its
-// other edges cross.
+// A component this small is also refined by stress majorization over
+// every pair of its nodes, one of up to the next bound over the sparse
+// model of pivots (beyond it, on graphs of 100,000 nodes, the refined
+// layouts had far more crossings, and long edges that leave nodes no
+// room). Where the refined layout has more crossings than the
+// force-directed one, as a tree with hubs gets (the leaves of its hubs on
+// rings that its other edges cross), the forces settle it again from two
+// first steps, the larger untangling more. Of these, a component keeps
+// the layout of least stress without clearly more crossings than the
+// force-directed one: within 20 % where they are counted, none more where
+// a sample of edges estimates them.
 constexpr uint32_t most_nodes_for_stress = 2000;
-constexpr double most_more_crossings = 1.2;
+constexpr uint32_t most_nodes_for_sparse_stress = 20000;
+constexpr uint32_t sparse_pivots = 200;
+constexpr unsigned sparse_iterations = 100;
+constexpr double settling_steps[] = {0.3, 0.6};
+constexpr unsigned settling_iterations = 100;
+constexpr double most_more_crossings_counted = 1.2;
+constexpr double most_more_crossings_estimated = 1;
 constexpr double few_crossings = 2;
+// Beyond the full model's bound, the crossings of this many edges are counted.
+constexpr uint32_t crossings_sample = 500;
 
 // Scales the layout so that its median edge is 1 long, as the stress's terms measure.
-void toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
+double toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
   std::vector<double> lengths;
   lengths.reserve(graph.neighbours.size() / 2);
   for (uint32_t i = 0; i < graph.nodes(); ++i)
@@ -173,11 +189,12 @@ void toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
         const LayoutPoint& b = at[graph.neighbours[k]];
         lengths.push_back(std::hypot(a.x - b.x, a.y - b.y));
       }
-  if (lengths.empty()) return;
+  if (lengths.empty()) return 1;
   std::nth_element(lengths.begin(), lengths.begin() + long(lengths.size() / 2), lengths.end());
   const double median = lengths[lengths.size() / 2];
   if (median > 0)
     for (LayoutPoint& p : at) p = {p.x / median, p.y / median};
+  return median > 0 ? median : 1;
 }
 
 void spreadOut(std::vector<LayoutPoint>& at, unsigned threads) {
@@ -216,16 +233,86 @@ bool layOutLevels(const GraphHierarchy& hierarchy, uint64_t seed, unsigned threa
   return true;
 }
 
-// The layout refined by stress majorization, unless that tangles it.
-bool refineUnlessTangled(const Adjacency& graph, unsigned threads, std::vector<LayoutPoint>& at,
-                         const MultilevelLayout::Report& report) {
-  std::vector<LayoutPoint> stressed = at;
-  if (!StressRefinement(graph, threads).run(stressed, report)) return false;
-  spreadOut(stressed, threads);
+// The layout settled by the forces at the scale they give it, from a
+// layout of edges 1 long, and brought back to that length.
+void settle(const Adjacency& graph, unsigned threads, double scale, double step, std::vector<LayoutPoint>& at) {
+  for (LayoutPoint& p : at) p = {p.x * scale, p.y * scale};
+  const MultilevelLayout::Report none;
+  Work work;
+  work.total = 1;
+  work.report = &none;
+  LevelRefinement(graph, threads).run(at, step, settling_iterations, work);
+  toUnitEdges(graph, at);
+}
+
+// Of the layout at (edges 1 long, its forces' scale given), the layout
+// refined by the model and, where that has more crossings, the refined one
+// settled, the one of least stress that does not tangle the layout. Each
+// is spread out first, as it will be drawn.
+template <typename Model, typename Crossings>
+bool keepLeastStress(const Adjacency& graph, unsigned threads, double scale, const Model& model,
+                     const Crossings& crossings_of, double most_more_crossings, std::vector<LayoutPoint>& at,
+                     const MultilevelLayout::Report& report) {
+  std::vector<LayoutPoint> refined = at;
+  if (!model.run(refined, report)) return false;
   spreadOut(at, threads);
-  const double crossings = double(edgeCrossings(graph, at));
-  if (double(edgeCrossings(graph, stressed)) <= most_more_crossings * crossings + few_crossings) at.swap(stressed);
+  const double crossings = crossings_of(at), most_crossings = most_more_crossings * crossings + few_crossings;
+  double least_stress = model.stressOf(at);
+  const auto consider = [&](std::vector<LayoutPoint>& candidate) {
+    spreadOut(candidate, threads);
+    const double candidate_crossings = crossings_of(candidate);
+    if (candidate_crossings <= most_crossings) {
+      const double stress = model.stressOf(candidate);
+      if (stress < least_stress) least_stress = stress, at = candidate;
+    }
+    return candidate_crossings;
+  };
+  std::vector<LayoutPoint> unspread = refined;
+  if (consider(refined) <= crossings) return true;
+  for (const double step : settling_steps) {
+    std::vector<LayoutPoint> settled = unspread;
+    settle(graph, threads, scale, step, settled);
+    consider(settled);
+  }
   return true;
+}
+
+// Full stress majorization, its runs a budget of terms allows.
+class FullStress {
+public:
+  FullStress(const Adjacency& graph, unsigned threads) : _model(graph, threads) {}
+  bool run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) const {
+    return _model.run(at, report);
+  }
+  double stressOf(const std::vector<LayoutPoint>& at) const { return _model.stressOf(at); }
+
+private:
+  StressRefinement _model;
+};
+
+class PivotStress {
+public:
+  PivotStress(const Adjacency& graph, uint64_t seed, unsigned threads) : _model(graph, sparse_pivots, seed, threads) {}
+  bool run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) const {
+    return _model.run(at, sparse_iterations, report);
+  }
+  double stressOf(const std::vector<LayoutPoint>& at) const { return _model.stressOf(at); }
+
+private:
+  SparseStress _model;
+};
+
+bool refineByStress(const Adjacency& graph, uint64_t seed, unsigned threads, double scale,
+                    std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) {
+  if (graph.nodes() <= most_nodes_for_stress)
+    return keepLeastStress(graph, threads, scale, FullStress(graph, threads),
+                           [&](const std::vector<LayoutPoint>& p) { return double(edgeCrossings(graph, p)); },
+                           most_more_crossings_counted, at, report);
+  return keepLeastStress(graph, threads, scale, PivotStress(graph, seed, threads),
+                         [&](const std::vector<LayoutPoint>& p) {
+                           return sampledCrossings(graph, p, crossings_sample, threads);
+                         },
+                         most_more_crossings_estimated, at, report);
 }
 
 }  // namespace
@@ -241,16 +328,16 @@ bool MultilevelLayout::layOut(const LayoutGraph& graph, LayoutPlacement& placeme
   }
   const GraphHierarchy hierarchy(graph, _seed);
   const Adjacency& whole = hierarchy.level(0);
-  const bool stress = whole.nodes() <= most_nodes_for_stress;
+  const bool stress = whole.nodes() <= most_nodes_for_sparse_stress;
   const double share = stress ? force_share : 1;
   std::vector<LayoutPoint> at;
   if (!layOutLevels(hierarchy, _seed, _threads, at, [&](double done) { return !report || report(share * done); }))
     return false;
-  toUnitEdges(whole, at);
+  const double scale = toUnitEdges(whole, at);
   if (!stress) {
     spreadOut(at, _threads);
-  } else if (!refineUnlessTangled(whole, _threads, at,
-                                  [&](double done) { return !report || report(share + (1 - share) * done); })) {
+  } else if (!refineByStress(whole, _seed, _threads, scale, at,
+                             [&](double done) { return !report || report(share + (1 - share) * done); })) {
     return false;
   }
   placement.nodes = std::move(at);

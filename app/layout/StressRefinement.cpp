@@ -81,7 +81,7 @@ void StressRefinement::move(const std::vector<LayoutPoint>& at, std::vector<Layo
   }
 }
 
-bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) {
+bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) const {
   const size_t n = at.size();
   std::vector<LayoutPoint> moved(n);
   std::vector<double> moves(n);
@@ -102,4 +102,27 @@ bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout:
     if (total < least_mean_move * double(n)) break;
   }
   return true;
+}
+
+double StressRefinement::stressOf(const std::vector<LayoutPoint>& at) const {
+  const size_t n = at.size();
+  // Per node: the sums of r, r² and the count of its pairs with the nodes after it, r = |xi - xj| / dij.
+  std::vector<double> sum(n), squares(n), count(n);
+  parallelRange(n, _threads, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      sum[i] = squares[i] = count[i] = 0;
+      const uint16_t* row = &_distances[i * n];
+      for (size_t j = i + 1; j < n; ++j) {
+        if (row[j] == unreached) continue;
+        const double r = std::hypot(at[i].x - at[j].x, at[i].y - at[j].y) / row[j];
+        sum[i] += r, squares[i] += r * r, count[i] += 1;
+      }
+    }
+  }, std::max<size_t>(1, 65536 / std::max<size_t>(n, 1)));
+  double s = 0, s2 = 0, c = 0;
+  for (size_t i = 0; i < n; ++i) s += sum[i], s2 += squares[i], c += count[i];
+  if (!(s2 > 0)) return INFINITY;
+  // The mean of (scale r - 1)² at the best scale, s / s2.
+  const double scale = s / s2;
+  return (scale * scale * s2 - 2 * scale * s + c) / c;
 }
