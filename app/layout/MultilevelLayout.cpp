@@ -168,7 +168,7 @@ constexpr unsigned most_overlap_passes = 200;
 // a sample of edges estimates them.
 constexpr uint32_t most_nodes_for_stress = 2000;
 constexpr uint32_t most_nodes_for_sparse_stress = 20000;
-constexpr uint32_t sparse_pivots = 200;
+constexpr uint32_t sparse_pivots = 600;
 constexpr unsigned sparse_iterations = 100;
 constexpr double settling_steps[] = {0.3, 0.6};
 constexpr unsigned settling_iterations = 100;
