@@ -159,22 +159,23 @@ constexpr unsigned most_overlap_passes = 200;
 // every pair of its nodes, one of up to the next bound over the sparse
 // model of pivots (beyond it, on graphs of 100,000 nodes, the refined
 // layouts had far more crossings, and long edges that leave nodes no
-// room). Where the refined layout has more crossings than the
-// force-directed one, as a tree with hubs gets (the leaves of its hubs on
-// rings that its other edges cross), the forces settle it again from two
-// first steps, the larger untangling more. Of these, a component keeps
-// the layout of least stress without clearly more crossings than the
-// force-directed one: within 20 % where they are counted, none more where
-// a sample of edges estimates them.
+// room). A component keeps the refined layout unless it has clearly more
+// crossings than the force-directed one: within 20 % where they are
+// counted, none more where a sample of edges estimates them. A refined
+// layout that has more, but not a tangle of them, is settled by the forces
+// again, and kept if that brings it within the bound with less stress than
+// the force-directed layout: the forces untangle a few crossings, not the
+// leaves of every hub of a tree on rings that its other edges cross.
 constexpr uint32_t most_nodes_for_stress = 2000;
 constexpr uint32_t most_nodes_for_sparse_stress = 20000;
 constexpr uint32_t sparse_pivots = 600;
 constexpr unsigned sparse_iterations = 100;
-constexpr double settling_steps[] = {0.3, 0.6};
+constexpr double settling_step = 0.6;
 constexpr unsigned settling_iterations = 100;
 constexpr double most_more_crossings_counted = 1.2;
 constexpr double most_more_crossings_estimated = 1;
 constexpr double few_crossings = 2;
+constexpr double most_crossings_to_settle = 20;
 // Beyond the full model's bound, the crossings of this many edges are counted.
 constexpr uint32_t crossings_sample = 500;
 
@@ -235,45 +236,38 @@ bool layOutLevels(const GraphHierarchy& hierarchy, uint64_t seed, unsigned threa
 
 // The layout settled by the forces at the scale they give it, from a
 // layout of edges 1 long, and brought back to that length.
-void settle(const Adjacency& graph, unsigned threads, double scale, double step, std::vector<LayoutPoint>& at) {
+void settle(const Adjacency& graph, unsigned threads, double scale, std::vector<LayoutPoint>& at) {
   for (LayoutPoint& p : at) p = {p.x * scale, p.y * scale};
   const MultilevelLayout::Report none;
   Work work;
   work.total = 1;
   work.report = &none;
-  LevelRefinement(graph, threads).run(at, step, settling_iterations, work);
+  LevelRefinement(graph, threads).run(at, settling_step, settling_iterations, work);
   toUnitEdges(graph, at);
 }
 
-// Of the layout at (edges 1 long, its forces' scale given), the layout
-// refined by the model and, where that has more crossings, the refined one
-// settled, the one of least stress that does not tangle the layout. Each
-// is spread out first, as it will be drawn.
+// The layout at (edges 1 long, its forces' scale given), or the one the
+// model refines it to, or that one settled. Each is spread out first, as
+// it will be drawn.
 template <typename Model, typename Crossings>
 bool keepLeastStress(const Adjacency& graph, unsigned threads, double scale, const Model& model,
                      const Crossings& crossings_of, double most_more_crossings, std::vector<LayoutPoint>& at,
                      const MultilevelLayout::Report& report) {
   std::vector<LayoutPoint> refined = at;
   if (!model.run(refined, report)) return false;
+  std::vector<LayoutPoint> settled = refined;
   spreadOut(at, threads);
+  spreadOut(refined, threads);
   const double crossings = crossings_of(at), most_crossings = most_more_crossings * crossings + few_crossings;
-  double least_stress = model.stressOf(at);
-  const auto consider = [&](std::vector<LayoutPoint>& candidate) {
-    spreadOut(candidate, threads);
-    const double candidate_crossings = crossings_of(candidate);
-    if (candidate_crossings <= most_crossings) {
-      const double stress = model.stressOf(candidate);
-      if (stress < least_stress) least_stress = stress, at = candidate;
-    }
-    return candidate_crossings;
-  };
-  std::vector<LayoutPoint> unspread = refined;
-  if (consider(refined) <= crossings) return true;
-  for (const double step : settling_steps) {
-    std::vector<LayoutPoint> settled = unspread;
-    settle(graph, threads, scale, step, settled);
-    consider(settled);
+  const double refined_crossings = crossings_of(refined);
+  if (refined_crossings <= most_crossings) {
+    at.swap(refined);
+    return true;
   }
+  if (refined_crossings > most_crossings_to_settle * most_crossings) return true;
+  settle(graph, threads, scale, settled);
+  spreadOut(settled, threads);
+  if (crossings_of(settled) <= most_crossings && model.stressOf(settled) < model.stressOf(at)) at.swap(settled);
   return true;
 }
 

@@ -139,7 +139,8 @@ double SparseStress::stressOf(const std::vector<LayoutPoint>& at) const {
         const uint16_t d = _distances[i * k + q];
         if (d == 0 || d == unreached) continue;
         const LayoutPoint& p = at[_pivots[q]];
-        const double r = std::hypot(at[i].x - p.x, at[i].y - p.y) / d;
+        const double dx = at[i].x - p.x, dy = at[i].y - p.y;
+        const double r = std::sqrt(dx * dx + dy * dy) / d;
         sum[i] += r, squares[i] += r * r, count[i] += 1;
       }
     }

@@ -114,7 +114,8 @@ double StressRefinement::stressOf(const std::vector<LayoutPoint>& at) const {
       const uint16_t* row = &_distances[i * n];
       for (size_t j = i + 1; j < n; ++j) {
         if (row[j] == unreached) continue;
-        const double r = std::hypot(at[i].x - at[j].x, at[i].y - at[j].y) / row[j];
+        const double dx = at[i].x - at[j].x, dy = at[i].y - at[j].y;
+        const double r = std::sqrt(dx * dx + dy * dy) / row[j];
         sum[i] += r, squares[i] += r * r, count[i] += 1;
       }
     }
