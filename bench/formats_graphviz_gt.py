@@ -83,7 +83,8 @@ def write(L, figures):
         "handlers that do nothing), in turns, medians of %d each; then `read_bench --memory FILE`. The same drawing's "
         "node-link JSON beside them, as the JSON forms are read, and the -Tdot of the same neato run: plain and JSON "
         "are drawn by the DOT reader's drawing (as neato -n2 draws the graph's -Tdot), which takes its share of every "
-        "one of them, so that a plain file, a third smaller than the DOT of its graph, is read at a lower rate." % (
+        "one of them (plain hands it its positions as the numbers it read; JSON its texts), and each holds the whole "
+        "graph before drawing it, since -Tdot's order of the nodes follows from the edges, which come last." % (
             figures["date"], format(figures["n"], ","), figures["runs"], figures["runs"]),
         "",
         "| file | MB | floor | floor (ms) | reader (ms) | reader MB/s | graph (MB) | peak (MB) | peak / graph |",

@@ -25,6 +25,12 @@ struct DotAttribute {
   /// that takes it, so that what is read of it can be kept; 0 for the
   /// value of a statement.
   uint32_t default_number = 0;
+  /// A position that a reader of numbers gives as read (Graphviz's plain),
+  /// in points, x and y after each other: point_count points, each as DOT
+  /// writes it from its double, and the text empty. Drawn as the text of
+  /// those points is drawn.
+  const double* points = nullptr;
+  size_t point_count = 0;
 };
 
 /// A run of attributes.

@@ -67,6 +67,11 @@ vlm::Color unseen(vlm::Color color) {
 
 bool isCluster(std::string_view name) { return name.substr(0, 7) == "cluster"; }
 
+bool isColor(Role role) {
+  return role == Role::Color || role == Role::FillColor || role == Role::FontColor || role == Role::PenColor ||
+         role == Role::BgColor;
+}
+
 // The turn a glyph takes. Graphviz fits a polygon turned by its
 // orientation into the node's box: a triangle or a pentagon turned upside
 // down is the glyph turned, any other orientation keeps the glyph upright
@@ -131,6 +136,16 @@ bool DotDrawing::fault(const DotAttribute& attribute, const ValueError& error) {
   return fail(attribute.value.placeOf(error.offset), valueFault(attribute.value.text, attribute.name, error.message));
 }
 
+// A position given as points, as the text of those points, for the fault that text has.
+const DotAttribute& DotDrawing::asText(const DotAttribute& attribute) {
+  if (!attribute.points) return attribute;
+  _points_text = DotGeometry::pointsText(attribute.points, attribute.point_count);
+  _points_attribute = attribute;
+  _points_attribute.value.text = _points_text;
+  _points_attribute.points = nullptr;
+  return _points_attribute;
+}
+
 // A default's value is read once, for every element that takes it.
 const DotDrawing::Reading* DotDrawing::reading(Role role, const DotAttribute& attribute) {
   Reading* target = &_statement_reading;
@@ -144,9 +159,27 @@ const DotDrawing::Reading* DotDrawing::reading(Role role, const DotAttribute& at
     target = &_default_readings[attribute.default_number];
     if (target->ready) return target;
   }
+  // A statement's value is often one of the few that statements gave in
+  // that role (a shape, a width); colours, which drawings vary from element
+  // to element, are read each time.
+  KeptReadings& kept = _kept_readings[size_t(role)];
+  const bool statement = attribute.default_number == 0 && !isColor(role);
+  if (statement)
+    for (size_t i = 0; i < kept.count; ++i)
+      if (kept.texts[i] == attribute.value.text) {
+        *target = kept.readings[i];
+        return target;
+      }
   *target = Reading();
+  const uint64_t unknown_shapes = _unknown_shapes.count();
   if (!readValue(role, attribute, *target)) return nullptr;
   target->ready = true;
+  // A shape Graphviz does not know is counted each time it is read.
+  if (statement && _unknown_shapes.count() == unknown_shapes) {
+    const size_t at = kept.count < KeptReadings::size ? kept.count++ : kept.next++ % KeptReadings::size;
+    kept.texts[at].assign(attribute.value.text.data(), attribute.value.text.size());
+    kept.readings[at] = *target;
+  }
   return target;
 }
 
@@ -239,10 +272,13 @@ bool DotDrawing::readNode(const DotAttribute& attribute, vlm::node n, Look& look
   const Role r = role(DotKind::Node, attribute);
   if (r == Role::None) return true;
   if (r == Role::Pos) {
-    if (blank(attribute.value.text)) return true;
     float x = 0, y = 0;
-    ValueError error;
-    if (!DotGeometry::parseNodePos(attribute.value.text, x, y, error)) return fault(attribute, error);
+    if (!(attribute.points && DotGeometry::nodePosOfPoints(attribute.points, attribute.point_count, x, y))) {
+      const DotAttribute& pos = asText(attribute);
+      if (blank(pos.value.text)) return true;
+      ValueError error;
+      if (!DotGeometry::parseNodePos(pos.value.text, x, y, error)) return fault(pos, error);
+    }
     _views.setNode<vlm::View::Layout>(n, vlm::Coord(x, y, 0));
     return true;
   }
@@ -260,9 +296,12 @@ bool DotDrawing::readEdge(const DotAttribute& attribute, EdgeLook& look, Given& 
   const bool reset = blank(attribute.value.text);
   if (r == Role::Pos) {
     look.route_count = 0;
-    if (reset) return true;
-    ValueError error;
-    if (!DotGeometry::parseEdgePos(attribute.value.text, _points, error)) return fault(attribute, error);
+    if (!(attribute.points && DotGeometry::edgePosOfPoints(attribute.points, attribute.point_count, _points))) {
+      const DotAttribute& pos = asText(attribute);
+      if (blank(pos.value.text)) return true;
+      ValueError error;
+      if (!DotGeometry::parseEdgePos(pos.value.text, _points, error)) return fault(pos, error);
+    }
     look.route = uint32_t(_route_points.size());
     look.route_count = uint32_t(_points.size() / 2);
     _route_points.insert(_route_points.end(), _points.begin(), _points.end());

@@ -126,6 +126,7 @@ private:
   bool resolveName(ColorSpec& color, uint32_t scheme, ValueSyntax::ValueError& error);
   bool checkUnresolved();
   bool fault(const DotAttribute& attribute, const ValueSyntax::ValueError& error);
+  const DotAttribute& asText(const DotAttribute& attribute);
   uint32_t word(std::string_view text);
 
   bool nodeLabel(vlm::node n, const DotText& name, const Look& look, const Given& given);
@@ -140,6 +141,15 @@ private:
   std::string _graph_name;
   std::vector<Role> _roles[dot_kinds];
   std::vector<Reading> _default_readings;
+  // By role: the last few texts statements gave and their readings, the
+  // oldest given up first.
+  struct KeptReadings {
+    static constexpr size_t size = 8;
+    std::string texts[size];
+    Reading readings[size];
+    size_t count = 0, next = 0;
+  };
+  KeptReadings _kept_readings[size_t(DotValues::Role::Bb) + 1];
   Reading _statement_reading;
   std::vector<Look> _nodes;
   std::vector<EdgeLook> _edges;
@@ -158,6 +168,8 @@ private:
   std::unordered_map<uint32_t, Cluster> _clusters;
   std::vector<float> _route_points;
   std::vector<float> _points;
+  std::string _points_text;
+  DotAttribute _points_attribute{};
   std::unordered_map<std::string, uint32_t> _word_ids;
   std::vector<std::string> _words;
   std::unordered_map<uint64_t, vlm::Color> _named_colors;

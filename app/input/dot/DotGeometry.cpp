@@ -1,5 +1,6 @@
 #include "DotGeometry.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,44 @@ bool point(ValueCursor& cursor, ValueError& error, float& x, float& y, const cha
   if (cursor.take(',')) return coordinate(cursor, error, z, what);
   cursor.rewind(after);
   return true;
+}
+
+// What coordinate() takes, as the double it reads.
+bool withinBound(const double* points, size_t count) {
+  for (size_t i = 0; i < 2 * count; ++i)
+    if (!(std::fabs(points[i]) <= ValueSyntax::drawing_bound.magnitude)) return false;
+  return true;
+}
+
+// "x,y" of numbers within the bound, read as point() reads it; false, with
+// nothing read that counts, for anything else.
+bool plainPoint(ValueCursor& cursor, float& x, float& y) {
+  double read_x = 0, read_y = 0;
+  if (!cursor.number(read_x) || !cursor.take(',') || !cursor.number(read_y)) return false;
+  const double bound = ValueSyntax::drawing_bound.magnitude;
+  if (!(std::fabs(read_x) <= bound && std::fabs(read_y) <= bound)) return false;
+  x = float(read_x);
+  y = float(read_y);
+  return true;
+}
+
+// The route Graphviz writes most, one spline of points split by single
+// blanks and nothing else, read in one pass; false where the text is read
+// again the long way, for its other forms and its faults.
+bool plainRoute(std::string_view text, std::vector<float>& points) {
+  ValueError ignored;
+  ValueCursor cursor(text, ignored);
+  points.clear();
+  for (;;) {
+    float x, y;
+    if (!plainPoint(cursor, x, y)) return false;
+    points.push_back(x);
+    points.push_back(y);
+    if (cursor.atEnd()) break;
+    if (!cursor.take(' ')) return false;
+  }
+  const size_t count = points.size() / 2;
+  return count >= 4 && (count - 1) % 3 == 0;
 }
 
 struct Point {
@@ -86,6 +125,9 @@ void addQuadratics(Point p0, Point p1, Point p2, Point p3, double tolerance, int
 namespace DotGeometry {
 
 bool parseNodePos(std::string_view text, float& x, float& y, ValueError& error) {
+  ValueError ignored;
+  ValueCursor plain(text, ignored);
+  if (plainPoint(plain, x, y) && plain.atEnd()) return true;
   ValueCursor cursor(text, error);
   const char* what = "a node's pos is x,y, maybe with a ! after it";
   if (!point(cursor, error, x, y, what)) return false;
@@ -105,6 +147,7 @@ bool parseBox(std::string_view text, float box[4], ValueError& error) {
 }
 
 bool parseEdgePos(std::string_view text, std::vector<float>& points, ValueError& error) {
+  if (plainRoute(text, points)) return true;
   ValueCursor cursor(text, error);
   const char* what = "an edge's pos is [s,x,y] [e,x,y] and 3n+1 points x,y";
   points.clear();
@@ -140,6 +183,29 @@ bool parseEdgePos(std::string_view text, std::vector<float>& points, ValueError&
     first = false;
   } while (cursor.take(';'));
   return true;
+}
+
+bool nodePosOfPoints(const double* points, size_t count, float& x, float& y) {
+  if (count != 1 || !withinBound(points, count)) return false;
+  x = float(points[0]);
+  y = float(points[1]);
+  return true;
+}
+
+bool edgePosOfPoints(const double* points, size_t count, std::vector<float>& read) {
+  if (count < 4 || (count - 1) % 3 != 0 || !withinBound(points, count)) return false;
+  read.assign(points, points + 2 * count);
+  return true;
+}
+
+std::string pointsText(const double* points, size_t count) {
+  std::string text;
+  char digits[32];
+  for (size_t i = 0; i < 2 * count; ++i) {
+    if (i > 0) text += i % 2 ? ',' : ' ';
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, points[i]).ptr);
+  }
+  return text;
 }
 
 DrawnRoute drawnRoute(const float* points, size_t count, vlm::Coord source, vlm::Coord target, double tolerance) {

@@ -2,6 +2,7 @@
 #define DOTGEOMETRY_H
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,14 @@ bool parseBox(std::string_view text, float box[4], ValueSyntax::ValueError& erro
 /// p3n", the 3n+1 control points of n cubic Bézier pieces; the points of
 /// the first spline, x and y after each other, into points.
 bool parseEdgePos(std::string_view text, std::vector<float>& points, ValueSyntax::ValueError& error);
+
+/// Points given as numbers (DotAttribute::points), read as their text
+/// would be: a node's pos of one point, an edge's of a spline of 3n+1;
+/// false where the text must be read for its fault.
+bool nodePosOfPoints(const double* points, size_t count, float& x, float& y);
+bool edgePosOfPoints(const double* points, size_t count, std::vector<float>& read);
+/// Their text: "x,y x,y ...", each number the shortest that reads back as it.
+std::string pointsText(const double* points, size_t count);
 
 /// How the export draws a route: its edge shape and bends.
 struct DrawnRoute {

@@ -91,9 +91,13 @@ bool NodeIds::learnNumbering(std::string_view id, vlm::node n) {
 
 // Whether the id is of the numbering; the position it stands for if so.
 bool NodeIds::numbered(std::string_view id, uint32_t& position) const {
-  if (id.size() <= _prefix.size() || std::memcmp(id.data(), _prefix.data(), _prefix.size()) != 0) return false;
+  const size_t prefix = _prefix.size();
+  if (id.size() <= prefix || id.size() > prefix + most_digits) return false;
+  // Most prefixes are a letter or none.
+  for (size_t i = 0; i < prefix; ++i)
+    if (id[i] != _prefix[i]) return false;
   uint64_t number = 0;
-  if (!numberOf(id.substr(_prefix.size()), number)) return false;
+  if (!numberOf(std::string_view(id.data() + prefix, id.size() - prefix), number)) return false;
   const int64_t at = int64_t(number) - _start;
   if (at < 0 || at >= int64_t(std::numeric_limits<uint32_t>::max())) return false;
   position = uint32_t(at);

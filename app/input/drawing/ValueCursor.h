@@ -69,11 +69,14 @@ public:
   bool number(Number& value) {
     skipBlanks();
     const size_t start = _pos;
-    if (!scanNumber()) return false;
+    const Plain plain = plainDecimal(value);
+    if (plain == Plain::Read) return true;
+    if (plain == Plain::Other && !scanNumber()) return false;
     if (_pos - start > max_number_length) return failAt(start, "the number is too long");
     const char* first = _text.data() + start + (_text[start] == '+' ? 1 : 0);
     const char* last = _text.data() + _pos;
-    if (shortDecimal(first, last, value)) return true;
+    // A plain decimal of many digits is none that shortDecimal reads.
+    if (plain == Plain::Other && shortDecimal(first, last, value)) return true;
     const std::from_chars_result result = std::from_chars(first, last, value);
     if (result.ec == std::errc::result_out_of_range) return failBeyondBound(start, "the number is out of range");
     if (result.ec != std::errc() || result.ptr != last) return failAt(start, "expected a number");
@@ -124,15 +127,6 @@ private:
   // time. False for any other text, which from_chars then reads.
   template <typename Number>
   static bool shortDecimal(const char* first, const char* last, Number& value) {
-    static_assert(std::is_same_v<Number, float> || std::is_same_v<Number, double>);
-    constexpr bool single = std::is_same_v<Number, float>;
-    // Powers of ten that float and double hold exactly.
-    static constexpr float float_tens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    static constexpr double double_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    // Whole numbers below 2^24 and 2^53, and the powers above.
-    constexpr int most_digits = single ? 7 : 15;
-    constexpr int most_decimals = single ? 10 : 22;
     const bool negative = first != last && *first == '-';
     if (negative) ++first;
     uint64_t whole = 0;
@@ -149,6 +143,23 @@ private:
         return false;
       }
     }
+    return decimalOf(whole, digits, decimals, negative, value);
+  }
+
+  // The value of a whole number of digits, less decimals of them after the
+  // point, where the type holds both the number and the power exactly.
+  template <typename Number>
+  static bool decimalOf(uint64_t whole, int digits, int decimals, bool negative, Number& value) {
+    static_assert(std::is_same_v<Number, float> || std::is_same_v<Number, double>);
+    constexpr bool single = std::is_same_v<Number, float>;
+    // Powers of ten that float and double hold exactly.
+    static constexpr float float_tens[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr double double_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // Whole numbers below 2^24 and 2^53 (the 7 and 15 digits plainDecimal
+    // reads), and the powers above.
+    constexpr int most_digits = single ? 7 : 15;
+    constexpr int most_decimals = single ? 10 : 22;
     if (digits == 0 || digits > most_digits || decimals > most_decimals) return false;
     if constexpr (single)
       value = float(whole) / float_tens[decimals];
@@ -156,6 +167,40 @@ private:
       value = double(whole) / double_tens[decimals];
     if (negative) value = -value;
     return true;
+  }
+
+  // What plainDecimal made of the text: a number read, a decimal of more
+  // digits than it reads (passed over, for from_chars), or another text.
+  enum class Plain { Read, Long, Other };
+
+  // A short decimal with nothing after it that could go on a number
+  // ("12.5," or "-3"), read in one pass: the value and the end that
+  // scanNumber and shortDecimal give it. Any other text is left as it is,
+  // but a decimal of too many digits, whose end is taken.
+  template <typename Number>
+  Plain plainDecimal(Number& value) {
+    const char* const first = _text.data() + _pos;
+    const char* const end = _text.data() + _text.size();
+    const char* p = first;
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    // More digits than decimalOf takes are only passed over.
+    constexpr int most_digits = std::is_same_v<Number, float> ? 7 : 15;
+    uint64_t whole = 0;
+    int digits = 0, decimals = 0;
+    for (; p != end && isDigit(*p); ++p, ++digits)
+      if (digits < most_digits) whole = whole * 10 + uint64_t(*p - '0');
+    if (digits == 0) return Plain::Other;
+    if (p != end && *p == '.') {
+      for (++p; p != end && isDigit(*p); ++p, ++decimals)
+        if (digits + decimals < most_digits) whole = whole * 10 + uint64_t(*p - '0');
+      if (decimals == 0) return Plain::Other;
+    }
+    if (p != end && (*p == '.' || *p == 'e' || *p == 'E')) return Plain::Other;
+    const bool long_one = digits + decimals > most_digits;
+    if (!long_one && !decimalOf(whole, digits + decimals, decimals, negative, value)) return Plain::Other;
+    _pos += size_t(p - first);
+    return long_one ? Plain::Long : Plain::Read;
   }
 
   size_t skipDigits() {

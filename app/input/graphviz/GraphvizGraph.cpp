@@ -1,5 +1,8 @@
 #include "GraphvizGraph.h"
 
+#include <algorithm>
+#include <new>
+
 GraphvizGraph::Text GraphvizGraph::keep(std::string_view bytes, InputPosition at, bool html) {
   Text text;
   text.begin = _store.size();
@@ -12,6 +15,31 @@ GraphvizGraph::Text GraphvizGraph::keep(std::string_view bytes, InputPosition at
 
 void GraphvizGraph::addAttribute(DotKind kind, std::string_view name, const Text& value) {
   _attributes.push_back({names(kind).idOf(name), value});
+}
+
+void GraphvizGraph::addPoints(uint32_t name, InputPosition at) {
+  Text points;
+  points.begin = _points_taken;
+  points.size = _points.size() / 2 - _points_taken;
+  points.points = true;
+  points.at = at;
+  _attributes.push_back({name, points});
+  _points_taken = _points.size() / 2;
+}
+
+// Generous, so that nothing is copied as it grows: what is reserved and
+// never used is address space, not memory; and a file far smaller than its
+// size suggests (gzip) grows as it would have.
+void GraphvizGraph::reserveFor(uint64_t bytes, const Density& density) {
+  bytes = std::min<uint64_t>(bytes, uint64_t(1) << 34);
+  try {
+    _store.reserve(size_t(bytes / density.bytes_per_text_byte));
+    _attributes.reserve(size_t(bytes / density.bytes_per_attribute));
+    _points.reserve(size_t(bytes / density.bytes_per_point) * 2);
+    nodes.reserve(size_t(bytes / density.bytes_per_element));
+    edges.reserve(size_t(bytes / density.bytes_per_element));
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 GraphvizGraph::Attributes GraphvizGraph::takeAttributes() {

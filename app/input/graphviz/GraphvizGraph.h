@@ -21,6 +21,9 @@ public:
     size_t begin = 0;
     size_t size = 0;
     bool html = false;
+    /// A position kept as numbers (addPoints): begin and size count points
+    /// of points(), and the text is empty.
+    bool points = false;
     InputPosition at;
   };
   struct Attribute {
@@ -48,13 +51,30 @@ public:
 
   /// A text kept in the graph's store.
   Text keep(std::string_view bytes, InputPosition at, bool html = false);
-  std::string_view text(const Text& text) const { return std::string_view(_store).substr(text.begin, text.size); }
+  std::string_view text(const Text& text) const {
+    return text.points ? std::string_view() : std::string_view(_store.data() + text.begin, text.size);
+  }
+  /// About the fewest bytes of a file for each of its parts: a byte of the
+  /// texts kept, an attribute, a point, a node or an edge.
+  struct Density {
+    uint64_t bytes_per_text_byte, bytes_per_attribute, bytes_per_point, bytes_per_element;
+  };
+  /// Room for the parts of a file of that many bytes, which may hold fewer.
+  void reserveFor(uint64_t bytes, const Density& density);
 
   /// The attributes of the element about to be added, one by one: by
   /// name, or by the number of a name (nameNumber), which a reader that
   /// adds the same names again and again keeps.
   void addAttribute(DotKind kind, std::string_view name, const Text& value);
   void addAttribute(uint32_t name, const Text& value) { _attributes.push_back({name, value}); }
+  /// A position of the element about to be added, as the points x and y
+  /// added since the last (addPoint), in points; its place at.
+  void addPoints(uint32_t name, InputPosition at);
+  void addPoint(double x, double y) {
+    _points.push_back(x);
+    _points.push_back(y);
+  }
+  const double* points(const Text& text) const { return _points.data() + 2 * text.begin; }
   uint32_t nameNumber(DotKind kind, std::string_view name) { return names(kind).idOf(name); }
   /// The attributes added since the last element, for the next one.
   Attributes takeAttributes();
@@ -79,6 +99,8 @@ private:
   std::string _store;
   std::vector<Attribute> _attributes;
   size_t _taken = 0;
+  std::vector<double> _points;
+  size_t _points_taken = 0;
   DotNames _names[dot_kinds];
 };
 

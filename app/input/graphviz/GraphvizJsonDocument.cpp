@@ -1,5 +1,7 @@
 #include "GraphvizJsonDocument.h"
 
+#include <algorithm>
+#include <new>
 #include <string_view>
 
 #include "input/drawing/InputBounds.h"
@@ -47,6 +49,47 @@ bool looksHtml(std::string_view text, bool on_record) {
 
 }  // namespace
 
+void GraphvizJsonDocument::reserveFor(uint64_t bytes, uint64_t bytes_per_element) {
+  const uint64_t elements = std::min<uint64_t>(bytes, uint64_t(1) << 34) / bytes_per_element;
+  try {
+    _nodes.reserve(size_t(elements));
+    _edges.reserve(size_t(elements));
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+// The objects of a file repeat their members in one order: the one after
+// the last is looked at first.
+void GraphvizJsonDocument::meetKey(std::string_view name) {
+  const size_t next = _key + 1;
+  if (next < _keys.size() && _keys[next].name == name) {
+    _key = next;
+    return;
+  }
+  const auto found = _key_numbers.find(name);
+  if (found != _key_numbers.end()) {
+    _key = found->second;
+    return;
+  }
+  static constexpr std::pair<std::string_view, Word> words[] = {
+      {"name", Word::Name},       {"_gvid", Word::Gvid},   {"tail", Word::Tail},     {"head", Word::Head},
+      {"_subgraph_cnt", Word::SubgraphCount},              {"directed", Word::Directed}, {"strict", Word::Strict},
+      {"objects", Word::Objects}, {"edges", Word::Edges},  {"nodes", Word::Nodes},   {"subgraphs", Word::Subgraphs},
+      {"label", Word::Label}};
+  KnownKey& key = _keys.emplace_back();
+  key.name = _key_names.emplace_back(name);
+  for (const auto& [text, word] : words)
+    if (name == text) key.word = word;
+  _key = _keys.size() - 1;
+  _key_numbers.emplace(_key_names.back(), _key);
+}
+
+uint32_t GraphvizJsonDocument::nameNumber(DotKind kind) {
+  uint32_t& number = _keys[_key].numbers[size_t(kind)];
+  if (number == no_number) number = _graph.nameNumber(kind, _keys[_key].name);
+  return number;
+}
+
 void GraphvizJsonDocument::done() {
   _last_end = _text.Tell();
   _text.keepFrom(_last_end);
@@ -75,14 +118,14 @@ DotKind GraphvizJsonDocument::kindOfObject() const {
 
 bool GraphvizJsonDocument::Key(const char* text, unsigned length, bool) {
   if (length > input_bounds::value_bytes) return failHere(input_bounds::valueTooLong("the name"));
-  if (_passing == 0) _member.assign(text, length);
+  if (_passing == 0) meetKey(std::string_view(text, length));
   done();
   return true;
 }
 
 bool GraphvizJsonDocument::Bool(bool value) {
-  if (_passing == 0 && _open.back() == In::Graph && (_member == "directed" || _member == "strict")) {
-    (_member == "directed" ? _graph.directed : _graph.strict) = value;
+  if (_passing == 0 && _open.back() == In::Graph && (word() == Word::Directed || word() == Word::Strict)) {
+    (word() == Word::Directed ? _graph.directed : _graph.strict) = value;
     done();
     return true;
   }
@@ -107,13 +150,13 @@ bool GraphvizJsonDocument::integer(int64_t value) {
   const In in = _open.back();
   if (in == In::Numbers) {
     _numbers->push_back(value);
-  } else if (in == In::Graph && _member == "_subgraph_cnt") {
+  } else if (in == In::Graph && word() == Word::SubgraphCount) {
     if (value < 0) return failHere("_subgraph_cnt is a count, not " + std::to_string(value));
     _subgraph_count = value;
-  } else if ((in == In::Object || in == In::Edge) && _member == "_gvid") {
+  } else if ((in == In::Object || in == In::Edge) && word() == Word::Gvid) {
     _read.gvid = value;
-  } else if (in == In::Edge && (_member == "tail" || _member == "head")) {
-    (_member == "tail" ? _read.tail : _read.head) = value;
+  } else if (in == In::Edge && (word() == Word::Tail || word() == Word::Head)) {
+    (word() == Word::Tail ? _read.tail : _read.head) = value;
   }
   done();
   return true;
@@ -130,14 +173,14 @@ bool GraphvizJsonDocument::String(const char* text, unsigned length, bool) {
   }
   const std::string_view value(text, length);
   const InputPosition at = placeOfValue();
-  if (_member == "name" && in != In::Edge) {
+  if (word() == Word::Name && in != In::Edge) {
     (in == In::Graph ? _graph.name : _read.name) = _graph.keep(value, at);
     _read.has_name = in != In::Graph;
   } else if (in == In::Graph) {
     // The graph's own, kept apart from those of the objects read between them.
-    _graph_attributes.emplace_back(_member, _graph.keep(value, at, _member == "label" && looksHtml(value, false)));
+    _graph_attributes.emplace_back(member(), _graph.keep(value, at, word() == Word::Label && looksHtml(value, false)));
   } else {
-    _graph.addAttribute(kindOfObject(), _member, _graph.keep(value, at));
+    _graph.addAttribute(nameNumber(kindOfObject()), _graph.keep(value, at));
   }
   done();
   return true;
@@ -162,9 +205,9 @@ bool GraphvizJsonDocument::start(bool object) {
   if (in == In::Document) {
     if (!object) return failHere("Graphviz's JSON is an object, not an array");
     next = In::Graph;
-  } else if (in == In::Graph && !object && _member == "objects") {
+  } else if (in == In::Graph && !object && word() == Word::Objects) {
     next = In::Objects;
-  } else if (in == In::Graph && !object && _member == "edges") {
+  } else if (in == In::Graph && !object && word() == Word::Edges) {
     next = In::Edges;
   } else if ((in == In::Objects || in == In::Edges) && object) {
     next = in == In::Objects ? In::Object : In::Edge;
@@ -172,9 +215,9 @@ bool GraphvizJsonDocument::start(bool object) {
     _read.at = _text.placeOf(_text.tokenAfter(_last_end));
   } else if ((in == In::Objects || in == In::Edges) && !object) {
     return failHere(std::string(in == In::Objects ? "an object of \"objects\"" : "an edge") + " is an object, not an array");
-  } else if (in == In::Object && !object && (_member == "nodes" || _member == "edges" || _member == "subgraphs")) {
+  } else if (in == In::Object && !object && (word() == Word::Nodes || word() == Word::Edges || word() == Word::Subgraphs)) {
     next = In::Numbers;
-    _numbers = _member == "nodes" ? &_read.nodes : _member == "edges" ? &_read.edges : &_read.subgraphs;
+    _numbers = word() == Word::Nodes ? &_read.nodes : word() == Word::Edges ? &_read.edges : &_read.subgraphs;
   }
   if (next == In::Passed) ++_passing;
   _open.push_back(next);

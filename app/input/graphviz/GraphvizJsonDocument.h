@@ -2,7 +2,9 @@
 #define GRAPHVIZJSONDOCUMENT_H
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,6 +24,8 @@ class JsonText;
 class GraphvizJsonDocument {
 public:
   GraphvizJsonDocument(JsonText& text, GraphvizGraph& graph) : _text(text), _graph(graph) {}
+  /// Room for the objects and edges of a file of that many bytes, which may hold fewer.
+  void reserveFor(uint64_t bytes, uint64_t bytes_per_element);
 
   // RapidJSON's handler; false stops the reading, with fault() set.
   bool Null() { return scalar("null"); }
@@ -74,7 +78,27 @@ private:
   GraphvizGraph& _graph;
   InputError _fault;
   std::vector<In> _open;
-  std::string _member;
+  // The names of members met, each once, with what the walk makes of them
+  // and their numbers among the attribute names of each kind; _key the
+  // member being read.
+  enum class Word : uint8_t {
+    Other, Name, Gvid, Tail, Head, SubgraphCount, Directed, Strict, Objects, Edges, Nodes, Subgraphs, Label
+  };
+  static constexpr uint32_t no_number = uint32_t(-1);
+  struct KnownKey {
+    std::string name;
+    Word word = Word::Other;
+    uint32_t numbers[dot_kinds] = {no_number, no_number, no_number};
+  };
+  void meetKey(std::string_view name);
+  const std::string& member() const { return _keys[_key].name; }
+  Word word() const { return _keys[_key].word; }
+  uint32_t nameNumber(DotKind kind);
+  std::vector<KnownKey> _keys{KnownKey()};
+  // The names again, in a deque so that they stay where they are as members are met.
+  std::deque<std::string> _key_names;
+  std::unordered_map<std::string_view, size_t> _key_numbers;
+  size_t _key = 0;
   int64_t _passing = 0;
   int64_t _subgraph_count = 0;
   size_t _objects_read = 0;

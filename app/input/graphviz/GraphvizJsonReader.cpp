@@ -2,6 +2,7 @@
 
 #include "GraphvizJsonDocument.h"
 #include "GraphvizWriteOrder.h"
+#include "input/bytes/ByteSource.h"
 #include "input/dot/DotDrawing.h"
 #include "input/json/JsonParse.h"
 #include "input/json/JsonText.h"
@@ -48,7 +49,12 @@ bool GraphvizJsonReader::startsFile(std::string_view head) {
 bool GraphvizJsonReader::read(ByteSource& source, InputError& error) {
   JsonText text(source);
   GraphvizGraph graph;
+  // Every attribute is a member with its name and quotes, every object some
+  // of them: more bytes than plain's fields and lines.
+  constexpr uint64_t bytes_per_element = 256;
+  graph.reserveFor(source.sizeHint(), {2, 32, 16, bytes_per_element});
   GraphvizJsonDocument document(text, graph);
+  document.reserveFor(source.sizeHint(), bytes_per_element);
   if (!parseJson(text, document, error)) return false;
   if (!document.finish()) {
     error = document.fault();

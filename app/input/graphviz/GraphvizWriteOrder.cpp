@@ -27,6 +27,10 @@ DotAttributes GraphvizWriteOrder::attributes(DotKind kind, const GraphvizGraph::
     _pieces[i] = {0, attribute->value.at};
     _attributes[i] = {attribute->name, names[attribute->name],
                       {_graph.text(attribute->value), attribute->value.html, &_pieces[i], 1}, 0};
+    if (attribute->value.points) {
+      _attributes[i].points = _graph.points(attribute->value);
+      _attributes[i].point_count = attribute->value.size;
+    }
   }
   return {_attributes.data(), _attributes.size()};
 }
@@ -124,13 +128,21 @@ bool GraphvizWriteOrder::body(const Members& members) {
         if (e < edge_within.size()) edge_within[e] = true;
     }
   }
-  // Each node's first predecessor within these members, and its edges out in their order.
-  std::vector<uint32_t> first_predecessor(_graph.nodes.size(), none);
-  std::vector<std::vector<uint32_t>> out(_graph.nodes.size());
+  // Each node's first predecessor within these members, and its edges out
+  // in their order: those of node n from out_from[n] to out_from[n + 1].
+  const size_t node_count = _graph.nodes.size();
+  std::vector<uint32_t> first_predecessor(node_count, none);
+  std::vector<size_t> out_from(node_count + 1, 0);
   for (uint32_t e : members.edges) {
     const GraphvizGraph::Edge& edge = _graph.edges[e];
     first_predecessor[edge.head] = std::min(first_predecessor[edge.head], edge.tail);
-    out[edge.tail].push_back(e);
+    ++out_from[edge.tail + 1];
+  }
+  for (size_t n = 0; n < node_count; ++n) out_from[n + 1] += out_from[n];
+  std::vector<uint32_t> out(members.edges.size());
+  {
+    std::vector<size_t> next(out_from.begin(), out_from.end() - 1);
+    for (uint32_t e : members.edges) out[next[_graph.edges[e].tail]++] = e;
   }
   auto written_here = [&](uint32_t n, uint32_t after) {
     if (!node_within.empty() && node_within[n]) return false;
@@ -139,7 +151,8 @@ bool GraphvizWriteOrder::body(const Members& members) {
   for (uint32_t n : members.nodes) {
     if (written_here(n, n) && !node(n)) return false;
     uint32_t previous = n;
-    for (uint32_t e : out[n]) {
+    for (size_t i = out_from[n]; i < out_from[n + 1]; ++i) {
+      const uint32_t e = out[i];
       const uint32_t head = _graph.edges[e].head;
       if (head != previous && written_here(head, n)) {
         if (!node(head)) return false;

@@ -1,12 +1,12 @@
 #include "PlainReader.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "GraphvizGraph.h"
 #include "GraphvizWriteOrder.h"
 #include "PlainTokens.h"
+#include "input/bytes/ByteSource.h"
 #include "input/dot/DotDrawing.h"
 #include "input/drawing/GraphBuilder.h"
 #include "input/drawing/NodeIds.h"
@@ -67,7 +67,6 @@ private:
     return ((name == style || name == edge_style) && value == "solid") || (name == shape && value == "ellipse") ||
            (name == edge_color && value == "black");
   }
-  void appendPoints(std::string& text, double inches) const;
   bool restOfLine(std::vector<GraphvizGraph::Text>& fields);
   bool splitColors(const std::vector<GraphvizGraph::Text>& fields, size_t from, size_t& split) const;
   GraphvizGraph::Text joined(const std::vector<GraphvizGraph::Text>& fields, size_t from, size_t to);
@@ -77,7 +76,8 @@ private:
   InputError _error;
   // The nodes by name, numbered in the order of their lines.
   NodeIds _nodes;
-  std::string _route;
+  // The last fields of the line being read, kept for their room.
+  std::vector<GraphvizGraph::Text> _fields;
   uint32_t _name_numbers[names];
 };
 
@@ -99,13 +99,6 @@ bool PlainLines::number(const char* what, double& value, const Token** at) {
       !ValueSyntax::parseDouble(token.text, value, error))
     return fail(token.at, std::string("expected ") + what + ", a number");
   return true;
-}
-
-// A length in inches as a DOT position gives it, in points.
-void PlainLines::appendPoints(std::string& text, double inches) const {
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, inches * points_per_inch);
-  text.append(digits, written.ptr);
 }
 
 bool PlainLines::read() {
@@ -148,11 +141,8 @@ bool PlainLines::nodeLine() {
   if (!number("the node's x", x, &at)) return false;
   const InputPosition pos_at = at->at;
   if (!number("the node's y", y)) return false;
-  _route.clear();
-  appendPoints(_route, x);
-  _route += ',';
-  appendPoints(_route, y);
-  attribute(pos, _route, pos_at);
+  _graph.addPoint(x * points_per_inch, y * points_per_inch);
+  _graph.addPoints(_name_numbers[pos], pos_at);
   for (const Name name : {width, height}) {
     if (!number(name == width ? "the node's width" : "the node's height", size, &at)) return false;
     attribute(name, at->text, at->at);
@@ -164,7 +154,7 @@ bool PlainLines::nodeLine() {
     // Plain writes the defaults that -Tdot leaves out: they are passed on as left out.
     if (!isDefault(name, _graph.text(value))) attribute(name, value);
   }
-  std::vector<GraphvizGraph::Text> colors;
+  std::vector<GraphvizGraph::Text>& colors = _fields;
   if (!restOfLine(colors)) return false;
   size_t split = 0;
   if (!splitColors(colors, 0, split))
@@ -189,6 +179,7 @@ bool PlainLines::nodeLine() {
 
 // The fields up to the next line.
 bool PlainLines::restOfLine(std::vector<GraphvizGraph::Text>& fields) {
+  fields.clear();
   for (;;) {
     const Token& token = next();
     if (token.kind == Token::Kind::Fault) return tokensFailed();
@@ -257,18 +248,14 @@ bool PlainLines::edgeLine() {
   if (count < 1 || count != double(uint64_t(count)) || count > 1e9)
     return fail(count_token->at, "expected the number of points, a count");
   const InputPosition route_at = count_token->at;
-  _route.clear();
   for (uint64_t i = 0; i < uint64_t(count); ++i) {
     double x, y;
     if (!number("the x of a point", x) || !number("the y of a point", y)) return false;
-    if (i > 0) _route += ' ';
-    appendPoints(_route, x);
-    _route += ',';
-    appendPoints(_route, y);
+    _graph.addPoint(x * points_per_inch, y * points_per_inch);
   }
-  attribute(edge_pos, _route, route_at);
+  _graph.addPoints(_name_numbers[edge_pos], route_at);
   // The label and its place, when the edge has one, before its style and colour.
-  std::vector<GraphvizGraph::Text> rest;
+  std::vector<GraphvizGraph::Text>& rest = _fields;
   if (!restOfLine(rest)) return false;
   const size_t label_fields = rest.size() >= 5 ? 3 : 0;
   size_t split = 0;
@@ -306,6 +293,9 @@ bool PlainReader::startsFile(std::string_view head) {
 bool PlainReader::read(ByteSource& text, InputError& error) {
   PlainTokens tokens(text);
   GraphvizGraph graph;
+  // A field and its blank take a few bytes, a point two numbers of some
+  // digits, a line some fifty bytes at least.
+  graph.reserveFor(text.sizeHint(), {2, 16, 8, 64});
   PlainLines lines(tokens, graph);
   if (!lines.read()) {
     error = lines.error();

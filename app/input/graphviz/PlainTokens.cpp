@@ -6,6 +6,17 @@ namespace {
 
 bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
+// By byte: what ends a run of a word's ASCII, blanks and the bytes beyond
+// ASCII (ends_word), and of a name's, the same and the ':' of a port (ends_name).
+struct WordEnds {
+  bool ends_word[256] = {}, ends_name[256] = {};
+  WordEnds() {
+    for (int c = 0; c < 256; ++c) ends_word[c] = ends_name[c] = c >= 0x80 || isBlank(c);
+    ends_name[static_cast<unsigned char>(':')] = true;
+  }
+};
+const WordEnds word_ends;
+
 }  // namespace
 
 bool PlainTokens::fail(InputPosition at, std::string message) {
@@ -22,11 +33,14 @@ const PlainTokens::Token& PlainTokens::next() {
   }
   // Cleared rather than made anew, so that the texts keep their room.
   _token.kind = Token::Kind::End;
-  _token.text.clear();
+  _token.text = std::string_view();
+  _text.clear();
   _token.port.clear();
   _token.quoted = _token.html = _token.has_port = false;
   for (int c = _input.peek(); c >= 0 && isBlank(c); c = _input.peek()) {
-    if (c == '\n' || c == '\r')
+    if (c == ' ')
+      _input.take();
+    else if (c == '\n' || c == '\r')
       _input.takeLineBreak();
     else
       _input.take();
@@ -40,19 +54,30 @@ const PlainTokens::Token& PlainTokens::next() {
   _token.kind = Token::Kind::Field;
   if (c == '"') {
     _token.quoted = true;
-    if (!quoted(_token.text)) return _token;
+    const bool closed = quoted(_text);
+    _token.text = _text;
+    if (!closed) return _token;
     port();
   } else if (c == '<') {
     _token.html = true;
-    html(_token.text);
+    html(_text);
+    _token.text = _text;
   } else {
-    word(_token.text);
     // An unquoted name holds no ':' in DOT's quoting: one starts its port.
-    const size_t colon = _token.text.find(':');
-    if (colon != std::string::npos) {
+    // Most names and numbers are a run of ASCII within the bytes at hand.
+    const bool* ends = word_ends.ends_name;
+    _token.text = _input.takeRunInPlace([ends](char b) { return !ends[static_cast<unsigned char>(b)]; });
+    const int after = _input.peek();
+    if (_token.text.empty() || !(after < 0 || isBlank(after) || (after < 0x80 && ends[after]))) {
+      _text.assign(_token.text.data(), _token.text.size());
+      word(_text, ends);
+      _token.text = _text;
+    }
+    if (_input.peek() == ':') {
+      _input.take();
       _token.has_port = true;
-      _token.port = _token.text.substr(colon + 1);
-      _token.text.resize(colon);
+      // The bound is the whole word's, the name's and the port's.
+      word(_token.port, word_ends.ends_word, _token.text.size() + 1);
     }
   }
   if (_token.kind != Token::Kind::Fault && _token.text.size() > input_bounds::value_bytes)
@@ -60,14 +85,16 @@ const PlainTokens::Token& PlainTokens::next() {
   return _token;
 }
 
-void PlainTokens::word(std::string& text) {
-  for (int c = _input.peek(); c >= 0 && !isBlank(c); c = _input.peek()) {
-    if (c < 0x80) {
-      _input.takeRun([](char b) { return static_cast<unsigned char>(b) < 0x80 && !isBlank(b); }, text);
-    } else {
-      _input.takeCharacter(&text);
-    }
-    if (text.size() > input_bounds::value_bytes) return;
+void PlainTokens::word(std::string& text, const bool* ends, size_t before) {
+  auto plain = [ends](char b) { return !ends[static_cast<unsigned char>(b)]; };
+  for (;;) {
+    // Most words are one run of ASCII in the bytes at hand.
+    _input.takeRun(plain, text);
+    if (before + text.size() > input_bounds::value_bytes) return;
+    const int c = _input.peek();
+    if (c < 0 || isBlank(c) || (c < 0x80 && ends[c])) return;
+    if (c >= 0x80) _input.takeCharacter(&text);
+    if (before + text.size() > input_bounds::value_bytes) return;
   }
 }
 
@@ -133,5 +160,5 @@ void PlainTokens::port() {
   if (_input.peek() != ':') return;
   _input.take();
   _token.has_port = true;
-  word(_token.port);
+  word(_token.port, word_ends.ends_word);
 }

@@ -2,6 +2,7 @@
 #define PLAINTOKENS_H
 
 #include <string>
+#include <string_view>
 
 #include "input/drawing/InputError.h"
 #include "input/text/TextInput.h"
@@ -19,7 +20,8 @@ public:
   struct Token {
     enum class Kind { End, Field, Fault };
     Kind kind = Kind::End;
-    std::string text;
+    /// In the bytes at hand or in the token's own room: valid until the next next().
+    std::string_view text;
     bool quoted = false;
     bool html = false;
     /// The port after an end's name, and whether there is one.
@@ -37,7 +39,9 @@ public:
   const InputError& error() const { return _error; }
 
 private:
-  void word(std::string& text);
+  // Bytes of a word up to a blank, or to an ASCII byte that ends marks;
+  // up to the bound, with before bytes of the word ahead of them.
+  void word(std::string& text, const bool* ends, size_t before = 0);
   bool quoted(std::string& text);
   bool html(std::string& text);
   bool takeCharacter(int c, std::string& text);
@@ -46,6 +50,8 @@ private:
 
   TextInput _input;
   Token _token;
+  // The text of a token that is not one run of the bytes at hand.
+  std::string _text;
   bool _given_back = false;
   InputError _error;
 };

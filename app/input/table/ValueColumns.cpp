@@ -68,13 +68,13 @@ bool ValueColumns::declare(Column& column, ValueKind kind, InputError& error) {
   return false;
 }
 
-bool ValueColumns::set(const Column& column, uint32_t element, const std::string& text, InputPosition at,
+bool ValueColumns::set(const Column& column, uint32_t element, const std::string& text, const InputPosition& at,
                        InputError& error) {
   const ValueTarget target = column.of_nodes ? ValueTarget(vlm::node(element)) : ValueTarget(vlm::edge(element));
   ValueSyntax::ValueError fault;
   // A place in the node table beside the input names that table.
-  const std::string in = column.file.empty() ? std::string() : column.file + ":";
-  if (_table.set(*column.attribute, target, text, fault, [&in, at](size_t) { return in + placeText(at); })) return true;
+  auto where = [&column, &at](size_t) { return (column.file.empty() ? std::string() : column.file + ":") + placeText(at); };
+  if (_table.set(*column.attribute, target, text, fault, where)) return true;
   error = {at, fault.message, column.file};
   return false;
 }

@@ -55,7 +55,8 @@ private:
   static ValueKind kindOf(const Column& column);
   static void see(Column& column, const std::string& text);
   bool declare(Column& column, ValueKind kind, InputError& error);
-  bool set(const Column& column, uint32_t element, const std::string& text, InputPosition at, InputError& error);
+  bool set(const Column& column, uint32_t element, const std::string& text, const InputPosition& at,
+           InputError& error);
 
   AttributeTable& _table;
   std::vector<Column> _columns;

@@ -67,6 +67,20 @@ public:
     return std::string_view(start, static_cast<size_t>(stop - start));
   }
 
+  /// The same run as takeRun takes, when it ends within the bytes at hand,
+  /// handed out in place rather than appended: valid until the next peek()
+  /// that reads on. Empty, with nothing taken, where the run reaches the
+  /// end of the bytes at hand.
+  template <typename Plain>
+  std::string_view takeRunInPlace(Plain plain) {
+    const char* stop = _at;
+    while (stop < _end && plain(*stop)) ++stop;
+    if (stop == _end) return std::string_view();
+    const std::string_view run(_at, static_cast<size_t>(stop - _at));
+    _at = stop;
+    return run;
+  }
+
   /// The place of the next character.
   InputPosition here() const {
     return {_line, static_cast<int64_t>(offset() - _line_start) - _continuation_bytes + 1};

@@ -133,7 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
               "2:37: the value \"blak\" of \"color\": Graphviz knows no colour \"blak\"; colours are X11 names "
               "(lightblue2), /scheme/name (/blues9/3), #RRGGBB, #RRGGBBAA or H,S,V"},
         Fault{"PositionBeyondTheDrawing", plain("node a 1e40 2 0.75 0.5 a solid ellipse black lightgrey\n"),
-              "2:8: the value \"7.2e+41,144\" of \"pos\": coordinates and sizes are within -1e+36 to 1e+36"}),
+              "2:8: the value \"7.2e+41,144\" of \"pos\": coordinates and sizes are within -1e+36 to 1e+36"},
+        // A route's points are told as DOT writes them, the place of a fault counted within that text.
+        Fault{"RouteBeyondTheDrawing", plain(plain_node + "edge a a 4 1 2 1e40 2 1 2 1 2 solid black\n"),
+              "3:17: the value \"72,144 7.2e+41,144 72,144 72,144\" of \"pos\": coordinates and sizes are within "
+              "-1e+36 to 1e+36"},
+        Fault{"RouteOfNoCubicPieces", plain(plain_node + "edge a a 2 1 2 1 2 solid black\n"),
+              "3:10: the value \"72,144 72,144\" of \"pos\": this spline has 2 points; a spline of cubic Bézier "
+              "pieces has 3n+1 (4, 7, 10...)"}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 const std::string one_node = "  \"objects\": [{\"_gvid\": 0, \"name\": \"a\", \"pos\": \"1,2\"}]";
