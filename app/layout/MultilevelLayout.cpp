@@ -142,9 +142,16 @@ constexpr double force_share = 0.6;
 // evens out, though in a crowd the pushes never settle. Where the nodes
 // fill the layout's box more densely than that, as in a graph whose edges
 // are long whatever the layout, to this share of the side of a node's
-// share of the box.
+// share of the box; to a larger share where that side is below half an
+// edge, in a component refined by stress: there the edges are long
+// whatever the spacing, and even spacing packs the box tighter (a third
+// less area a node on scale-free and small-world graphs) where in a graph
+// of short edges it bends them. In a crowd of 100,000 the larger pushes
+// left a few nodes stacked.
 constexpr double spread_distance = 0.7;
 constexpr double spread_share_of_room = 0.5;
+constexpr double crowded_room = 0.5;
+constexpr double spread_share_of_crowded_room = 0.6;
 constexpr unsigned spread_passes = 30;
 // Then until none stands closer than this share of the median distance
 // to a nearest neighbour, which is above the third that a node's diameter
@@ -205,7 +212,9 @@ void spreadOut(std::vector<LayoutPoint>& at, unsigned threads) {
   // A layout in one line has a room of its length alone.
   const double side = std::max(x1 - x0, y1 - y0) / double(at.size());
   const double room = std::max(std::sqrt((x1 - x0) * (y1 - y0) / double(at.size())), side);
-  OverlapRemoval(std::min(spread_distance, spread_share_of_room * room), threads).run(at, spread_passes);
+  const bool crowded = room < crowded_room && at.size() <= most_nodes_for_sparse_stress;
+  const double share = crowded ? spread_share_of_crowded_room : spread_share_of_room;
+  OverlapRemoval(std::min(spread_distance, share * room), threads).run(at, spread_passes);
   std::vector<vlm::Coord> points;
   points.reserve(at.size());
   for (const LayoutPoint& p : at) points.emplace_back(float(p.x), float(p.y), 0.f);
