@@ -16,6 +16,9 @@ constexpr double term_budget = 3e7;
 // The refinement ends when nodes move less than this, on average, in edge lengths.
 constexpr double least_mean_move = 1e-3;
 constexpr uint16_t unreached = UINT16_MAX;
+// Each node has a term for every other: a chunk of this many terms is work
+// enough for a thread of the team.
+constexpr size_t terms_a_chunk = 16384;
 
 // Breadth-first distances from source, written at distances[i * stride + column].
 void distancesFrom(const Adjacency& graph, uint32_t source, std::vector<uint16_t>& distances, size_t stride,
@@ -85,8 +88,7 @@ bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout:
   const size_t n = at.size();
   std::vector<LayoutPoint> moved(n);
   std::vector<double> moves(n);
-  // Each node has a term for every other: a few nodes a thread are work enough.
-  const size_t grain = std::max<size_t>(1, 65536 / std::max<size_t>(n, 1));
+  const size_t grain = std::max<size_t>(1, terms_a_chunk / std::max<size_t>(n, 1));
   const double terms = double(n) * double(n);
   const unsigned iterations = unsigned(std::clamp(term_budget / std::max(terms, 1.0), double(fewest_iterations),
                                                   double(most_iterations)));
@@ -119,7 +121,7 @@ double StressRefinement::stressOf(const std::vector<LayoutPoint>& at) const {
         sum[i] += r, squares[i] += r * r, count[i] += 1;
       }
     }
-  }, std::max<size_t>(1, 65536 / std::max<size_t>(n, 1)));
+  }, std::max<size_t>(1, terms_a_chunk / std::max<size_t>(n, 1)));
   double s = 0, s2 = 0, c = 0;
   for (size_t i = 0; i < n; ++i) s += sum[i], s2 += squares[i], c += count[i];
   if (!(s2 > 0)) return INFINITY;
