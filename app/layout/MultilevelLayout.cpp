@@ -172,13 +172,17 @@ constexpr unsigned most_overlap_passes = 200;
 // layout that has more, but not a tangle of them, is settled by the forces
 // again, and kept if that brings it within the bound with less stress than
 // the force-directed layout: the forces untangle a few crossings, not the
-// leaves of every hub of a tree on rings that its other edges cross.
+// leaves of every hub of a tree on rings that its other edges cross. A
+// layout refined over pivots is settled for half as long: on the graphs of
+// 5,000 and 10,000 nodes that kept more of the stress it gained, within
+// the bound, where small trees needed the whole settling to untangle.
 constexpr uint32_t most_nodes_for_stress = 2000;
 constexpr uint32_t most_nodes_for_sparse_stress = 20000;
 constexpr uint32_t sparse_pivots = 600;
 constexpr unsigned sparse_iterations = 100;
 constexpr double settling_step = 0.6;
 constexpr unsigned settling_iterations = 100;
+constexpr unsigned settling_iterations_after_pivots = 50;
 constexpr double most_more_crossings_counted = 1.2;
 constexpr double most_more_crossings_estimated = 1;
 constexpr double few_crossings = 2;
@@ -245,13 +249,14 @@ bool layOutLevels(const GraphHierarchy& hierarchy, uint64_t seed, unsigned threa
 
 // The layout settled by the forces at the scale they give it, from a
 // layout of edges 1 long, and brought back to that length.
-void settle(const Adjacency& graph, unsigned threads, double scale, std::vector<LayoutPoint>& at) {
+void settle(const Adjacency& graph, unsigned threads, double scale, unsigned iterations,
+            std::vector<LayoutPoint>& at) {
   for (LayoutPoint& p : at) p = {p.x * scale, p.y * scale};
   const MultilevelLayout::Report none;
   Work work;
   work.total = 1;
   work.report = &none;
-  LevelRefinement(graph, threads).run(at, settling_step, settling_iterations, work);
+  LevelRefinement(graph, threads).run(at, settling_step, iterations, work);
   toUnitEdges(graph, at);
 }
 
@@ -274,7 +279,7 @@ bool keepLeastStress(const Adjacency& graph, unsigned threads, double scale, con
     return true;
   }
   if (refined_crossings > most_crossings_to_settle * most_crossings) return true;
-  settle(graph, threads, scale, settled);
+  settle(graph, threads, scale, model.settlingIterations(), settled);
   spreadOut(settled, threads);
   if (crossings_of(settled) <= most_crossings && model.stressOf(settled) < model.stressOf(at)) at.swap(settled);
   return true;
@@ -288,6 +293,7 @@ public:
     return _model.run(at, report);
   }
   double stressOf(const std::vector<LayoutPoint>& at) const { return _model.stressOf(at); }
+  static unsigned settlingIterations() { return settling_iterations; }
 
 private:
   StressRefinement _model;
@@ -300,6 +306,7 @@ public:
     return _model.run(at, sparse_iterations, report);
   }
   double stressOf(const std::vector<LayoutPoint>& at) const { return _model.stressOf(at); }
+  static unsigned settlingIterations() { return settling_iterations_after_pivots; }
 
 private:
   SparseStress _model;
