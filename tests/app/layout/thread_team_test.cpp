@@ -1,7 +1,10 @@
 // The thread team: each chunk of a round runs once, rounds of more and of
-// fewer chunks follow one another, and a caller that finds the team busy
-// runs nothing on it; parallelRange then covers every index all the same.
+// fewer chunks follow one another, and a caller that finds the team busy,
+// or a process forked from the team's, runs nothing on it; parallelRange
+// then covers every index all the same.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <string>
@@ -58,6 +61,31 @@ TEST(ParallelRange, WithinARangeCoversEveryIndexOnce) {
       }, 100);
   }, 1);
   for (size_t i = 0; i < covered.size(); ++i) ASSERT_EQ(covered[i], 1) << i;
+}
+
+// The child has none of the team's threads: waiting for them would never end.
+TEST(ParallelRange, InAForkedProcessCoversEveryIndexOnce) {
+  const auto covers = [] {
+    std::vector<std::atomic<int>> covered(10000);
+    parallelRange(covered.size(), 4, [&](size_t begin, size_t end) {
+      for (size_t i = begin; i < end; ++i) ++covered[i];
+    }, 100);
+    for (const std::atomic<int>& c : covered)
+      if (c != 1) return false;
+    return true;
+  };
+  ASSERT_TRUE(covers());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A child that hangs ends by the alarm, a failure rather than a test that never ends.
+    alarm(60);
+    _exit(covers() && !ThreadTeam::shared().tryRun(2, [](size_t) {}) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
