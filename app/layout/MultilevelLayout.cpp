@@ -12,6 +12,7 @@
 #include "OverlapRemoval.h"
 #include "ParallelRange.h"
 #include "PointTree.h"
+#include "SparseStress.h"
 #include "StressRefinement.h"
 #include "input/drawing/DrawingFit.h"
 
@@ -141,9 +142,16 @@ constexpr double force_share = 0.6;
 // evens out, though in a crowd the pushes never settle. Where the nodes
 // fill the layout's box more densely than that, as in a graph whose edges
 // are long whatever the layout, to this share of the side of a node's
-// share of the box.
+// share of the box; to a larger share where that side is below half an
+// edge, in a component refined by stress: there the edges are long
+// whatever the spacing, and even spacing packs the box tighter (a third
+// less area a node on scale-free and small-world graphs) where in a graph
+// of short edges it bends them. In a crowd of 100,000 the larger pushes
+// left a few nodes stacked.
 constexpr double spread_distance = 0.7;
 constexpr double spread_share_of_room = 0.5;
+constexpr double crowded_room = 0.5;
+constexpr double spread_share_of_crowded_room = 0.6;
 constexpr unsigned spread_passes = 30;
 // Then until none stands closer than this share of the median distance
 // to a nearest neighbour, which is above the third that a node's diameter
@@ -154,16 +162,36 @@ constexpr double least_share_of_spacing = 0.4;
 constexpr double least_share_of_edge = 0.012;
 constexpr double most_share_of_spacing = 0.8;
 constexpr unsigned most_overlap_passes = 200;
-// A component this small is also refined by stress majorization, and
-// keeps the refined layout unless that has clearly more crossings, as a
-// tree with hubs gets: the leaves of its hubs end on a ring that its
-// other edges cross.
+// A component this small is also refined by stress majorization over
+// every pair of its nodes, one of up to the next bound over the sparse
+// model of pivots (beyond it, on graphs of 100,000 nodes, the refined
+// layouts had far more crossings, and long edges that leave nodes no
+// room). A component keeps the refined layout unless it has clearly more
+// crossings than the force-directed one: within 20 % where they are
+// counted, none more where a sample of edges estimates them. A refined
+// layout that has more, but not a tangle of them, is settled by the forces
+// again, and kept if that brings it within the bound with less stress than
+// the force-directed layout: the forces untangle a few crossings, not the
+// leaves of every hub of a tree on rings that its other edges cross. A
+// layout refined over pivots is settled for half as long: on the graphs of
+// 5,000 and 10,000 nodes that kept more of the stress it gained, within
+// the bound, where small trees needed the whole settling to untangle.
 constexpr uint32_t most_nodes_for_stress = 2000;
-constexpr double most_more_crossings = 1.2;
+constexpr uint32_t most_nodes_for_sparse_stress = 20000;
+constexpr uint32_t sparse_pivots = 600;
+constexpr unsigned sparse_iterations = 100;
+constexpr double settling_step = 0.6;
+constexpr unsigned settling_iterations = 100;
+constexpr unsigned settling_iterations_after_pivots = 50;
+constexpr double most_more_crossings_counted = 1.2;
+constexpr double most_more_crossings_estimated = 1;
 constexpr double few_crossings = 2;
+constexpr double most_crossings_to_settle = 20;
+// Beyond the full model's bound, the crossings of this many edges are counted.
+constexpr uint32_t crossings_sample = 500;
 
 // Scales the layout so that its median edge is 1 long, as the stress's terms measure.
-void toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
+double toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
   std::vector<double> lengths;
   lengths.reserve(graph.neighbours.size() / 2);
   for (uint32_t i = 0; i < graph.nodes(); ++i)
@@ -173,11 +201,12 @@ void toUnitEdges(const Adjacency& graph, std::vector<LayoutPoint>& at) {
         const LayoutPoint& b = at[graph.neighbours[k]];
         lengths.push_back(std::hypot(a.x - b.x, a.y - b.y));
       }
-  if (lengths.empty()) return;
+  if (lengths.empty()) return 1;
   std::nth_element(lengths.begin(), lengths.begin() + long(lengths.size() / 2), lengths.end());
   const double median = lengths[lengths.size() / 2];
   if (median > 0)
     for (LayoutPoint& p : at) p = {p.x / median, p.y / median};
+  return median > 0 ? median : 1;
 }
 
 void spreadOut(std::vector<LayoutPoint>& at, unsigned threads) {
@@ -187,7 +216,9 @@ void spreadOut(std::vector<LayoutPoint>& at, unsigned threads) {
   // A layout in one line has a room of its length alone.
   const double side = std::max(x1 - x0, y1 - y0) / double(at.size());
   const double room = std::max(std::sqrt((x1 - x0) * (y1 - y0) / double(at.size())), side);
-  OverlapRemoval(std::min(spread_distance, spread_share_of_room * room), threads).run(at, spread_passes);
+  const bool crowded = room < crowded_room && at.size() <= most_nodes_for_sparse_stress;
+  const double share = crowded ? spread_share_of_crowded_room : spread_share_of_room;
+  OverlapRemoval(std::min(spread_distance, share * room), threads).run(at, spread_passes);
   std::vector<vlm::Coord> points;
   points.reserve(at.size());
   for (const LayoutPoint& p : at) points.emplace_back(float(p.x), float(p.y), 0.f);
@@ -216,16 +247,82 @@ bool layOutLevels(const GraphHierarchy& hierarchy, uint64_t seed, unsigned threa
   return true;
 }
 
-// The layout refined by stress majorization, unless that tangles it.
-bool refineUnlessTangled(const Adjacency& graph, unsigned threads, std::vector<LayoutPoint>& at,
-                         const MultilevelLayout::Report& report) {
-  std::vector<LayoutPoint> stressed = at;
-  if (!StressRefinement(graph, threads).run(stressed, report)) return false;
-  spreadOut(stressed, threads);
+// The layout settled by the forces at the scale they give it, from a
+// layout of edges 1 long, and brought back to that length.
+void settle(const Adjacency& graph, unsigned threads, double scale, unsigned iterations,
+            std::vector<LayoutPoint>& at) {
+  for (LayoutPoint& p : at) p = {p.x * scale, p.y * scale};
+  const MultilevelLayout::Report none;
+  Work work;
+  work.total = 1;
+  work.report = &none;
+  LevelRefinement(graph, threads).run(at, settling_step, iterations, work);
+  toUnitEdges(graph, at);
+}
+
+// The layout at (edges 1 long, its forces' scale given), or the one the
+// model refines it to, or that one settled. Each is spread out first, as
+// it will be drawn.
+template <typename Model, typename Crossings>
+bool keepLeastStress(const Adjacency& graph, unsigned threads, double scale, const Model& model,
+                     const Crossings& crossings_of, double most_more_crossings, std::vector<LayoutPoint>& at,
+                     const MultilevelLayout::Report& report) {
+  std::vector<LayoutPoint> refined = at;
+  if (!model.run(refined, report)) return false;
+  std::vector<LayoutPoint> settled = refined;
   spreadOut(at, threads);
-  const double crossings = double(edgeCrossings(graph, at));
-  if (double(edgeCrossings(graph, stressed)) <= most_more_crossings * crossings + few_crossings) at.swap(stressed);
+  spreadOut(refined, threads);
+  const double crossings = crossings_of(at), most_crossings = most_more_crossings * crossings + few_crossings;
+  const double refined_crossings = crossings_of(refined);
+  if (refined_crossings <= most_crossings) {
+    at.swap(refined);
+    return true;
+  }
+  if (refined_crossings > most_crossings_to_settle * most_crossings) return true;
+  settle(graph, threads, scale, model.settlingIterations(), settled);
+  spreadOut(settled, threads);
+  if (crossings_of(settled) <= most_crossings && model.stressOf(settled) < model.stressOf(at)) at.swap(settled);
   return true;
+}
+
+// Full stress majorization, its runs a budget of terms allows.
+class FullStress {
+public:
+  FullStress(const Adjacency& graph, unsigned threads) : _model(graph, threads) {}
+  bool run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) const {
+    return _model.run(at, report);
+  }
+  double stressOf(const std::vector<LayoutPoint>& at) const { return _model.stressOf(at); }
+  static unsigned settlingIterations() { return settling_iterations; }
+
+private:
+  StressRefinement _model;
+};
+
+class PivotStress {
+public:
+  PivotStress(const Adjacency& graph, uint64_t seed, unsigned threads) : _model(graph, sparse_pivots, seed, threads) {}
+  bool run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) const {
+    return _model.run(at, sparse_iterations, report);
+  }
+  double stressOf(const std::vector<LayoutPoint>& at) const { return _model.stressOf(at); }
+  static unsigned settlingIterations() { return settling_iterations_after_pivots; }
+
+private:
+  SparseStress _model;
+};
+
+bool refineByStress(const Adjacency& graph, uint64_t seed, unsigned threads, double scale,
+                    std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) {
+  if (graph.nodes() <= most_nodes_for_stress)
+    return keepLeastStress(graph, threads, scale, FullStress(graph, threads),
+                           [&](const std::vector<LayoutPoint>& p) { return double(edgeCrossings(graph, p)); },
+                           most_more_crossings_counted, at, report);
+  return keepLeastStress(graph, threads, scale, PivotStress(graph, seed, threads),
+                         [&](const std::vector<LayoutPoint>& p) {
+                           return sampledCrossings(graph, p, crossings_sample, threads);
+                         },
+                         most_more_crossings_estimated, at, report);
 }
 
 }  // namespace
@@ -241,16 +338,16 @@ bool MultilevelLayout::layOut(const LayoutGraph& graph, LayoutPlacement& placeme
   }
   const GraphHierarchy hierarchy(graph, _seed);
   const Adjacency& whole = hierarchy.level(0);
-  const bool stress = whole.nodes() <= most_nodes_for_stress;
+  const bool stress = whole.nodes() <= most_nodes_for_sparse_stress;
   const double share = stress ? force_share : 1;
   std::vector<LayoutPoint> at;
   if (!layOutLevels(hierarchy, _seed, _threads, at, [&](double done) { return !report || report(share * done); }))
     return false;
-  toUnitEdges(whole, at);
+  const double scale = toUnitEdges(whole, at);
   if (!stress) {
     spreadOut(at, _threads);
-  } else if (!refineUnlessTangled(whole, _threads, at,
-                                  [&](double done) { return !report || report(share + (1 - share) * done); })) {
+  } else if (!refineByStress(whole, _seed, _threads, scale, at,
+                             [&](double done) { return !report || report(share + (1 - share) * done); })) {
     return false;
   }
   placement.nodes = std::move(at);

@@ -16,6 +16,9 @@ constexpr double term_budget = 3e7;
 // The refinement ends when nodes move less than this, on average, in edge lengths.
 constexpr double least_mean_move = 1e-3;
 constexpr uint16_t unreached = UINT16_MAX;
+// Each node has a term for every other: a chunk of this many terms is work
+// enough for a thread of the team.
+constexpr size_t terms_a_chunk = 16384;
 
 // Breadth-first distances from source, written at distances[i * stride + column].
 void distancesFrom(const Adjacency& graph, uint32_t source, std::vector<uint16_t>& distances, size_t stride,
@@ -81,12 +84,11 @@ void StressRefinement::move(const std::vector<LayoutPoint>& at, std::vector<Layo
   }
 }
 
-bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) {
+bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) const {
   const size_t n = at.size();
   std::vector<LayoutPoint> moved(n);
   std::vector<double> moves(n);
-  // Each node has a term for every other: a few nodes a thread are work enough.
-  const size_t grain = std::max<size_t>(1, 65536 / std::max<size_t>(n, 1));
+  const size_t grain = std::max<size_t>(1, terms_a_chunk / std::max<size_t>(n, 1));
   const double terms = double(n) * double(n);
   const unsigned iterations = unsigned(std::clamp(term_budget / std::max(terms, 1.0), double(fewest_iterations),
                                                   double(most_iterations)));
@@ -102,4 +104,28 @@ bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout:
     if (total < least_mean_move * double(n)) break;
   }
   return true;
+}
+
+double StressRefinement::stressOf(const std::vector<LayoutPoint>& at) const {
+  const size_t n = at.size();
+  // Per node: the sums of r, r² and the count of its pairs with the nodes after it, r = |xi - xj| / dij.
+  std::vector<double> sum(n), squares(n), count(n);
+  parallelRange(n, _threads, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      sum[i] = squares[i] = count[i] = 0;
+      const uint16_t* row = &_distances[i * n];
+      for (size_t j = i + 1; j < n; ++j) {
+        if (row[j] == unreached) continue;
+        const double dx = at[i].x - at[j].x, dy = at[i].y - at[j].y;
+        const double r = std::sqrt(dx * dx + dy * dy) / row[j];
+        sum[i] += r, squares[i] += r * r, count[i] += 1;
+      }
+    }
+  }, std::max<size_t>(1, terms_a_chunk / std::max<size_t>(n, 1)));
+  double s = 0, s2 = 0, c = 0;
+  for (size_t i = 0; i < n; ++i) s += sum[i], s2 += squares[i], c += count[i];
+  if (!(s2 > 0)) return INFINITY;
+  // The mean of (scale r - 1)² at the best scale, s / s2.
+  const double scale = s / s2;
+  return (scale * scale * s2 - 2 * scale * s + c) / c;
 }

@@ -18,7 +18,11 @@ public:
   StressRefinement(const Adjacency& graph, unsigned threads);
 
   /// Refines at, edges of length 1 being the aim; false when the report stopped it.
-  bool run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report);
+  bool run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) const;
+
+  /// The normalised stress of at over every pair of nodes: the mean of
+  /// (s |xi - xj| / dij - 1)², s the best scale.
+  double stressOf(const std::vector<LayoutPoint>& at) const;
 
 private:
   void move(const std::vector<LayoutPoint>& at, std::vector<LayoutPoint>& moved, size_t begin, size_t end) const;

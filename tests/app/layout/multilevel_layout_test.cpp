@@ -102,6 +102,9 @@ const Shape measured[] = {
     {"ScaleFree", preferentialGraph(300, 2, 4)},
     {"Geometric", geometricGraph(300, 0.1, 6)},
     {"Path", pathGraph(200)},
+    // Beyond the bound of the full stress model: refined over pivots.
+    {"LargeGeometric", geometricGraph(2300, 0.03, 6)},
+    {"LargeScaleFree", preferentialGraph(2100, 2, 4)},
 };
 
 class AgainstTheLibrary : public testing::TestWithParam<Shape> {};
