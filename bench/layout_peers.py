@@ -1,7 +1,8 @@
 """The Python peers of bench/layout.py: reads an edge list (the node count on
 its first line, then one edge "source target" a line), lays it out with
 one of igraph's fr or drl or graph-tool's sfdp_layout, and writes the
-positions, one "x y" line a node; prints the layout's own seconds.
+positions, one "x y" line a node; prints the layout's own seconds. Every
+peer is seeded, so that a run gives the same layouts as the last.
 
 usage: /usr/bin/python3 layout_peers.py fr|drl|gt-sfdp EDGES POSITIONS
 """
@@ -19,8 +20,11 @@ def read(path):
 def main(tool, source, target):
     n, edges = read(source)
     if tool in ("fr", "drl"):
+        import random
         import igraph
         g = igraph.Graph(n=n, edges=edges)
+        # igraph draws from Python's generator: seeded, its layouts repeat from run to run.
+        random.seed(1)
         start = time.perf_counter()
         xy = g.layout_fruchterman_reingold() if tool == "fr" else g.layout_drl()
         seconds = time.perf_counter() - start
