@@ -5,30 +5,11 @@
 
 #include "LayoutRandom.h"
 #include "ParallelRange.h"
+#include "StressSteps.h"
 
 namespace {
 
-// The refinement ends when nodes move less than this, on average, in edge lengths.
-constexpr double least_mean_move = 1e-3;
-constexpr uint16_t unreached = UINT16_MAX;
-
-// Breadth-first distances from source into one column of distances.
-void distancesFrom(const Adjacency& graph, uint32_t source, std::vector<uint16_t>& distances, size_t stride,
-                   size_t column, std::vector<uint32_t>& queue) {
-  queue.assign(1, source);
-  distances[size_t(source) * stride + column] = 0;
-  for (size_t head = 0; head < queue.size(); ++head) {
-    const uint32_t u = queue[head];
-    const uint16_t next = uint16_t(std::min<uint32_t>(distances[size_t(u) * stride + column] + 1u, unreached - 1u));
-    for (uint32_t k = graph.offsets[u]; k < graph.offsets[u + 1]; ++k) {
-      uint16_t& d = distances[size_t(graph.neighbours[k]) * stride + column];
-      if (d == unreached) {
-        d = next;
-        queue.push_back(graph.neighbours[k]);
-      }
-    }
-  }
-}
+using stress_steps::unreached;
 
 // The first `count` of the nodes in an order drawn from the seed.
 std::vector<uint32_t> drawn(uint32_t nodes, uint32_t count, uint64_t seed) {
@@ -54,7 +35,7 @@ SparseStress::SparseStress(const Adjacency& graph, uint32_t pivots, uint64_t see
   // Each pivot's distances in a column of their own: a thread a column.
   parallelRange(k, _threads, [&](size_t begin, size_t end) {
     std::vector<uint32_t> queue;
-    for (size_t q = begin; q < end; ++q) distancesFrom(graph, _pivots[q], _distances, k, q, queue);
+    for (size_t q = begin; q < end; ++q) stress_steps::distancesFrom(graph, _pivots[q], _distances, k, q, queue);
   }, 1);
   std::vector<uint16_t> nearest(n, unreached);
   std::vector<uint32_t> region(n, 0);
@@ -110,22 +91,9 @@ void SparseStress::move(const std::vector<LayoutPoint>& at, std::vector<LayoutPo
 
 bool SparseStress::run(std::vector<LayoutPoint>& at, unsigned iterations,
                        const MultilevelLayout::Report& report) const {
-  const size_t n = at.size();
-  std::vector<LayoutPoint> moved(n);
-  std::vector<double> moves(n);
   const size_t grain = std::max<size_t>(64, 65536 / std::max<size_t>(_pivots.size(), 1));
-  for (unsigned iteration = 0; iteration < iterations; ++iteration) {
-    parallelRange(n, _threads, [&](size_t begin, size_t end) {
-      move(at, moved, begin, end);
-      for (size_t i = begin; i < end; ++i) moves[i] = std::hypot(moved[i].x - at[i].x, moved[i].y - at[i].y);
-    }, grain);
-    at.swap(moved);
-    double total = 0;
-    for (const double m : moves) total += m;
-    if (report && !report(double(iteration + 1) / iterations)) return false;
-    if (total < least_mean_move * double(n)) break;
-  }
-  return true;
+  return stress_steps::iterate(at, iterations, _threads, grain, report,
+                               [this](const auto& from, auto& to, size_t begin, size_t end) { move(from, to, begin, end); });
 }
 
 double SparseStress::stressOf(const std::vector<LayoutPoint>& at) const {
@@ -145,10 +113,5 @@ double SparseStress::stressOf(const std::vector<LayoutPoint>& at) const {
       }
     }
   });
-  double s = 0, s2 = 0, c = 0;
-  for (size_t i = 0; i < n; ++i) s += sum[i], s2 += squares[i], c += count[i];
-  if (!(s2 > 0)) return INFINITY;
-  // The mean of (scale r - 1)² at the best scale, s / s2.
-  const double scale = s / s2;
-  return (scale * scale * s2 - 2 * scale * s + c) / c;
+  return stress_steps::normalisedStress(sum, squares, count);
 }

@@ -5,6 +5,7 @@
 
 #include "LayoutRandom.h"
 #include "ParallelRange.h"
+#include "StressSteps.h"
 
 namespace {
 
@@ -13,30 +14,10 @@ namespace {
 constexpr unsigned most_iterations = 200;
 constexpr unsigned fewest_iterations = 30;
 constexpr double term_budget = 3e7;
-// The refinement ends when nodes move less than this, on average, in edge lengths.
-constexpr double least_mean_move = 1e-3;
-constexpr uint16_t unreached = UINT16_MAX;
+using stress_steps::unreached;
 // Each node has a term for every other: a chunk of this many terms is work
 // enough for a thread of the team.
 constexpr size_t terms_a_chunk = 16384;
-
-// Breadth-first distances from source, written at distances[i * stride + column].
-void distancesFrom(const Adjacency& graph, uint32_t source, std::vector<uint16_t>& distances, size_t stride,
-                   size_t column, std::vector<uint32_t>& queue) {
-  queue.assign(1, source);
-  distances[size_t(source) * stride + column] = 0;
-  for (size_t head = 0; head < queue.size(); ++head) {
-    const uint32_t u = queue[head];
-    const uint16_t next = uint16_t(std::min<uint32_t>(distances[size_t(u) * stride + column] + 1u, unreached - 1u));
-    for (uint32_t k = graph.offsets[u]; k < graph.offsets[u + 1]; ++k) {
-      uint16_t& d = distances[size_t(graph.neighbours[k]) * stride + column];
-      if (d == unreached) {
-        d = next;
-        queue.push_back(graph.neighbours[k]);
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -49,7 +30,7 @@ StressRefinement::StressRefinement(const Adjacency& graph, unsigned threads) : _
   for (uint32_t d = 1; d < unreached; ++d) _weights[d] = 1 / (double(d) * d), _pulls[d] = 1 / double(d);
   parallelRange(n, _threads, [&](size_t begin, size_t end) {
     std::vector<uint32_t> queue;
-    for (size_t source = begin; source < end; ++source) distancesFrom(_graph, uint32_t(source), _distances, n, source, queue);
+    for (size_t source = begin; source < end; ++source) stress_steps::distancesFrom(_graph, uint32_t(source), _distances, n, source, queue);
   });
 }
 
@@ -86,24 +67,12 @@ void StressRefinement::move(const std::vector<LayoutPoint>& at, std::vector<Layo
 
 bool StressRefinement::run(std::vector<LayoutPoint>& at, const MultilevelLayout::Report& report) const {
   const size_t n = at.size();
-  std::vector<LayoutPoint> moved(n);
-  std::vector<double> moves(n);
   const size_t grain = std::max<size_t>(1, terms_a_chunk / std::max<size_t>(n, 1));
   const double terms = double(n) * double(n);
   const unsigned iterations = unsigned(std::clamp(term_budget / std::max(terms, 1.0), double(fewest_iterations),
                                                   double(most_iterations)));
-  for (unsigned iteration = 0; iteration < iterations; ++iteration) {
-    parallelRange(n, _threads, [&](size_t begin, size_t end) {
-      move(at, moved, begin, end);
-      for (size_t i = begin; i < end; ++i) moves[i] = std::hypot(moved[i].x - at[i].x, moved[i].y - at[i].y);
-    }, grain);
-    at.swap(moved);
-    double total = 0;
-    for (const double m : moves) total += m;
-    if (report && !report(double(iteration + 1) / iterations)) return false;
-    if (total < least_mean_move * double(n)) break;
-  }
-  return true;
+  return stress_steps::iterate(at, iterations, _threads, grain, report,
+                               [this](const auto& from, auto& to, size_t begin, size_t end) { move(from, to, begin, end); });
 }
 
 double StressRefinement::stressOf(const std::vector<LayoutPoint>& at) const {
@@ -122,10 +91,5 @@ double StressRefinement::stressOf(const std::vector<LayoutPoint>& at) const {
       }
     }
   }, std::max<size_t>(1, terms_a_chunk / std::max<size_t>(n, 1)));
-  double s = 0, s2 = 0, c = 0;
-  for (size_t i = 0; i < n; ++i) s += sum[i], s2 += squares[i], c += count[i];
-  if (!(s2 > 0)) return INFINITY;
-  // The mean of (scale r - 1)² at the best scale, s / s2.
-  const double scale = s / s2;
-  return (scale * scale * s2 - 2 * scale * s + c) / c;
+  return stress_steps::normalisedStress(sum, squares, count);
 }
