@@ -14,11 +14,12 @@ writes them (write_svg); in turns, medians, peak memory from
 /usr/bin/time -v. Needs Debian's graphviz and python3-igraph.
 """
 
-import json
 import os
 import shutil
 import statistics
 import subprocess
+
+from reader import run_json
 
 import layout
 
@@ -50,10 +51,6 @@ def write_twins(prefix, n, edges):
     return snap, plain, dot
 
 
-def _json_of(cmd, timeout):
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
-    return json.loads(out.strip().splitlines()[-1])
-
 
 def read_speed(ctx):
     prefix = ctx.generate(ctx.graphgen, ctx.work, READ_NODES)
@@ -63,8 +60,8 @@ def read_speed(ctx):
     times = []
     for run in range(RUNS):
         ctx.log("edge list reader alone, %d edges, run %d" % (len(edges), run + 1))
-        times.append(_json_of([read_bench, snap, "1"], ctx.args.timeout)["read_s"])
-    memory = _json_of([read_bench, "--memory", snap], ctx.args.timeout)
+        times.append(run_json([read_bench, snap, "1"], ctx.args.timeout)["read_s"])
+    memory = run_json([read_bench, "--memory", snap], ctx.args.timeout)
     seconds = statistics.median(times)
     for path in (plain, dot):
         os.unlink(path)

@@ -5,10 +5,11 @@ the file into a host graph, the fit included; the two formats in turns
 (A B A B ...), medians, and each reader's peak memory against the graph it
 builds. Standard library only."""
 
-import json
 import os
 import statistics
 import subprocess
+
+from reader import run_json
 
 NAME = "formats_gml_pajek"
 # bench/compare's seed, so that the twins are of its drawings.
@@ -17,10 +18,6 @@ SIZES = (100000, 1000000)
 RUNS = 5
 FORMATS = [("GML", ".gml", "--gml"), ("Pajek", ".net", "--pajek")]
 
-
-def _json_of(cmd, timeout):
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
-    return json.loads(out.strip().splitlines()[-1])
 
 
 def _twins(ctx, n):
@@ -49,10 +46,10 @@ def measure(ctx):
         for run in range(RUNS):
             for name, ext, _ in FORMATS:
                 ctx.log("%s reader alone at N=%d, run %d" % (name, n, run + 1))
-                times[name].append(_json_of([read_bench, prefix + ext, "1"], timeout)["read_s"])
+                times[name].append(run_json([read_bench, prefix + ext, "1"], timeout)["read_s"])
         size = {}
         for name, ext, _ in FORMATS:
-            memory = _json_of([read_bench, "--memory", prefix + ext], timeout)
+            memory = run_json([read_bench, "--memory", prefix + ext], timeout)
             seconds = statistics.median(times[name])
             size[name] = {"bytes": memory["bytes"], "read_s": seconds, "runs_s": times[name],
                           "read_MBps": memory["bytes"] / 1e6 / seconds, "graph_MB": memory["graph_MB"],

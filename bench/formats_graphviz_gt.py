@@ -8,9 +8,10 @@ its peak memory against the graph it builds. The node-link JSON twin of
 the same drawing is read beside them, as the JSON forms are read today.
 Standard library only."""
 
-import json
 import os
 import subprocess
+
+from reader import run_json
 
 NAME = "formats_graphviz_gt"
 SEED = 7
@@ -38,10 +39,6 @@ g.save(sys.argv[2])
 """
 
 
-def _json_line(cmd, timeout):
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
-    return json.loads(out.strip().splitlines()[-1])
-
 
 def _twins(ctx):
     prefix = os.path.join(ctx.work, "graphviz-gt%d" % N)
@@ -63,8 +60,8 @@ def measure(ctx):
     for name, ext, _ in FORMATS:
         path = prefix + ext
         ctx.log("reader alone on the %s twin at N=%d" % (name, N))
-        row = _json_line([read_bench, path, str(RUNS)], ctx.args.timeout)
-        row.update(_json_line([read_bench, "--memory", path], ctx.args.timeout))
+        row = run_json([read_bench, path, str(RUNS)], ctx.args.timeout)
+        row.update(run_json([read_bench, "--memory", path], ctx.args.timeout))
         figures["reader"][name] = row
     for ext in (".graphml", ".dot", ".igraph.graphml") + tuple(ext for _, ext, _ in FORMATS):
         if os.path.exists(prefix + ext):

@@ -6,9 +6,10 @@ empty handlers, in turns, and its peak memory against the graph it builds;
 and, where bench/json_libraries is built, the three JSON libraries of
 Debian it was chosen from, on the same files. Standard library only."""
 
-import json
 import os
 import subprocess
+
+from reader import run_json
 
 NAME = "formats_json"
 SIZES = (100000, 1000000)
@@ -19,10 +20,6 @@ LIBRARIES = ["simdjson-ondemand", "simdjson-dom", "rapidjson-sax", "yajl"]
 TARGET_MBPS = 100
 TARGET_PEAK = 1.5
 
-
-def _json_line(cmd, timeout):
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
-    return json.loads(out.strip().splitlines()[-1])
 
 
 def _twins(ctx, n):
@@ -52,14 +49,14 @@ def measure(ctx):
             path = prefix + ext
             key = "%s %d" % (form, n)
             ctx.log("JSON reader alone on the %s twin at N=%d" % (form, n))
-            row = _json_line([read_bench, path, str(RUNS)], ctx.args.timeout)
-            row.update(_json_line([read_bench, "--memory", path], ctx.args.timeout))
+            row = run_json([read_bench, path, str(RUNS)], ctx.args.timeout)
+            row.update(run_json([read_bench, "--memory", path], ctx.args.timeout))
             figures["reader"][key] = row
             if os.access(libraries, os.X_OK):
                 ctx.log("the JSON libraries on the %s twin at N=%d" % (form, n))
-                lib = _json_line([libraries, path, str(RUNS)], ctx.args.timeout)
+                lib = run_json([libraries, path, str(RUNS)], ctx.args.timeout)
                 for name in LIBRARIES:
-                    lib[name].update(_json_line([libraries, "--memory", name, path], ctx.args.timeout))
+                    lib[name].update(run_json([libraries, "--memory", name, path], ctx.args.timeout))
                 figures["libraries"][key] = lib
     if os.access(libraries, os.X_OK):
         figures["faults"] = subprocess.run([libraries, "--faults"], capture_output=True, text=True,

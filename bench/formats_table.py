@@ -6,11 +6,11 @@ with the rows in the order they were drawn and sorted by their source, as
 edge lists often come, in turns (A B A B ...), medians, and the reader's
 peak memory against the graph it builds. Standard library only."""
 
-import json
 import os
 import random
 import statistics
-import subprocess
+
+from reader import run_json
 
 NAME = "formats_table"
 SEED = 7
@@ -19,10 +19,6 @@ NODES = 250000
 RUNS = 7
 FORMS = [("drawn", False), ("sorted by source", True)]
 
-
-def _json_of(cmd, timeout):
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
-    return json.loads(out.strip().splitlines()[-1])
 
 
 def _write_table(path, by_source):
@@ -47,10 +43,10 @@ def measure(ctx):
     for run in range(RUNS):
         for name, _ in FORMS:
             ctx.log("table reader alone, %s, run %d" % (name, run + 1))
-            times[name].append(_json_of([read_bench, paths[name], "1"], timeout)["read_s"])
+            times[name].append(run_json([read_bench, paths[name], "1"], timeout)["read_s"])
     figures = {"runs": RUNS, "edges": EDGES, "nodes": NODES, "forms": {}}
     for name, _ in FORMS:
-        memory = _json_of([read_bench, "--memory", paths[name]], timeout)
+        memory = run_json([read_bench, "--memory", paths[name]], timeout)
         seconds = statistics.median(times[name])
         figures["forms"][name] = {"bytes": memory["bytes"], "read_s": seconds, "runs_s": times[name],
                                   "read_MBps": memory["bytes"] / 1e6 / seconds, "graph_MB": memory["graph_MB"],

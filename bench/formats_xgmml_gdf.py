@@ -6,10 +6,11 @@ formats in turns (A B A B ...), medians, each reader's peak memory against
 the graph it builds, and for XGMML expat's parse of the same file with
 handlers that do nothing, run beside each read. Standard library only."""
 
-import json
 import os
 import statistics
 import subprocess
+
+from reader import run_json
 
 NAME = "formats_xgmml_gdf"
 # bench/compare's seed, so that the twins are of its drawings.
@@ -21,10 +22,6 @@ FORMATS = [("XGMML", ".xgmml"), ("GDF", ".gdf")]
 XGMML_OVER_EXPAT = 1.5
 GDF_MBPS = 100
 
-
-def _json_of(cmd, timeout):
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
-    return json.loads(out.strip().splitlines()[-1])
 
 
 def _twins(ctx, n):
@@ -54,12 +51,12 @@ def measure(ctx):
         for run in range(RUNS):
             for name, ext in FORMATS:
                 ctx.log("%s reader alone at N=%d, run %d" % (name, n, run + 1))
-                figures_of_run = _json_of([read_bench, prefix + ext, "1"], timeout)
+                figures_of_run = run_json([read_bench, prefix + ext, "1"], timeout)
                 times[name].append(figures_of_run["read_s"])
                 floors[name].append(figures_of_run["floor_s"])
         size = {}
         for name, ext in FORMATS:
-            memory = _json_of([read_bench, "--memory", prefix + ext], timeout)
+            memory = run_json([read_bench, "--memory", prefix + ext], timeout)
             seconds = statistics.median(times[name])
             floor = statistics.median(floors[name])
             size[name] = {"bytes": memory["bytes"], "read_s": seconds, "runs_s": times[name],

@@ -7,15 +7,16 @@ import json
 import subprocess
 
 
-def _run_json(cmd, timeout):
+def run_json(cmd, timeout):
+    """The figures a bench program prints as JSON on its last line."""
     out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
     return json.loads(out.strip().splitlines()[-1])
 
 
 def measure(read_bench, path, runs, timeout):
     """Medians of RUNS alternating runs of floor and reader, and the memory of one read."""
-    speed = _run_json([read_bench, path, str(runs)], timeout)
-    memory = _run_json([read_bench, "--memory", path], timeout)
+    speed = run_json([read_bench, path, str(runs)], timeout)
+    memory = run_json([read_bench, "--memory", path], timeout)
     speed.update(memory)
     return speed
 
