@@ -14,9 +14,7 @@ or reads it otherwise than its form says (igraph's edge list reads every
 number of a line as a vertex).
 """
 
-import json
-import subprocess
-import sys
+import judge_runs
 
 
 def weight_of(data):
@@ -120,26 +118,5 @@ def igraph_reading(form, path):
     raise SystemExit("igraph has no reader of " + form)
 
 
-def one(tool, form, path):
-    reading = networkx_reading if tool == "networkx" else igraph_reading
-    print(json.dumps(reading(form, path)))
-
-
-def main():
-    if sys.argv[1] == "--one":
-        return one(*sys.argv[2:5])
-    form = sys.argv[1]
-    for path in sys.argv[2:]:
-        for tool in ("networkx", "igraph"):
-            run = subprocess.run([sys.executable, __file__, "--one", tool, form, path], capture_output=True,
-                                 text=True, timeout=120)
-            line = {"file": path, "tool": tool}
-            if run.returncode == 0:
-                line.update(json.loads(run.stdout.strip().splitlines()[-1]))
-            else:
-                line["refused"] = (run.stderr.strip().splitlines() or ["exit %d" % run.returncode])[-1]
-            print(json.dumps(line), flush=True)
-
-
 if __name__ == "__main__":
-    main()
+    judge_runs.main(__file__, networkx_reading, igraph_reading)
