@@ -7,9 +7,8 @@ builds. Standard library only."""
 
 import os
 import statistics
-import subprocess
 
-from reader import run_json
+from reader import run_json, twins
 
 NAME = "formats_gml_pajek"
 # bench/compare's seed, so that the twins are of its drawings.
@@ -19,21 +18,6 @@ RUNS = 5
 FORMATS = [("GML", ".gml", "--gml"), ("Pajek", ".net", "--pajek")]
 
 
-
-def _twins(ctx, n):
-    prefix = os.path.join(ctx.work, "twin-gml-pajek-%d" % n)
-    ctx.log("generating the GML and Pajek twins at N=%d" % n)
-    subprocess.run([ctx.graphgen, "--nodes", str(n), "--seed", str(SEED), "--gml", "--pajek", "--out", prefix],
-                   check=True, stdout=subprocess.DEVNULL)
-    return prefix
-
-
-def _remove(prefix):
-    for ext in (".graphml", ".dot", ".igraph.graphml", ".gml", ".net"):
-        if os.path.exists(prefix + ext):
-            os.unlink(prefix + ext)
-
-
 def measure(ctx):
     read_bench = os.path.join(ctx.bin_dir, "read_bench")
     timeout = ctx.args.timeout
@@ -41,7 +25,7 @@ def measure(ctx):
     for n in SIZES:
         if ctx.args.sizes and n not in ctx.args.sizes:
             continue
-        prefix = _twins(ctx, n)
+        prefix, remove = twins(ctx, n, SEED, FORMATS)
         times = {name: [] for name, _, _ in FORMATS}
         for run in range(RUNS):
             for name, ext, _ in FORMATS:
@@ -55,7 +39,7 @@ def measure(ctx):
                           "read_MBps": memory["bytes"] / 1e6 / seconds, "graph_MB": memory["graph_MB"],
                           "peak_MB": memory["peak_MB"], "peak_over_graph": memory["peak_over_graph"]}
         figures["sizes"][str(n)] = size
-        _remove(prefix)
+        remove()
     return figures
 
 

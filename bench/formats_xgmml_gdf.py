@@ -8,34 +8,18 @@ handlers that do nothing, run beside each read. Standard library only."""
 
 import os
 import statistics
-import subprocess
 
-from reader import run_json
+from reader import run_json, twins
 
 NAME = "formats_xgmml_gdf"
 # bench/compare's seed, so that the twins are of its drawings.
 SEED = 7
 SIZES = (100000, 1000000)
 RUNS = 5
-FORMATS = [("XGMML", ".xgmml"), ("GDF", ".gdf")]
+FORMATS = [("XGMML", ".xgmml", "--xgmml"), ("GDF", ".gdf", "--gdf")]
 # What each reader is held to: XGMML against expat's bare parse, GDF in MB/s.
 XGMML_OVER_EXPAT = 1.5
 GDF_MBPS = 100
-
-
-
-def _twins(ctx, n):
-    prefix = os.path.join(ctx.work, "twin-xgmml-gdf-%d" % n)
-    ctx.log("generating the XGMML and GDF twins at N=%d" % n)
-    subprocess.run([ctx.graphgen, "--nodes", str(n), "--seed", str(SEED), "--xgmml", "--gdf", "--out", prefix],
-                   check=True, stdout=subprocess.DEVNULL)
-    return prefix
-
-
-def _remove(prefix):
-    for ext in (".graphml", ".dot", ".igraph.graphml", ".xgmml", ".gdf"):
-        if os.path.exists(prefix + ext):
-            os.unlink(prefix + ext)
 
 
 def measure(ctx):
@@ -45,17 +29,17 @@ def measure(ctx):
     for n in SIZES:
         if ctx.args.sizes and n not in ctx.args.sizes:
             continue
-        prefix = _twins(ctx, n)
-        times = {name: [] for name, _ in FORMATS}
-        floors = {name: [] for name, _ in FORMATS}
+        prefix, remove = twins(ctx, n, SEED, FORMATS)
+        times = {name: [] for name, _, _ in FORMATS}
+        floors = {name: [] for name, _, _ in FORMATS}
         for run in range(RUNS):
-            for name, ext in FORMATS:
+            for name, ext, _ in FORMATS:
                 ctx.log("%s reader alone at N=%d, run %d" % (name, n, run + 1))
                 figures_of_run = run_json([read_bench, prefix + ext, "1"], timeout)
                 times[name].append(figures_of_run["read_s"])
                 floors[name].append(figures_of_run["floor_s"])
         size = {}
-        for name, ext in FORMATS:
+        for name, ext, _ in FORMATS:
             memory = run_json([read_bench, "--memory", prefix + ext], timeout)
             seconds = statistics.median(times[name])
             floor = statistics.median(floors[name])
@@ -64,7 +48,7 @@ def measure(ctx):
                           "read_MBps": memory["bytes"] / 1e6 / seconds, "graph_MB": memory["graph_MB"],
                           "peak_MB": memory["peak_MB"], "peak_over_graph": memory["peak_over_graph"]}
         figures["sizes"][str(n)] = size
-        _remove(prefix)
+        remove()
     return figures
 
 

@@ -4,6 +4,7 @@ the same file with empty handlers, in turns, and its peak memory against
 the graph it builds. Standard library only."""
 
 import json
+import os
 import subprocess
 
 
@@ -11,6 +12,22 @@ def run_json(cmd, timeout):
     """The figures a bench program prints as JSON on its last line."""
     out = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, check=True).stdout
     return json.loads(out.strip().splitlines()[-1])
+
+
+def twins(ctx, n, seed, formats):
+    """graphgen's benchmark drawing of N nodes in each of the formats (name, extension, graphgen's flag),
+    at a prefix of their own, and a function that removes the twins and graphgen's other outputs."""
+    names = [name for name, _, _ in formats]
+    prefix = os.path.join(ctx.work, "twin-%s-%d" % ("-".join(name.lower() for name in names), n))
+    ctx.log("generating the %s twins at N=%d" % (" and ".join(names), n))
+    subprocess.run([ctx.graphgen, "--nodes", str(n), "--seed", str(seed)] + [flag for _, _, flag in formats] +
+                   ["--out", prefix], check=True, stdout=subprocess.DEVNULL)
+
+    def remove():
+        for ext in [".graphml", ".dot", ".igraph.graphml"] + [ext for _, ext, _ in formats]:
+            if os.path.exists(prefix + ext):
+                os.unlink(prefix + ext)
+    return prefix, remove
 
 
 def measure(read_bench, path, runs, timeout):
